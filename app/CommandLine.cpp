@@ -1,0 +1,79 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace tint {
+
+namespace {
+long long wholeNumber(const std::string& flag, const std::string& text, long long lo, long long hi) {
+    long long value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < lo || value > hi)
+        throw std::invalid_argument(flag + " takes a whole number from " + std::to_string(lo) + " to " +
+                                    std::to_string(hi) + ", not '" + text + "'");
+    return value;
+}
+}  // namespace
+
+const char* CommandLine::usage() {
+    return "usage: tintmaze [options]\n"
+           "  --headless          run without a window or sound, at a fixed 1/60 s frame\n"
+           "  --prefs FILE        the preference file (default: $XDG_DATA_HOME/tintmaze/prefs.json)\n"
+           "  --seed N            seed of the random numbers (default: from the clock; 1 headless)\n"
+           "  --scene N           the first scene to load (default 0)\n"
+           "  --frames N          run N frames, then the quit hooks, then exit\n"
+           "  --input FILE        headless input script (see README)\n"
+           "  --dump FILE         write the state as JSON at the end (headless)\n"
+           "  --screenshot FILE   with --frames: save the last frame as PNG (window)\n"
+           "  --assets DIR        the game data folder\n"
+           "  --fullscreen        start in fullscreen\n"
+           "  --check             load every scene of the build list and report problems\n"
+           "  --help              this text\n";
+}
+
+CommandLine CommandLine::parse(const std::vector<std::string>& args) {
+    CommandLine c;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw std::invalid_argument(flag + " needs a value");
+            return args[++i];
+        };
+        if (flag == "--headless")
+            c.headless = true;
+        else if (flag == "--help" || flag == "-h")
+            c.help = true;
+        else if (flag == "--check")
+            c.check = true;
+        else if (flag == "--fullscreen")
+            c.fullscreen = true;
+        else if (flag == "--prefs")
+            c.prefs = value();
+        else if (flag == "--seed") {
+            c.seed = static_cast<std::uint32_t>(wholeNumber(flag, value(), 0, 4294967295LL));
+            c.seedGiven = true;
+        } else if (flag == "--scene")
+            c.scene = static_cast<int>(wholeNumber(flag, value(), 0, 100000));
+        else if (flag == "--frames")
+            c.frames = static_cast<int>(wholeNumber(flag, value(), 0, 100000000));
+        else if (flag == "--input")
+            c.input = value();
+        else if (flag == "--dump")
+            c.dump = value();
+        else if (flag == "--screenshot")
+            c.screenshot = value();
+        else if (flag == "--assets")
+            c.assets = value();
+        else
+            throw std::invalid_argument("unknown option '" + flag + "'");
+    }
+    if (c.input && !c.headless) throw std::invalid_argument("--input is for --headless runs");
+    if (c.dump && !c.headless) throw std::invalid_argument("--dump is for --headless runs");
+    if (c.screenshot && c.headless)
+        throw std::invalid_argument("--screenshot needs the window (no --headless)");
+    if (c.screenshot && !c.frames) throw std::invalid_argument("--screenshot needs --frames");
+    return c;
+}
+
+}  // namespace tint

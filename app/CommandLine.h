@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tint {
+
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    bool check = false;
+    std::optional<std::filesystem::path> prefs;
+    std::uint32_t seed = 0;
+    bool seedGiven = false;
+    int scene = 0;
+    std::optional<int> frames;
+    std::optional<std::filesystem::path> input;
+    std::optional<std::filesystem::path> dump;
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> assets;
+    bool fullscreen = false;
+
+    // Throws std::invalid_argument with a message for the user on an unknown flag or a bad value.
+    static CommandLine parse(const std::vector<std::string>& args);
+    static const char* usage();
+};
+
+}  // namespace tint

@@ -1,0 +1,79 @@
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <random>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "app/CommandLine.h"
+#include "app/SceneCheck.h"
+#include "platform/core/Log.h"
+#include "platform/core/StopSignal.h"
+#include "platform/headless/HeadlessGame.h"
+#include "platform/render/WindowGame.h"
+
+using namespace tint;
+
+namespace {
+
+bool writeDump(World& world, const std::filesystem::path& file) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << world.dump().dump(2) << '\n';
+    out.close();
+    if (!out) {
+        Log::error("cannot write the dump to " + file.string());
+        return false;
+    }
+    return true;
+}
+
+int runHeadless(const CommandLine& cli, const std::filesystem::path& assets) {
+    HeadlessGame::Options options;
+    options.assets = assets;
+    options.prefsFile = cli.prefs;
+    options.seed = cli.seedGiven ? cli.seed : 1;
+    std::optional<InputScript> script;
+    if (cli.input) script = InputScript::load(*cli.input);
+    HeadlessGame game(options);
+    if (!game.loadScene(cli.scene)) return 1;
+    game.run(cli.frames.value_or(std::numeric_limits<int>::max()), script ? &*script : nullptr);
+    game.quit();
+    if (cli.dump && !writeDump(game.world(), *cli.dump)) return 1;
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine cli;
+    try {
+        cli = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "tintmaze: %s\n%s", e.what(), CommandLine::usage());
+        return 2;
+    }
+    if (cli.help) {
+        std::fputs(CommandLine::usage(), stdout);
+        return 0;
+    }
+    StopSignal::install();
+    std::filesystem::path assets = cli.assets ? *cli.assets : Assets::locate(argc > 0 ? argv[0] : nullptr);
+    try {
+        if (cli.check) return checkScenes(assets) ? 0 : 1;
+        if (cli.headless) return runHeadless(cli, assets);
+        WindowOptions window;
+        window.assets = assets;
+        window.prefsFile = cli.prefs;
+        window.seed = cli.seedGiven ? cli.seed : static_cast<std::uint32_t>(std::random_device{}());
+        window.scene = cli.scene;
+        window.frames = cli.frames;
+        window.screenshot = cli.screenshot;
+        window.fullscreen = cli.fullscreen;
+        return runWindowGame(window);
+    } catch (const std::exception& e) {
+        Log::error(e.what());
+        return 1;
+    }
+}

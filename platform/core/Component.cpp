@@ -1,0 +1,40 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+
+namespace tint {
+
+Transform& Component::transform() const {
+    return object_->transform();
+}
+
+World& Component::world() const {
+    return object_->world();
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && object_->activeInHierarchy();
+}
+
+void Component::setEnabled(bool on) {
+    if (on == enabled_) return;
+    enabled_ = on;
+    world().componentEnabledChanged(*this);
+}
+
+const std::string& Component::className() const {
+    static const std::string unnamed = "Component";
+    return meta_ ? meta_->name : unnamed;
+}
+
+void Component::startRoutine(Routine routine) {
+    world().scheduler().adopt(*this, std::move(routine));
+}
+
+void Component::stopAllRoutines() {
+    world().scheduler().stopAll(*this);
+}
+
+}  // namespace tint

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+
+#include "platform/core/Math.h"
+
+namespace tint {
+
+enum class Key { Escape, Back, Fullscreen, Screenshot, DebugPaths, Confirm, Count };
+
+// What the window (or the headless script) fed in this frame. The on-screen joystick and the UI
+// read it; game code reads the joystick, never this.
+class Input {
+  public:
+    struct Pointer {
+        Vec2 pixel;  // window pixels, y down
+        bool down = false;
+        bool pressed = false;   // went down this frame
+        bool released = false;  // went up this frame
+    };
+
+    // Deflection from keyboard or gamepad (or the script), each axis in -1..1.
+    Vec2 axes() const { return axes_; }
+    void setAxes(Vec2 a) { axes_ = a; }
+    bool axesOverride() const { return axesOverride_; }
+    // A scripted deflection wins over dragging, as a test demands.
+    void setAxesOverride(bool on) { axesOverride_ = on; }
+
+    Pointer& pointer() { return pointer_; }
+    const Pointer& pointer() const { return pointer_; }
+
+    bool keyPressed(Key k) const { return keys_[static_cast<int>(k)]; }
+    void pressKey(Key k) { keys_[static_cast<int>(k)] = true; }
+
+    // Clears the one-frame edges once the frame has used them.
+    void endFrame();
+
+  private:
+    Vec2 axes_{};
+    bool axesOverride_ = false;
+    Pointer pointer_;
+    std::array<bool, static_cast<int>(Key::Count)> keys_{};
+};
+
+}  // namespace tint

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace tint {
+
+class GameObject;
+class World;
+
+// A platform system the world drives (physics, drawing, sound, UI input). The world calls these at
+// their places in the frame; each system overrides what it needs.
+class Service {
+  public:
+    virtual ~Service() = default;
+    virtual void beginFrame(World&) {}
+    virtual void physicsStep(World&, float /*seconds*/) {}
+    virtual void draw(World&) {}
+    virtual void objectRemoved(GameObject&) {}
+    virtual void sceneUnloaded(World&) {}
+    virtual void appPause(World&) {}
+    virtual void appQuit(World&) {}
+};
+
+}  // namespace tint

@@ -1,0 +1,382 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/ClassVariables.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneBuilder.h"
+#include "platform/core/SceneError.h"
+#include "platform/core/SceneFormats.h"
+#include "platform/core/SceneParser.h"
+#include "platform/prefs/PrefStore.h"
+
+namespace tint {
+
+using nlohmann::json;
+
+World::World(Assets assets, PrefStore& prefs)
+    : assets_(std::move(assets)), prefs_(prefs), templates_(assets_) {}
+
+World::~World() {
+    scheduler_.clear();
+    for (auto& o : objects_) o->live_ = false;
+    components_.clear();
+    objects_.clear();
+    services_.clear();
+}
+
+void World::logFailure(Component& c, const char* what, const char* message) {
+    Log::error(c.className() + " on '" + c.gameObject().name() + "' failed in " + what + ": " + message);
+}
+
+// ---- the frame ----
+
+void World::frame(double realSeconds) {
+    time_.beginFrame(realSeconds);
+    for (auto& s : services_) s->beginFrame(*this);
+    runFirstFrames();
+    physicsSteps();
+    everyFrame();
+    scheduler_.resumeDue();
+    for (auto& s : services_) s->draw(*this);
+    scheduler_.resumeEndOfFrame();
+    processRemovals();
+    applyPendingLoad();
+    input_.endFrame();
+    prefs_.tick(time_.realTime());
+}
+
+void World::runStart(Component& c) {
+    c.wantsStart_ = false;
+    c.started_ = true;
+    guard(c, "its first frame", [&] { c.onFirstFrame(); });
+}
+
+void World::runFirstFrames() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (c.wantsStart_ && !c.started_ && c.enabled_ && c.object_->activeInHierarchy()) runStart(c);
+    }
+}
+
+void World::physicsSteps() {
+    while (time_.takePhysicsStep()) {
+        std::size_t count = components_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component& c = *components_[i];
+            if (c.started_ && c.enabled_ && c.object_->activeInHierarchy())
+                guard(c, "a physics step", [&] { c.onPhysicsStep(); });
+        }
+        for (auto& s : services_) s->physicsStep(*this, time_.fixedDeltaTime());
+    }
+}
+
+void World::everyFrame() {
+    std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& c = *components_[i];
+        if (!c.enabled_ || !c.object_->activeInHierarchy()) continue;
+        if (!c.started_) {
+            if (!c.wantsStart_) continue;
+            runStart(c);
+        }
+        guard(c, "a frame", [&] { c.onFrame(); });
+    }
+}
+
+void World::appPause() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (c.created_ && c.object_->activeInHierarchy()) guard(c, "the pause hook", [&] { c.onAppPause(); });
+    }
+    for (auto& s : services_) s->appPause(*this);
+    prefs_.flush();
+}
+
+void World::appQuit() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (c.created_ && c.object_->activeInHierarchy()) guard(c, "the quit hook", [&] { c.onAppQuit(); });
+    }
+    for (auto& s : services_) s->appQuit(*this);
+    prefs_.flush();
+}
+
+// ---- activation ----
+
+void World::componentAdded(Component& c) {
+    components_.push_back(&c);
+    if (!c.object_->activeInHierarchy()) return;
+    c.created_ = true;
+    guard(c, "its creation", [&] { c.onCreate(); });
+    if (c.enabled_ && c.object_->activeInHierarchy()) {
+        guard(c, "its enabling", [&] { c.onEnable(); });
+        c.wantsStart_ = !c.started_;
+    }
+}
+
+void World::componentEnabledChanged(Component& c) {
+    if (!c.object_->live_ || !c.created_ || !c.object_->activeInHierarchy()) return;
+    if (c.enabled_) {
+        guard(c, "its enabling", [&] { c.onEnable(); });
+        if (!c.started_) c.wantsStart_ = true;
+    } else {
+        guard(c, "its disabling", [&] { c.onDisable(); });
+    }
+}
+
+void World::activated(GameObject& o) {
+    if (!o.active_ || o.removalPending_) return;
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        if (!o.activeInHierarchy()) return;  // a hook switched it off again
+        if (!c.created_) {
+            c.created_ = true;
+            guard(c, "its creation", [&] { c.onCreate(); });
+        }
+        if (c.enabled_ && o.activeInHierarchy()) {
+            guard(c, "its enabling", [&] { c.onEnable(); });
+            if (!c.started_) c.wantsStart_ = true;
+        }
+    }
+    for (std::size_t i = 0; i < o.children_.size(); ++i) activated(*o.children_[i]);
+}
+
+void World::deactivated(GameObject& o) {
+    if (!o.active_) return;  // was already off below the change
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        if (c.created_ && c.enabled_) guard(c, "its disabling", [&] { c.onDisable(); });
+    }
+    for (std::size_t i = 0; i < o.children_.size(); ++i) deactivated(*o.children_[i]);
+}
+
+// ---- objects ----
+
+GameObject& World::createObject(std::string name, GameObject* parent) {
+    auto object = std::make_shared<GameObject>(*this, std::move(name));
+    if (parent) object->setParent(parent, false);
+    object->live_ = true;
+    objects_.push_back(object);
+    return *object;
+}
+
+GameObject* World::spawn(const TemplateRef& templ, Vec3 position, Vec3 eulerDegrees, GameObject* parent) {
+    if (!templ) return nullptr;
+    SceneBuilder builder(*this);
+    GameObject* root = nullptr;
+    try {
+        root = builder.buildTemplate(*templ.desc, parent);
+        builder.finish();
+    } catch (const SceneError& e) {
+        Log::error(std::string("cannot spawn '") + templ.name + "': " + e.what());
+        return nullptr;
+    }
+    root->transform().setPosition(position);
+    root->transform().setEulerAngles(eulerDegrees);
+    commit(builder.staged());
+    return root;
+}
+
+namespace {
+bool isStaged(const std::vector<std::shared_ptr<GameObject>>& staged, const GameObject* o) {
+    for (auto& s : staged)
+        if (s.get() == o) return true;
+    return false;
+}
+}  // namespace
+
+void World::commit(std::vector<std::shared_ptr<GameObject>>& staged) {
+    for (auto& o : staged) {
+        o->live_ = true;
+        objects_.push_back(o);
+        for (auto& c : o->components_) components_.push_back(c.get());
+    }
+    // Parents come before their children in a batch; activating a batch root covers its subtree.
+    for (auto& o : staged)
+        if (!o->parent_ || !isStaged(staged, o->parent_))
+            if (o->activeInHierarchy()) activated(*o);
+}
+
+void World::remove(GameObject& object) {
+    if (object.removalPending_) return;
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->removalPending_ = true;
+        for (auto* c : o->children_) stack.push_back(c);
+    }
+    removals_.push_back(&object);
+}
+
+void World::keepAcrossLoads(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent_) root = root->parent_;
+    root->keep_ = true;
+}
+
+void World::destroyObject(GameObject& o, bool runHooks) {
+    for (std::size_t i = o.children_.size(); i-- > 0;) destroyObject(*o.children_[i], runHooks);
+    bool active = o.activeInHierarchy();
+    for (auto& c : o.components_) {
+        scheduler_.stopAll(*c);
+        if (!runHooks || !c->created_) continue;
+        if (active && c->enabled_) guard(*c, "its disabling", [&] { c->onDisable(); });
+        guard(*c, "its removal", [&] { c->onRemove(); });
+    }
+    for (auto& s : services_) s->objectRemoved(o);
+    o.live_ = false;
+    componentsRemoved_ = true;
+}
+
+void World::processRemovals() {
+    if (removals_.empty()) return;
+    std::vector<GameObject*> roots;
+    roots.swap(removals_);
+    for (GameObject* root : roots) {
+        destroyObject(*root, true);
+        if (root->parent_) root->parent_->detachChild(root);
+        root->parent_ = nullptr;
+    }
+    std::erase_if(components_, [](Component* c) { return !c->object_->live_; });
+    std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return !o->live_; });
+    componentsRemoved_ = false;
+    if (!removals_.empty()) processRemovals();  // removal hooks asked for more
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+    for (auto& o : objects_)
+        if (o->tag_ == tag && o->live_ && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    for (auto& o : objects_)
+        if (o->tag_ == tag && o->live_ && o->activeInHierarchy()) found.push_back(o.get());
+    return found;
+}
+
+GameObject* World::findByName(std::string_view name) const {
+    for (auto& o : objects_)
+        if (o->name_ == name && o->live_ && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+GameObject* World::findByPath(const std::string& path) const {
+    auto slash = path.find('/');
+    if (slash == std::string::npos) return findByName(path);
+    std::string first = path.substr(0, slash);
+    for (auto& o : objects_) {
+        if (o->parent_ || o->name_ != first || !o->live_) continue;
+        GameObject* at = o.get();
+        std::size_t start = slash + 1;
+        while (at && start <= path.size()) {
+            auto next = path.find('/', start);
+            if (next == std::string::npos) next = path.size();
+            at = at->findChild(std::string_view(path).substr(start, next - start));
+            start = next + 1;
+        }
+        if (at) return at;
+    }
+    return nullptr;
+}
+
+// ---- triggers ----
+
+void World::dispatchTriggerEnter(GameObject& self, GameObject& other) {
+    for (std::size_t i = 0; i < self.components_.size(); ++i) {
+        Component& c = *self.components_[i];
+        if (c.enabled_ && c.created_) guard(c, "a trigger entry", [&] { c.onTriggerEnter(other); });
+    }
+}
+
+void World::dispatchTriggerStay(GameObject& self, GameObject& other) {
+    for (std::size_t i = 0; i < self.components_.size(); ++i) {
+        Component& c = *self.components_[i];
+        if (c.enabled_ && c.created_) guard(c, "a while-in-trigger step", [&] { c.onTriggerStay(other); });
+    }
+}
+
+void World::dispatchTriggerExit(GameObject& self, GameObject& other) {
+    for (std::size_t i = 0; i < self.components_.size(); ++i) {
+        Component& c = *self.components_[i];
+        if (c.enabled_ && c.created_) guard(c, "a trigger exit", [&] { c.onTriggerExit(other); });
+    }
+}
+
+// ---- scenes ----
+
+bool World::applyPendingLoad() {
+    auto request = scenes_.takeRequest();
+    if (!request) return false;
+    auto entry = scenes_.resolve(*request);
+    if (!entry) return false;
+    return loadScene(*entry);
+}
+
+bool World::loadScene(const SceneManager::Entry& entry) {
+    std::filesystem::path file = entry.file.is_absolute() ? entry.file : assets_.file(entry.file.string());
+    SceneBuilder builder(*this);
+    try {
+        SceneParser parser(templates_);
+        SceneDesc scene;
+        if (auto* expand = SceneFormats::instance().find(file.extension().string()))
+            scene = parser.parseScene((*expand)(file, assets_), file.string());
+        else
+            scene = parser.parseSceneFile(file);
+        for (auto& o : scene.objects) builder.build(o, nullptr);
+        builder.finish();
+    } catch (const SceneError& e) {
+        Log::error(std::string("cannot load scene '") + entry.name + "': " + e.what());
+        return false;
+    }
+    unloadScene();
+    scenes_.setActive(entry);
+    commit(builder.staged());
+    return true;
+}
+
+void World::unloadScene() {
+    for (auto& o : objects_)
+        if (!o->parent_ && !o->keep_ && o->live_) destroyObject(*o, true);
+    for (auto& s : services_) s->sceneUnloaded(*this);
+    removals_.clear();
+    std::erase_if(components_, [](Component* c) { return !c->object_->live_; });
+    std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return !o->live_; });
+}
+
+// ---- the dump ----
+
+namespace {
+json position(const GameObject& o) {
+    Vec3 p = o.transform().position();
+    return json::array({p.x, p.y, p.z});
+}
+}  // namespace
+
+json World::dump() const {
+    json out;
+    out["frames"] = time_.frameCount();
+    out["scene"] = {{"index", scenes_.activeIndex()}, {"name", scenes_.activeName()}};
+    out["globals"] = ClassVariables::instance().dump();
+    json prefs = json::object();
+    for (auto& e : prefs_.entries())
+        prefs[e.key] = e.value.kind == PrefKind::Int ? json{{"int", e.value.intValue}}
+                                                     : json{{"float", e.value.floatValue}};
+    out["prefs"] = prefs;
+    json objects = json::array();
+    for (auto& o : objects_) {
+        if (!o->live_ || !o->activeInHierarchy()) continue;
+        json item = {{"name", o->name()}, {"tag", o->tag()}, {"position", position(*o)}};
+        for (auto& c : o->components_) c->dumpState(item);
+        objects.push_back(std::move(item));
+    }
+    out["objects"] = std::move(objects);
+    return out;
+}
+
+}  // namespace tint

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/core/AssetRefs.h"
+#include "platform/core/Assets.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/GameTime.h"
+#include "platform/core/Input.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/Service.h"
+#include "platform/core/TemplateCache.h"
+
+namespace tint {
+
+class PrefStore;
+class SceneBuilder;
+struct ObjectDesc;
+
+// The running game: the objects of the active scene (and those kept across loads), the hooks in
+// their order, time, routines, scene loads and the platform systems.
+class World {
+  public:
+    World(Assets assets, PrefStore& prefs);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // One frame, in order: first-frame hooks; fixed physics steps (every-physics-step hooks, the
+    // physics step, trigger hooks); every-frame hooks; routines; drawing; end-of-frame routines;
+    // removals; a requested scene load.
+    void frame(double realSeconds);
+    void appPause();
+    void appQuit();
+
+    // Objects.
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    GameObject* spawn(const TemplateRef& templ, Vec3 position, Vec3 eulerDegrees = {},
+                      GameObject* parent = nullptr);
+    void remove(GameObject& object);
+    void keepAcrossLoads(GameObject& object);
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    GameObject* findByName(std::string_view name) const;  // active objects only
+    GameObject* findByPath(const std::string& path) const;
+    const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
+    template <class T>
+    T* findComponent() const;  // first on an active object
+
+    // Hooks for the physics system: one call per pair of objects.
+    void dispatchTriggerEnter(GameObject& self, GameObject& other);
+    void dispatchTriggerStay(GameObject& self, GameObject& other);
+    void dispatchTriggerExit(GameObject& self, GameObject& other);
+
+    // Scenes: the request is carried out after the current frame (or by applyPendingLoad()).
+    SceneManager& scenes() { return scenes_; }
+    bool applyPendingLoad();
+
+    GameTime& time() { return time_; }
+    Random& random() { return random_; }
+    Input& input() { return input_; }
+    PrefStore& prefs() { return prefs_; }
+    Scheduler& scheduler() { return scheduler_; }
+    const Assets& assets() const { return assets_; }
+    TemplateCache& templates() { return templates_; }
+
+    template <class S>
+    S* service() const;
+    template <class S>
+    S& addService(std::unique_ptr<S> service);
+
+    // Runs a hook or handler, logging what it throws with the object and component names.
+    template <class F>
+    void guard(Component& c, const char* what, F&& f);
+
+    // The headless dump of the whole state.
+    nlohmann::json dump() const;
+
+    // Internal: GameObject calls these.
+    void activated(GameObject& o);
+    void deactivated(GameObject& o);
+    void componentAdded(Component& c);
+    void componentEnabledChanged(Component& c);
+    bool isLive(const GameObject& o) const { return o.live_; }
+
+  private:
+    friend class SceneBuilder;
+    void runFirstFrames();
+    void runStart(Component& c);
+    void physicsSteps();
+    void everyFrame();
+    void processRemovals();
+    void destroyObject(GameObject& o, bool runHooks);
+    void unloadScene();
+    bool loadScene(const SceneManager::Entry& entry);
+    void commit(std::vector<std::shared_ptr<GameObject>>& staged);
+    void logFailure(Component& c, const char* what, const char* message);
+
+    Assets assets_;
+    PrefStore& prefs_;
+    TemplateCache templates_;
+    GameTime time_;
+    Random random_;
+    Input input_;
+    Scheduler scheduler_{time_};
+    SceneManager scenes_;
+    std::vector<std::shared_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<GameObject*> removals_;
+    bool componentsRemoved_ = false;
+    std::vector<std::unique_ptr<Service>> services_;
+};
+
+template <class T>
+T* World::findComponent() const {
+    for (auto& o : objects_)
+        if (o->activeInHierarchy())
+            if (auto* c = o->getComponent<T>()) return c;
+    return nullptr;
+}
+
+template <class S>
+S* World::service() const {
+    for (auto& s : services_)
+        if (auto* typed = dynamic_cast<S*>(s.get())) return typed;
+    return nullptr;
+}
+
+template <class S>
+S& World::addService(std::unique_ptr<S> service) {
+    S& ref = *service;
+    services_.push_back(std::move(service));
+    return ref;
+}
+
+template <class F>
+void World::guard(Component& c, const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        logFailure(c, what, e.what());
+    } catch (...) {
+        logFailure(c, what, "unknown exception");
+    }
+}
+
+}  // namespace tint

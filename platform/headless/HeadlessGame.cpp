@@ -1,0 +1,66 @@
+#include "platform/headless/HeadlessGame.h"
+
+#include "platform/core/ClassVariables.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneError.h"
+#include "platform/core/StopSignal.h"
+#include "platform/core/WorldSetup.h"
+#include "platform/prefs/PrefStore.h"
+
+namespace tint {
+
+HeadlessGame::HeadlessGame(Options options) {
+    if (options.resetClassVariables) ClassVariables::instance().resetAll();
+    prefs_ = options.prefsFile ? PrefStore::open(*options.prefsFile) : PrefStore::inMemory();
+    std::filesystem::path assets =
+        options.assets.empty() ? std::filesystem::path(TINT_SOURCE_ASSETS) : options.assets;
+    world_ = std::make_unique<World>(Assets(assets), *prefs_);
+    world_->random().seed(options.seed);
+    std::filesystem::path buildList = assets / "scenes.json";
+    if (std::filesystem::exists(buildList)) {
+        try {
+            world_->scenes().loadBuildList(buildList);
+        } catch (const SceneError& e) {
+            Log::error(e.what());
+        }
+    }
+    WorldSetup::apply(*world_);
+}
+
+HeadlessGame::~HeadlessGame() {
+    world_.reset();
+    if (prefs_) prefs_->flush();
+}
+
+bool HeadlessGame::loadScene(int index) {
+    world_->scenes().load(index);
+    return world_->applyPendingLoad();
+}
+
+bool HeadlessGame::loadSceneFile(const std::filesystem::path& file) {
+    world_->scenes().loadFile(file);
+    return world_->applyPendingLoad();
+}
+
+bool HeadlessGame::run(int frames, InputScript* script) {
+    for (int i = 0; i < frames && !quit_; ++i) {
+        if (script && !script->apply(*world_, frame_)) {
+            quit_ = true;
+            break;
+        }
+        if (StopSignal::requested()) {
+            quit_ = true;
+            break;
+        }
+        world_->frame(kFrameSeconds);
+        ++frame_;
+    }
+    return !quit_;
+}
+
+void HeadlessGame::quit() {
+    world_->appQuit();
+    prefs_->flush();
+}
+
+}  // namespace tint

@@ -1,0 +1,117 @@
+#include "platform/headless/InputScript.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/core/Log.h"
+#include "platform/core/Pressable.h"
+#include "platform/core/World.h"
+
+namespace tint {
+
+namespace {
+std::string trimmed(const std::string& s) {
+    auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    auto last = s.find_last_not_of(" \t\r");
+    return s.substr(first, last - first + 1);
+}
+
+bool keyNamed(const std::string& name, Key& out) {
+    static const std::pair<const char*, Key> keys[] = {
+        {"escape", Key::Escape},         {"back", Key::Back},        {"fullscreen", Key::Fullscreen},
+        {"screenshot", Key::Screenshot}, {"paths", Key::DebugPaths}, {"confirm", Key::Confirm}};
+    for (auto& [n, k] : keys)
+        if (name == n) {
+            out = k;
+            return true;
+        }
+    return false;
+}
+
+void pressObject(World& world, const InputScript::Command& c) {
+    GameObject* o = world.findByPath(c.argument);
+    Pressable* button = nullptr;
+    if (o)
+        for (auto& comp : o->components())
+            if ((button = dynamic_cast<Pressable*>(comp.get()))) break;
+    if (!button) {
+        Log::warning("input script line " + std::to_string(c.line) + ": no active button named '" +
+                     c.argument + "'");
+        return;
+    }
+    button->press();
+}
+}  // namespace
+
+InputScript InputScript::parse(const std::string& text, const std::string& fileName) {
+    InputScript script;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        std::string line = trimmed(raw);
+        if (line.empty() || line[0] == '#') continue;
+        auto fail = [&](const std::string& problem) {
+            throw std::runtime_error(fileName + ":" + std::to_string(lineNo) + ": " + problem);
+        };
+        std::istringstream words(line);
+        Command c;
+        c.line = lineNo;
+        if (!(words >> c.frame) || c.frame < 0) fail("a line starts with a frame number (0 or more)");
+        if (!(words >> c.verb)) fail("a command must follow the frame number");
+        if (c.verb == "joystick") {
+            if (!(words >> c.axes.x >> c.axes.y)) fail("joystick takes two numbers, x and y");
+            c.axes.x = std::clamp(c.axes.x, -1.f, 1.f);
+            c.axes.y = std::clamp(c.axes.y, -1.f, 1.f);
+        } else if (c.verb == "press" || c.verb == "key") {
+            std::getline(words, c.argument);
+            c.argument = trimmed(c.argument);
+            if (c.argument.empty()) fail(c.verb + " needs a name");
+            Key k = Key::Escape;
+            if (c.verb == "key" && !keyNamed(c.argument, k)) fail("unknown key '" + c.argument + "'");
+        } else if (c.verb != "pause" && c.verb != "resume" && c.verb != "quit") {
+            fail("unknown command '" + c.verb + "' (joystick, press, key, pause, resume, quit)");
+        }
+        std::string extra;
+        if (c.verb != "press" && c.verb != "key" && (words >> extra)) fail("unexpected '" + extra + "'");
+        script.commands_.push_back(c);
+    }
+    std::stable_sort(script.commands_.begin(), script.commands_.end(),
+                     [](const Command& a, const Command& b) { return a.frame < b.frame; });
+    return script;
+}
+
+InputScript InputScript::load(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error(file.string() + ": cannot open the input script");
+    std::stringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), file.string());
+}
+
+bool InputScript::apply(World& world, int frame) {
+    while (next_ < commands_.size() && commands_[next_].frame <= frame) {
+        const Command& c = commands_[next_++];
+        if (c.verb == "joystick") {
+            world.input().setAxes(c.axes);
+            world.input().setAxesOverride(true);
+        } else if (c.verb == "press") {
+            pressObject(world, c);
+        } else if (c.verb == "key") {
+            Key k = Key::Escape;
+            keyNamed(c.argument, k);
+            world.input().pressKey(k);
+        } else if (c.verb == "pause" || c.verb == "resume") {
+            world.appPause();
+        } else if (c.verb == "quit") {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace tint

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace tint {
+
+class World;
+
+// A scripted session for the headless runner, one command a line: "FRAME COMMAND [ARGS]".
+//   12 joystick 1 0     deflection from frame 12 on (x, y in -1..1)
+//   40 press Next       presses the UI button on the object named (or path) "Next"
+//   50 key escape       a key press (escape, fullscreen, screenshot, paths)
+//   60 pause / resume   the application goes to the background / comes back
+//   90 quit             the quit hooks run and the run ends
+// Blank lines and lines starting with # are ignored.
+class InputScript {
+  public:
+    struct Command {
+        int frame = 0;
+        std::string verb;
+        Vec2 axes;
+        std::string argument;
+        int line = 0;
+    };
+
+    // Throws std::runtime_error naming the file and line of a bad command.
+    static InputScript parse(const std::string& text, const std::string& fileName);
+    static InputScript load(const std::filesystem::path& file);
+
+    // Applies the commands of `frame`; returns false once a quit command has run.
+    bool apply(World& world, int frame);
+    const std::vector<Command>& commands() const { return commands_; }
+
+  private:
+    std::vector<Command> commands_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace tint

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace tint {
+
+struct WindowOptions {
+    std::filesystem::path assets;
+    std::optional<std::filesystem::path> prefsFile;  // none: the player's own store
+    std::uint32_t seed = 1;
+    int scene = 0;
+    std::optional<int> frames;
+    std::optional<std::filesystem::path> screenshot;
+    bool fullscreen = false;
+};
+
+// The game in a desktop window: real time, drawing, sound, mouse, touch, keyboard and gamepad.
+int runWindowGame(const WindowOptions& options);
+
+}  // namespace tint
