@@ -22,8 +22,8 @@ namespace {
 constexpr int kSize = 128;
 
 // nanosvg skips these silently, so a sprite using them would look different in the game.
-const std::vector<std::string> kUnsupported = {"<text", "<filter", "<mask", "<clipPath", "<style",
-                                               "<use",  "href=",   "<image", "<pattern", "<symbol"};
+const std::vector<std::string> kUnsupported = {"<text", "<filter", "<mask",  "<clipPath", "<style",
+                                               "<use",  "href=",   "<image", "<pattern",  "<symbol"};
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
