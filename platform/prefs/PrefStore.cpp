@@ -1,0 +1,260 @@
+#include "platform/prefs/PrefStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <iostream>
+
+#include "platform/prefs/AtomicFile.h"
+#include "platform/prefs/PrefsCodec.h"
+
+namespace tint {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kFlushInterval = 1.0;
+
+void logToStderr(const std::string& line) {
+    std::cerr << "tintmaze: " << line << '\n';
+}
+
+// Returns 0 or the errno of the failure; ENOENT means there is no file yet.
+int readFile(const fs::path& path, std::string& text) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    char buffer[8192];
+    int error = 0;
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error = errno;
+        if (n <= 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return error;
+}
+
+std::string timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+std::string joined(const std::vector<std::string>& parts, const char* separator) {
+    std::string text;
+    for (const auto& part : parts) text += (text.empty() ? "" : separator) + part;
+    return text;
+}
+
+}  // namespace
+
+PrefStore::PrefStore(fs::path path, Logger logger) : path_(std::move(path)), log_(std::move(logger)) {
+    if (!log_) log_ = logToStderr;
+}
+
+PrefStore::~PrefStore() {
+    flush();
+}
+
+std::unique_ptr<PrefStore> PrefStore::open(const fs::path& file, Logger logger) {
+    std::unique_ptr<PrefStore> store(new PrefStore(file, std::move(logger)));
+    try {
+        store->takeLock();
+        store->load();
+    } catch (const std::exception& e) {
+        store->log_("preferences " + file.string() + ": " + e.what() + "; starting with empty preferences");
+        store->values_.clear();
+    }
+    return store;
+}
+
+std::unique_ptr<PrefStore> PrefStore::inMemory() {
+    return std::unique_ptr<PrefStore>(new PrefStore({}, [](const std::string&) {}));
+}
+
+fs::path PrefStore::defaultPath() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    fs::path base;
+    if (dataHome && fs::path(dataHome).is_absolute()) {
+        base = dataHome;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = fs::path(home && *home ? home : ".") / ".local" / "share";
+    }
+    return base / "tintmaze" / "prefs.json";
+}
+
+bool PrefStore::hasKey(const std::string& key) const {
+    return values_.find(key) != values_.end();
+}
+
+int PrefStore::getInt(const std::string& key, int def) const {
+    auto it = values_.find(key);
+    return it != values_.end() && it->second.kind == PrefKind::Int ? it->second.intValue : def;
+}
+
+float PrefStore::getFloat(const std::string& key, float def) const {
+    auto it = values_.find(key);
+    return it != values_.end() && it->second.kind == PrefKind::Float ? it->second.floatValue : def;
+}
+
+void PrefStore::setInt(const std::string& key, int value) {
+    set(key, PrefValue::ofInt(value));
+}
+
+void PrefStore::setFloat(const std::string& key, float value) {
+    set(key, PrefValue::ofFloat(value));
+}
+
+// An existing key is updated in place: the per-frame writers allocate nothing.
+void PrefStore::set(const std::string& key, PrefValue value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        values_.emplace(key, value);
+        dirty_ = true;
+    } else if (!it->second.sameAs(value)) {
+        it->second = value;
+        dirty_ = true;
+    }
+}
+
+std::vector<PrefEntry> PrefStore::entries() const {
+    std::vector<PrefEntry> list;
+    list.reserve(values_.size());
+    for (const auto& [key, value] : values_) list.push_back({key, value});
+    return list;
+}
+
+void PrefStore::tick(double realSeconds) {
+    lastTick_ = realSeconds;
+    if (!dirty_ || !canSave_) return;
+    if (lastFlush_ && realSeconds - *lastFlush_ < kFlushInterval) return;
+    flush();
+}
+
+void PrefStore::flush() {
+    if (!dirty_ || !canSave_) return;
+    lastFlush_ = lastTick_;
+    try {
+        write();
+    } catch (const std::exception& e) {
+        log_("cannot save preferences to " + path_.string() + ": " + e.what());
+    }
+}
+
+void PrefStore::write() {
+    std::vector<std::string> skipped;
+    const std::string text = PrefsCodec::encode(values_, &skipped);
+    reportSkipped(skipped);
+    std::error_code ignored;  // a missing folder shows up as the write's own error
+    if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ignored);
+    std::string error = AtomicFile::replace(path_, text);
+    if (!error.empty()) {
+        if (error != lastWriteError_)
+            log_("cannot save preferences to " + path_.string() + ": " + error +
+                 "; the values stay in memory and saving is retried");
+        lastWriteError_ = error;
+        return;
+    }
+    if (!lastWriteError_.empty()) log_("preferences saved to " + path_.string() + " again");
+    lastWriteError_.clear();
+    dirty_ = false;
+}
+
+void PrefStore::reportSkipped(const std::vector<std::string>& skipped) {
+    std::string text = joined(skipped, ", ");
+    if (!text.empty() && text != lastSkipped_)
+        log_("preferences " + path_.string() + ": not saving " + text +
+             ": not a finite number, which the file cannot hold");
+    lastSkipped_ = text;
+}
+
+void PrefStore::takeLock() {
+    std::error_code ec;
+    if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
+    if (ec)
+        log_("cannot create the preferences folder " + path_.parent_path().string() + ": " + ec.message());
+    fs::path lockFile = path_;
+    lockFile += ".lock";
+    std::string reason;
+    switch (lock_.tryTake(lockFile, reason)) {
+        case FileLock::Outcome::Taken:
+            canSave_ = true;
+            break;
+        case FileLock::Outcome::Busy:
+            log_("another copy of tintmaze is running (it holds " + lockFile.string() +
+                 "); this copy will not save preferences");
+            break;
+        case FileLock::Outcome::Failed:
+            // Writes stay atomic without the lock; refusing to save would lose the player's progress.
+            log_("cannot lock preferences: " + reason + "; saving without the lock");
+            canSave_ = true;
+            break;
+    }
+}
+
+void PrefStore::load() {
+    std::string text;
+    int error = readFile(path_, text);
+    if (error == ENOENT) return;
+    if (error != 0) return setAside(std::string("cannot be read: ") + std::strerror(error));
+    loadText(text);
+    if (canSave_) ::unlink(AtomicFile::temporaryFor(path_).c_str());  // left by a killed write
+}
+
+void PrefStore::loadText(const std::string& text) {
+    PrefsDecoded decoded = PrefsCodec::decode(text);
+    if (!decoded.fileError.empty()) return setAside("are corrupt (" + decoded.fileError + ")");
+    values_ = std::move(decoded.values);
+    if (!decoded.badKeys.empty()) keepCopy(text, joined(decoded.badKeys, "; "));
+}
+
+// The whole file is unusable: move it out of the way so the next save starts clean.
+void PrefStore::setAside(const std::string& problem) {
+    std::string line = "preferences " + path_.string() + " " + problem;
+    if (canSave_) {
+        fs::path aside = asideName();
+        std::error_code ec;
+        fs::rename(path_, aside, ec);
+        line += ec ? "; could not move them aside: " + ec.message() : "; moved to " + aside.string();
+    }
+    log_(line + "; starting with empty preferences");
+}
+
+// Only some keys are bad: keep the good ones, and a copy of the original for whoever wants the rest.
+void PrefStore::keepCopy(const std::string& text, const std::string& problems) {
+    std::string line = "preferences " + path_.string() + ": dropped " + problems;
+    if (canSave_) {
+        fs::path copy = asideName();
+        std::string error = AtomicFile::replace(copy, text);
+        line += error.empty() ? "; the original is kept as " + copy.string()
+                              : "; could not keep a copy: " + error;
+        dirty_ = true;  // rewrite the file without the bad keys
+    }
+    log_(line + "; the other keys are kept");
+}
+
+fs::path PrefStore::asideName() const {
+    fs::path base = path_;
+    base += ".corrupt-" + timestamp();
+    fs::path name = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(name, ec) && n < 1000; ++n) {
+        name = base;
+        name += "-" + std::to_string(n);
+    }
+    return name;
+}
+
+}  // namespace tint

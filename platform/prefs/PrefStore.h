@@ -1,0 +1,75 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/prefs/FileLock.h"
+#include "platform/prefs/PrefValue.h"
+
+namespace tint {
+
+// The player's preferences: int and float values by key, kept in memory and saved to one JSON file.
+// Sets only mark the store dirty; tick() writes at most about once a second, flush() writes now.
+// Nothing here throws into the game: problems are reported through the logger and play goes on.
+class PrefStore {
+  public:
+    using Logger = std::function<void(const std::string&)>;
+
+    // Loads the file (a missing one is an empty store) and takes the lock beside it. Without the
+    // lock (another copy running) the store still reads but never saves. Logger defaults to stderr.
+    static std::unique_ptr<PrefStore> open(const std::filesystem::path& file, Logger logger = {});
+    // Never touches the disk.
+    static std::unique_ptr<PrefStore> inMemory();
+    // $XDG_DATA_HOME/tintmaze/prefs.json, else ~/.local/share/tintmaze/prefs.json.
+    static std::filesystem::path defaultPath();
+
+    ~PrefStore();
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
+
+    bool hasKey(const std::string& key) const;
+    // The default also answers for a key that holds the other kind.
+    int getInt(const std::string& key, int def = 0) const;
+    float getFloat(const std::string& key, float def = 0.f) const;
+    // Setting a key of the other kind replaces its kind.
+    void setInt(const std::string& key, int value);
+    void setFloat(const std::string& key, float value);
+    std::vector<PrefEntry> entries() const;  // sorted by key
+
+    // Called every frame with a monotonic real clock in seconds.
+    void tick(double realSeconds);
+    void flush();
+
+    bool canSave() const { return canSave_; }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    PrefStore(std::filesystem::path path, Logger logger);
+
+    void set(const std::string& key, PrefValue value);
+    void takeLock();
+    void load();
+    void loadText(const std::string& text);
+    void setAside(const std::string& problem);
+    void keepCopy(const std::string& text, const std::string& problems);
+    std::filesystem::path asideName() const;
+    void write();
+    void reportSkipped(const std::vector<std::string>& skipped);
+
+    std::filesystem::path path_;
+    Logger log_;
+    PrefMap values_;
+    FileLock lock_;
+    bool canSave_ = false;
+    bool dirty_ = false;
+    std::optional<double> lastTick_;
+    std::optional<double> lastFlush_;
+    std::string lastWriteError_;  // so a failure that repeats is logged once
+    std::string lastSkipped_;
+};
+
+}  // namespace tint
