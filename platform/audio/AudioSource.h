@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/AssetRefs.h"
+#include "platform/core/Component.h"
+
+namespace tint {
+
+// A sound source: plays its clip (a sound effect, or looping music) at its volume. A disabled
+// source stays silent and stops what it was playing.
+class AudioSource : public Component {
+public:
+    SoundRef clip;
+    float volume = 1;
+    bool loop = false;
+    bool playOnAwake = false;
+
+    void play();
+    void stop();
+    bool isPlaying() const;
+
+    void onEnable() override;
+    void onDisable() override;
+    void onRemove() override;
+};
+
+}  // namespace tint

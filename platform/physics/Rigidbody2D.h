@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace tint {
+
+// A 2D physics body. Dynamic bodies move by velocity and force and are blocked by solid colliders;
+// kinematic and static ones go where their transform is set.
+class Rigidbody2D : public Component {
+public:
+    enum class BodyType { Dynamic, Kinematic, Static };
+
+    // Editor fields ("bodyType": "dynamic" | "kinematic" | "static" in scene files).
+    BodyType bodyType = BodyType::Dynamic;
+    float linearDamping = 0;
+    float mass = 1;
+    bool fixedRotation = true;
+
+    Vec2 velocity() const;
+    void setVelocity(Vec2 v);
+    // A force applied through the next physics step (continuous force, like a thruster).
+    void addForce(Vec2 force);
+
+    // Physics system side.
+    struct Body;
+    Body* body() const { return body_; }
+    void attachBody(Body* b) { body_ = b; }
+    Vec2 pendingForce() const { return force_; }
+    void clearForce() { force_ = {}; }
+
+private:
+    Body* body_ = nullptr;
+    Vec2 velocity_{};  // kept while no body exists yet
+    Vec2 force_{};
+};
+
+}  // namespace tint

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace tint {
+
+// The orthographic camera: orthographicSize is half the view's height in world units (5.4 makes
+// the 10.8-unit-high view); the width follows the window's aspect. The object tagged "MainCamera"
+// (or the first camera) is the main one.
+class Camera : public Component {
+public:
+    float orthographicSize = 5.4f;
+    Color background{0.93f, 0.95f, 0.98f, 1};
+
+    static Camera* main(const World& world);
+
+    int pixelWidth() const;
+    int pixelHeight() const;
+    // Pixel (x right, y up from the bottom-left corner, as engines count screen points) to world.
+    Vec3 screenToWorldPoint(Vec3 pixel) const;
+    Vec2 worldToScreenPoint(Vec3 world) const;
+    float viewHeight() const { return orthographicSize * 2; }
+    float viewWidth() const;
+};
+
+}  // namespace tint

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace tint {
+
+// The canvas's touch input receiver: while this component is disabled, nothing on its canvas
+// can be pressed or dragged.
+class CanvasInput : public Component {};
+
+}  // namespace tint

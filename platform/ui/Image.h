@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core/AssetRefs.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace tint {
+
+// A sprite in a UiRect; `fillAmount` (0..1) shows only part of it, filled from the left
+// (horizontal) or from the bottom (vertical).
+class Image : public Component {
+public:
+    enum class Fill { None, Horizontal, Vertical };
+
+    SpriteRef sprite;
+    Color color{1, 1, 1, 1};
+    float fillAmount = 1;
+    Fill fill = Fill::None;
+};
+
+}  // namespace tint
