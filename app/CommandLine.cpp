@@ -22,6 +22,7 @@ const char* CommandLine::usage() {
            "  --prefs FILE        the preference file (default: $XDG_DATA_HOME/tintmaze/prefs.json)\n"
            "  --seed N            seed of the random numbers (default: from the clock; 1 headless)\n"
            "  --scene N           the first scene to load (default 0)\n"
+           "  --scene-file FILE   the first scene is this scene or level file instead\n"
            "  --frames N          run N frames, then the quit hooks, then exit\n"
            "  --input FILE        headless input script (see README)\n"
            "  --dump FILE         write the state as JSON at the end (headless)\n"
@@ -55,6 +56,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             c.seedGiven = true;
         } else if (flag == "--scene")
             c.scene = static_cast<int>(wholeNumber(flag, value(), 0, 100000));
+        else if (flag == "--scene-file")
+            c.sceneFile = value();
         else if (flag == "--frames")
             c.frames = static_cast<int>(wholeNumber(flag, value(), 0, 100000000));
         else if (flag == "--input")

@@ -16,6 +16,7 @@ struct CommandLine {
     std::uint32_t seed = 0;
     bool seedGiven = false;
     int scene = 0;
+    std::optional<std::filesystem::path> sceneFile;
     std::optional<int> frames;
     std::optional<std::filesystem::path> input;
     std::optional<std::filesystem::path> dump;

@@ -37,7 +37,9 @@ int runHeadless(const CommandLine& cli, const std::filesystem::path& assets) {
     std::optional<InputScript> script;
     if (cli.input) script = InputScript::load(*cli.input);
     HeadlessGame game(options);
-    if (!game.loadScene(cli.scene)) return 1;
+    bool loaded = cli.sceneFile ? game.loadSceneFile(std::filesystem::absolute(*cli.sceneFile))
+                                : game.loadScene(cli.scene);
+    if (!loaded) return 1;
     game.run(cli.frames.value_or(std::numeric_limits<int>::max()), script ? &*script : nullptr);
     game.quit();
     if (cli.dump && !writeDump(game.world(), *cli.dump)) return 1;
@@ -68,6 +70,7 @@ int main(int argc, char** argv) {
         window.prefsFile = cli.prefs;
         window.seed = cli.seedGiven ? cli.seed : static_cast<std::uint32_t>(std::random_device{}());
         window.scene = cli.scene;
+        if (cli.sceneFile) window.sceneFile = std::filesystem::absolute(*cli.sceneFile);
         window.frames = cli.frames;
         window.screenshot = cli.screenshot;
         window.fullscreen = cli.fullscreen;

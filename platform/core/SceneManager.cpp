@@ -17,6 +17,36 @@ SceneManager::Entry readEntry(const json& v, const std::string& file, const std:
 }
 }  // namespace
 
+namespace {
+// "levels/classic/{n:03}.level" with n = 7 gives "levels/classic/007.level"; "{n}" gives "7".
+std::string expand(const std::string& pattern, int n) {
+    std::string out = pattern;
+    for (auto [token, width] : {std::pair{"{n:03}", 3}, std::pair{"{n:02}", 2}, std::pair{"{n}", 0}}) {
+        std::string number = std::to_string(n);
+        if (static_cast<int>(number.size()) < width) number.insert(0, width - number.size(), '0');
+        for (auto at = out.find(token); at != std::string::npos; at = out.find(token))
+            out.replace(at, std::string(token).size(), number);
+    }
+    return out;
+}
+}  // namespace
+
+// A series of numbered scenes: {"series": {"first": 9, "count": 160, "name": "Level {n}",
+// "file": "levels/classic/{n:03}.level"}}. Numbers whose file does not exist yet are left out.
+void SceneManager::addSeries(const json& s, const std::filesystem::path& root, const std::string& file) {
+    if (!s.is_object() || !s.contains("first") || !s["first"].is_number_integer() || !s.contains("count") ||
+        !s["count"].is_number_integer() || !s.contains("name") || !s["name"].is_string() ||
+        !s.contains("file") || !s["file"].is_string())
+        throw SceneError(file + ": a series needs \"first\", \"count\", \"name\" and \"file\"");
+    int first = s["first"].get<int>();
+    for (int n = 1; n <= s["count"].get<int>(); ++n) {
+        Entry e{first + n - 1, expand(s["name"].get<std::string>(), n),
+                expand(s["file"].get<std::string>(), n)};
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(root / e.file, ec) && !byIndex(e.index)) addScene(std::move(e));
+    }
+}
+
 void SceneManager::loadBuildList(const std::filesystem::path& path) {
     json doc = SceneParser::readJsonFile(path);
     std::string file = path.string();
@@ -25,6 +55,10 @@ void SceneManager::loadBuildList(const std::filesystem::path& path) {
     int i = 0;
     for (auto& s : doc["scenes"]) {
         std::string where = "scene entry " + std::to_string(i++);
+        if (s.is_object() && s.contains("series")) {
+            addSeries(s["series"], path.parent_path(), file);
+            continue;
+        }
         if (!s.is_object() || !s.contains("index") || !s["index"].is_number_integer())
             throw SceneError(file + ": " + where + ": \"index\" must be a whole number");
         int index = s["index"].get<int>();
@@ -40,6 +74,12 @@ void SceneManager::loadBuildList(const std::filesystem::path& path) {
             throw SceneError(file + ": each lane needs \"name\", \"first\" and \"scenes\"");
         Lane lane{l["name"].get<std::string>(), l["first"].get<int>(), {}};
         for (auto& s : l["scenes"]) {
+            if (s.is_object() && s.contains("series")) {
+                SceneManager inner;
+                inner.addSeries(s["series"], path.parent_path(), file);
+                for (auto& e : inner.scenes_) lane.scenes.push_back(e);
+                continue;
+            }
             int index = lane.firstIndex + static_cast<int>(lane.scenes.size());
             lane.scenes.push_back(
                 readEntry(s, file, "lane " + lane.name + " scene " + std::to_string(index), index));

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace tint {
 
 // The build list: scene index -> scene file, with a second lane that takes over a range of indices
@@ -52,6 +54,7 @@ class SceneManager {
     void setActive(Entry e) { active_ = std::move(e); }
 
   private:
+    void addSeries(const nlohmann::json& series, const std::filesystem::path& root, const std::string& file);
     const Entry* byIndex(int index) const;
     const Entry* byName(const std::string& name) const;
     const Lane* laneInForce() const;

@@ -11,6 +11,7 @@ struct WindowOptions {
     std::optional<std::filesystem::path> prefsFile;  // none: the player's own store
     std::uint32_t seed = 1;
     int scene = 0;
+    std::optional<std::filesystem::path> sceneFile;  // instead of a build-list index
     std::optional<int> frames;
     std::optional<std::filesystem::path> screenshot;
     bool fullscreen = false;
