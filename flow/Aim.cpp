@@ -1,0 +1,9 @@
+#include "flow/Aim.h"
+
+#include "platform/core/ClassVariables.h"
+#include "platform/core/ComponentRegistry.h"
+
+TINT_CLASS_VARIABLE(Aim, WhatMode);
+TINT_CLASS_VARIABLE(Aim, collect);
+
+TINT_COMPONENT(Aim) {}

@@ -1,0 +1,6 @@
+#include "state/Save.h"
+
+#include "platform/core/ClassVariables.h"
+#include "platform/core/ComponentRegistry.h"
+
+TINT_COMPONENT(Save) {}
