@@ -145,12 +145,16 @@ void World::activated(GameObject& o) {
 }
 
 void World::deactivated(GameObject& o) {
-    if (!o.active_) return;  // was already off below the change
+    deactivateTree(o, true);
+}
+
+void World::deactivateTree(GameObject& o, bool changedHere) {
+    if (!changedHere && !o.active_) return;  // was already off on its own
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
         if (c.created_ && c.enabled_) guard(c, "its disabling", [&] { c.onDisable(); });
     }
-    for (std::size_t i = 0; i < o.children_.size(); ++i) deactivated(*o.children_[i]);
+    for (std::size_t i = 0; i < o.children_.size(); ++i) deactivateTree(*o.children_[i], false);
 }
 
 // ---- objects ----

@@ -92,6 +92,7 @@ class World {
 
   private:
     friend class SceneBuilder;
+    void deactivateTree(GameObject& o, bool changedHere);
     void runFirstFrames();
     void runStart(Component& c);
     void physicsSteps();

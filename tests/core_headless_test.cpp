@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core_probe.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Pressable.h"
+#include "platform/headless/HeadlessGame.h"
+
+using namespace tint;
+
+namespace {
+std::string readFile(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+int runBinary(const std::string& args) {
+    std::string command = std::string(TINT_BINARY) + " " + args + " >/dev/null 2>&1";
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+}  // namespace
+
+TEST(HeadlessTest, SameSeedAndInputGiveAByteIdenticalDump) {
+    auto dir = std::filesystem::temp_directory_path() / "tint-headless-dump";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "input.txt")
+        << "# a short session\n0 joystick 1 0\n30 joystick 0 -1\n45 pause\n46 resume\n";
+    std::string scene = std::string(TINT_FIXTURES) + "/core_plain.json";
+    for (const char* name : {"a", "b"}) {
+        std::filesystem::remove(dir / (std::string(name) + ".prefs"));
+        std::string args = "--headless --seed 5 --frames 60 --scene-file " + scene + " --input " +
+                           (dir / "input.txt").string() + " --prefs " + (dir / name).string() +
+                           ".prefs --dump " + (dir / name).string() + ".json";
+        ASSERT_EQ(runBinary(args), 0) << args;
+    }
+    std::string a = readFile(dir / "a.json"), b = readFile(dir / "b.json");
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+    auto dump = nlohmann::json::parse(a);
+    EXPECT_EQ(dump["frames"], 60);
+    EXPECT_TRUE(dump["globals"].is_object());
+    EXPECT_TRUE(dump["prefs"].is_object());
+    EXPECT_EQ(dump["objects"].size(), 3u);  // A, A1, B; Hidden is inactive
+    EXPECT_EQ(dump["scene"]["name"], "core_plain");
+    EXPECT_EQ(dump["objects"][2]["name"], "B");
+    EXPECT_EQ(dump["objects"][2]["position"], nlohmann::json::array({1.0, 2.0, 0.0}));
+}
+
+TEST(HeadlessTest, BadCommandLinesExitNonZero) {
+    for (const char* args : {"--no-such-flag", "--headless --frames -3", "--headless --seed x",
+                             "--headless --frames", "--dump out.json"})
+        EXPECT_EQ(runBinary(args), 2) << args;
+    EXPECT_EQ(runBinary("--help"), 0);
+}
+
+TEST(HeadlessTest, InputScriptPressesButtonsAndRejectsBadLines) {
+    struct Clicker : Component, Pressable {
+        int presses = 0;
+        void press() override { ++presses; }
+    };
+    HeadlessGame game({});
+    auto& clicker = game.world().createObject("Next Button").addComponent<Clicker>();
+    auto script = InputScript::parse("2 press Next Button\n3 joystick 0.5 -2\n5 quit\n", "script");
+    EXPECT_FALSE(game.run(10, &script));
+    EXPECT_EQ(clicker.presses, 1);
+    EXPECT_EQ(game.world().input().axes(), (Vec2{0.5f, -1.f}));
+    EXPECT_EQ(game.framesRun(), 5);
+    for (const char* bad :
+         {"x joystick 1 0", "1 fly", "1 joystick 1", "1 press", "1 key banana", "1 quit now"})
+        EXPECT_THROW(InputScript::parse(bad, "bad"), std::runtime_error) << bad;
+}
+
+TEST(HeadlessTest, OperationsAreCalledByName) {
+    HeadlessGame game({});
+    auto& probe = game.world().createObject("P").addComponent<HookProbe>();
+    EXPECT_TRUE(ComponentRegistry::invoke(probe, "Bump", 0));
+    EXPECT_TRUE(ComponentRegistry::invoke(probe, "Add", 4));
+    EXPECT_FALSE(ComponentRegistry::invoke(probe, "Nope", 0));
+    EXPECT_EQ(probe.counter, 5);
+}
