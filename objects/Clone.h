@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/AssetRefs.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+
+namespace tint {
+class Animator;
+class SpriteRenderer;
+}  // namespace tint
+
+// A clone standing in the maze, showing one of eight looks; the player carries it to a hole.
+class Clone : public tint::Component {
+  public:
+    tint::Ref<tint::Animator> anim;
+    std::vector<tint::SpriteRef> cloneSkins;
+    int WhatSkin = 0;
+    tint::Ref<tint::SpriteRenderer> spriteRenderer;
+
+    void onFirstFrame() override;
+    // Picked up: plays the pick-up look and removes the clone.
+    void Death();
+    tint::Routine destroy();
+};

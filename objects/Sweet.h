@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/AssetRefs.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+
+namespace tint {
+class Animator;
+class Collider2D;
+class SpriteRenderer;
+}  // namespace tint
+
+// A candy with one of seven looks; the player's contact reads WhatSkin for the matching effect.
+class Sweet : public tint::Component {
+  public:
+    tint::Ref<tint::SpriteRenderer> spriteRenderer;
+    std::vector<tint::SpriteRef> sweetSkins;
+    int WhatSkin = 0;
+    tint::Ref<tint::Animator> anim;
+    tint::Ref<tint::Collider2D> box;
+
+    void onCreate() override;
+    void onFirstFrame() override;
+    void onTriggerEnter(tint::GameObject& other) override;
+    tint::Routine Destroy();
+};
