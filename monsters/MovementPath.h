@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -28,19 +30,27 @@ class PathPointIterator {
 
     // True when a current point is available; once the first call succeeded, every later one does.
     bool MoveNext();
-    // The point the last successful advance selected; none before that, or once the point is gone.
-    tint::GameObject* Current() const { return current_.get(); }
+    // Where the point the last successful advance selected stands now; none before that, or once
+    // its point object is gone.
+    std::optional<tint::Vec3> CurrentPosition() const;
+    // The point object selected, for paths made of point objects (none for level-file points).
+    tint::GameObject* Current() const { return currentObject_.get(); }
+    int CurrentIndex() const { return currentIndex_; }
 
   private:
     enum class State { notStarted, running, finished };
+    void select(int index);
+
     tint::Ref<MovementPath> path_;
-    tint::Ref<tint::GameObject> current_;
+    tint::Ref<tint::GameObject> currentObject_;
+    std::optional<tint::Vec3> fixed_;
+    int currentIndex_ = -1;
     State state_ = State::notStarted;
 };
 
 // An ordered list of path points that followers walk back and forth (linear) or round (loop).
-// Level files give the points as world positions in `points`; each becomes a child point object
-// appended to `PathElements` on creation, so both ways of writing a path walk the same way.
+// The points are the objects in `PathElements` (read afresh, so a moving point drags its followers)
+// followed by the fixed world positions in `points`, which is how level files write them.
 class MovementPath : public tint::Component {
   public:
     PathTypes PathType = PathTypes::linear;
@@ -51,13 +61,14 @@ class MovementPath : public tint::Component {
 
     PathPointIterator GetNextPathPoint() { return PathPointIterator(*this); }
 
-    void onCreate() override;
     void onFrame() override;  // the debug view's lines
 
+    int length() const { return static_cast<int>(PathElements.size() + points.size()); }
     // The lines of the debug view: point i-1 to i, and for a loop the last back to the first.
-    std::vector<std::pair<tint::Vec2, tint::Vec2>> debugLines() const;
+    std::vector<std::pair<tint::Vec3, tint::Vec3>> debugLines() const;
 
   private:
     friend class PathPointIterator;
-    tint::GameObject* elementAt(int index) const;
+    // Where element `index` stands; none for a removed point object or an index off the path.
+    std::optional<tint::Vec3> positionOf(int index) const;
 };

@@ -1,0 +1,297 @@
+#include "monsters/FollowPath.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "flow/Invoke.h"
+#include "platform/core/ClassVariables.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Animator.h"
+#include "platform/ui/EnumField.h"
+
+using tint::GameObject;
+using tint::Vec3;
+
+void loadField(MovementType& out, const nlohmann::json& v, tint::LoadContext& ctx) {
+    if (v.is_number_integer() && (v.get<int>() == 0 || v.get<int>() == 1)) {
+        out = static_cast<MovementType>(v.get<int>());
+        return;
+    }
+    static const std::pair<const char*, MovementType> names[] = {{"Moveing", MovementType::Moveing},
+                                                                 {"Lerping", MovementType::Lerping}};
+    tint::loadEnumField(out, v, ctx, names);
+}
+
+TINT_CLASS_VARIABLE(FollowPath, color);
+
+TINT_COMPONENT(FollowPath) {
+    b.field("Type", &FollowPath::Type)
+        .field("MyPath", &FollowPath::MyPath)
+        .field("speed", &FollowPath::speed)
+        .field("maxDistance", &FollowPath::maxDistance)
+        .field("keyStart", &FollowPath::keyStart)
+        .field("keyCount", &FollowPath::keyCount)
+        .field("startColor", &FollowPath::startColor)
+        .field("waiter", &FollowPath::waiter)
+        .field("anim", &FollowPath::anim)
+        .field("glaz", &FollowPath::glaz)
+        .field("rab", &FollowPath::rab)
+        .field("DestroyMonster", &FollowPath::DestroyMonster)
+        .field("collider2D", &FollowPath::collider2D)
+        .field("IgnoreRed", &FollowPath::IgnoreRed)
+        .field("IgnoreGreen", &FollowPath::IgnoreGreen)
+        .field("IgnoreBlue", &FollowPath::IgnoreBlue)
+        .op("next", &FollowPath::next)
+        .op("wait", &FollowPath::wait)
+        .op("Awaker", &FollowPath::Awaker)
+        .op("Death", &FollowPath::Death)
+        .op("LoseKey1", &FollowPath::LoseKey1)
+        .op("Rab", &FollowPath::Rab);
+}
+
+namespace {
+// The playfield beyond which a follower is gone for good.
+constexpr float kBoundX = 12.6f;
+constexpr float kBoundY = 5.6f;
+
+float lengthSquared(Vec3 v) {
+    return v.x * v.x + v.y * v.y + v.z * v.z;
+}
+}  // namespace
+
+void FollowPath::onCreate() {
+    arm(true);
+}
+
+void FollowPath::Awaker() {
+    arm(false);
+}
+
+void FollowPath::arm(bool fresh) {
+    color = startColor;
+    keyCount = keyStart;
+    if (fresh) saveSpeed = speed;
+    if (keyStart >= 1) setAnim(1);
+    if (startColor >= 0 && startColor <= 2 && glaz) glaz->setInteger("can", startColor);
+    if (!MyPath) return;
+    pointInPath.emplace(MyPath->GetNextPathPoint());
+    pointInPath->MoveNext();
+    auto start = pointInPath->CurrentPosition();
+    if (!start) return;
+    transform().setPosition(*start);
+    if (fresh) startRoutine(waiting());
+}
+
+void FollowPath::onFirstFrame() {
+    tint::World& w = world();
+    auto find = [&w](const char* tag) { return tint::Ref<GameObject>(w.findWithTag(tag)); };
+    blue1 = find("GhostPortalBlue1");
+    blue2 = find("GhostPortalBlue2");
+    green1 = find("GhostPortalGreen1");
+    green2 = find("GhostPortalGreen2");
+    red1 = find("GhostPortalRed1");
+    red2 = find("GhostPortalRed2");
+}
+
+void FollowPath::onFrame() {
+    if (MyPath && MyPath->movementDirection == -1 && gameObject().compareTag("Rab"))
+        startRoutine(DestroyRab());
+    if (!pointInPath) return;
+    auto target = pointInPath->CurrentPosition();
+    if (!target) return;
+    moveTowards(*target);
+    if (lengthSquared(transform().position() - *target) < maxDistance * maxDistance) pointInPath->MoveNext();
+    Vec3 p = transform().position();
+    if (p.y < -kBoundY || p.y > kBoundY || p.x > kBoundX || p.x < -kBoundX) world().remove(gameObject());
+}
+
+void FollowPath::moveTowards(Vec3 q) {
+    Vec3 p = transform().position();
+    float dt = world().time().deltaTime();
+    if (Type == MovementType::Lerping) {
+        float f = std::clamp(dt * speed, 0.0f, 1.0f);
+        transform().setPosition(p + (q - p) * f);
+        return;
+    }
+    Vec3 d = q - p;
+    float s = lengthSquared(d);
+    float m = dt * speed;
+    if (s == 0 || (m >= 0 && s <= m * m)) {
+        transform().setPosition(q);
+        return;
+    }
+    transform().setPosition(p + d * (m / std::sqrt(s)));
+}
+
+void FollowPath::next() {
+    if (pointInPath) pointInPath->MoveNext();
+}
+
+void FollowPath::wait() {
+    startRoutine(waiting());
+}
+
+tint::Routine FollowPath::waiting() {
+    speed = 0;
+    co_await tint::wait(waiter);
+    speed = saveSpeed;
+}
+
+void FollowPath::setAnim(int can) {
+    if (anim) anim->setInteger("can", can);
+}
+
+// Contacts.
+
+void FollowPath::onTriggerEnter(GameObject& other) {
+    if (other.compareTag("PinkWin")) {
+        if (GameObject* player = world().findWithTag("Player")) callIfPresent(player, "Player", "Death");
+    }
+    if (other.compareTag("GhostPortalBlue1") && portalBlueUsed == 0) startRoutine(waitingPortalBlue1());
+    if (other.compareTag("GhostPortalBlue2") && portalBlueUsed == 0) startRoutine(waitingPortalBlue2());
+    if (other.compareTag("GhostPortalGreen1") && portalGreenUsed == 0) startRoutine(waitingPortalGreen1());
+    if (other.compareTag("GhostPortalGreen2") && portalGreenUsed == 0) startRoutine(waitingPortalGreen2());
+    if (other.compareTag("GhostPortalRed1") && portalRedUsed == 0) startRoutine(waitingPortalRed1());
+    if (other.compareTag("GhostPortalRed2") && portalRedUsed == 0 && IgnoreRed == 0)
+        startRoutine(waitingPortalRed2());
+}
+
+void FollowPath::comeOut(GameObject* partner) {
+    speed = saveSpeed;
+    if (pointInPath) pointInPath->MoveNext();
+    if (partner) transform().setPosition(partner->transform().position());
+}
+
+tint::Routine FollowPath::waitingPortalBlue1() {
+    if (IgnoreBlue != 0) {
+        --IgnoreBlue;
+        co_return;
+    }
+    if (keyCount == 0) setAnim(4);
+    if (keyCount >= 1) setAnim(5);
+    saveSpeed = speed;
+    IgnoreBlue = -5;
+    speed = 0;
+    co_await tint::wait(0.8);
+    setAnim(6);
+    co_await tint::wait(0.0001);
+    comeOut(blue2.get());
+    portalBlueUsed = 1;
+    if (keyCount == 0) setAnim(0);
+    if (keyCount >= 1) setAnim(1);
+}
+
+tint::Routine FollowPath::waitingPortalBlue2() {
+    if (IgnoreBlue != 0) {
+        --IgnoreBlue;
+        co_return;
+    }
+    saveSpeed = speed;
+    IgnoreBlue = -5;
+    speed = 0;
+    co_await tint::wait(0.8);
+    comeOut(blue1.get());
+    portalBlueUsed = 1;
+}
+
+// Green portal 1 does not count its ignore counter down: only portal 2 contacts do.
+tint::Routine FollowPath::waitingPortalGreen1() {
+    if (IgnoreGreen != 0) co_return;
+    saveSpeed = speed;
+    IgnoreGreen = -5;
+    portalGreenUsed = 1;
+    speed = 0;
+    co_await tint::wait(0.8);
+    comeOut(green2.get());
+}
+
+tint::Routine FollowPath::waitingPortalGreen2() {
+    if (IgnoreGreen != 0) {
+        --IgnoreGreen;
+        co_return;
+    }
+    saveSpeed = speed;
+    IgnoreGreen = -5;
+    portalGreenUsed = 1;
+    speed = 0;
+    co_await tint::wait(0.8);
+    comeOut(green1.get());
+}
+
+tint::Routine FollowPath::waitingPortalRed1() {
+    if (IgnoreRed != 0) {
+        --IgnoreRed;
+        co_return;
+    }
+    saveSpeed = speed;
+    portalRedUsed = 1;
+    IgnoreRed = -5;
+    speed = 0;
+    co_await tint::wait(0.8);
+    comeOut(red2.get());
+}
+
+tint::Routine FollowPath::waitingPortalRed2() {
+    if (IgnoreRed != 0) {
+        --IgnoreRed;
+        co_return;
+    }
+    saveSpeed = speed;
+    portalRedUsed = 1;
+    IgnoreRed = -5;
+    speed = 0;
+    co_await tint::wait(0.8);
+    comeOut(red1.get());
+}
+
+// The pink monster's keys and end, and the guide's.
+
+void FollowPath::Death() {
+    startRoutine(death());
+}
+
+void FollowPath::LoseKey1() {
+    startRoutine(loseKey());
+}
+
+void FollowPath::Rab() {
+    startRoutine(DestroyRab());
+}
+
+tint::Routine FollowPath::death() {
+    setAnim(3);
+    speed = 0;
+    if (collider2D) collider2D->setEnabled(false);
+    Vec3 at = transform().position();
+    world().spawn(DestroyMonster, at);
+    co_await tint::wait(0.5);
+    world().remove(gameObject());
+}
+
+tint::Routine FollowPath::loseKey() {
+    --keyCount;
+    if (keyCount != 0) co_return;
+    setAnim(2);
+    co_await tint::wait(1.0);
+    setAnim(0);
+}
+
+tint::Routine FollowPath::DestroyRab() {
+    speed = 0;
+    if (rab) rab->setInteger("can", 1);
+    co_await tint::wait(0.33);
+    world().remove(gameObject());
+}
+
+void FollowPath::dumpState(nlohmann::json& into) const {
+    into["speed"] = speed;
+    into["keyCount"] = keyCount;
+    into["IgnoreBlue"] = IgnoreBlue;
+    into["IgnoreGreen"] = IgnoreGreen;
+    into["IgnoreRed"] = IgnoreRed;
+    into["portalUsed"] = {portalBlueUsed, portalGreenUsed, portalRedUsed};
+}
