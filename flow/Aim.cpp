@@ -6,4 +6,11 @@
 TINT_CLASS_VARIABLE(Aim, WhatMode);
 TINT_CLASS_VARIABLE(Aim, collect);
 
-TINT_COMPONENT(Aim) {}
+TINT_COMPONENT(Aim) {
+    b.field("WhatModeStart", &Aim::WhatModeStart).field("CollectStart", &Aim::CollectStart);
+}
+
+void Aim::onCreate() {
+    WhatMode = WhatModeStart;
+    collect = CollectStart;
+}

@@ -1,10 +1,38 @@
 #include "flow/Levels.h"
 
+#include "flow/AimStart.h"
+#include "flow/LevelChooser.h"
+#include "flow/SceneList.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/World.h"
+#include "player/Player.h"
 
 TINT_CLASS_VARIABLE(Levels, level);
 TINT_CLASS_VARIABLE(Levels, gamamode);
 TINT_CLASS_VARIABLE(Levels, random);
 
-TINT_COMPONENT(Levels) {}
+TINT_COMPONENT(Levels) {
+    b.op("GoToLevel", &Levels::GoToLevel).op("GoToLevelMenu", &Levels::GoToLevelMenu);
+}
+
+void Levels::onCreate() {
+    if (level > kAllWon) random = 1;
+}
+
+void Levels::GoToLevel() {
+    if (level <= kAllWon) {
+        world().scenes().load(SceneList::classicScene(level));
+        world().time().setTimeScale(1);
+        LevelChooser::mode = 0;
+        AimStart::firstTime = 0;
+        return;
+    }
+    const int first = Player::PlusLevel + 1;
+    world().scenes().load(world().random().range(first, first + Player::levelCount));
+    random = 1;
+}
+
+void Levels::GoToLevelMenu() {
+    GoToLevel();
+}

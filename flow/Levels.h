@@ -2,9 +2,16 @@
 
 #include "platform/core/Component.h"
 
+// Starts the next classic level, or a random classic level once all are won.
 class Levels : public tint::Component {
   public:
     static inline int level = 1;
     static inline int gamamode = 0;
     static inline int random = 0;
+
+    static constexpr int kAllWon = 160;
+
+    void onCreate() override;
+    void GoToLevel();
+    void GoToLevelMenu();
 };

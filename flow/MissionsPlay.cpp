@@ -1,9 +1,94 @@
 #include "flow/MissionsPlay.h"
 
+#include "flow/Levels.h"
+#include "flow/MenuMissions.h"
+#include "flow/SceneList.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/World.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/render/Camera.h"
 
 TINT_CLASS_VARIABLE(MissionsPlay, lifes);
 TINT_CLASS_VARIABLE(MissionsPlay, etap);
 
-TINT_COMPONENT(MissionsPlay) {}
+TINT_COMPONENT(MissionsPlay) {
+    b.field("FullLose", &MissionsPlay::FullLose)
+        .field("image", &MissionsPlay::image)
+        .op("ChangeLives", &MissionsPlay::ChangeLives)
+        .op("Etap", &MissionsPlay::Etap);
+}
+
+namespace {
+
+void show(const tint::Ref<tint::GameObject>& o, bool on) {
+    if (o) o->setActive(on);
+}
+
+}  // namespace
+
+void MissionsPlay::onCreate() {
+    Levels::gamamode = SceneList::kMissionsMode;
+    timeLeft = world().prefs().getFloat("timeLeft", 0);
+    world().time().setTimeScale(1);
+}
+
+void MissionsPlay::onFirstFrame() {
+    lifes = world().prefs().getInt("lives", 0);
+    life1 = world().findWithTag("Life1");
+    life2 = world().findWithTag("Life2");
+    life3 = world().findWithTag("Life3");
+    ChangeLives();
+    if (lifes < 1) {
+        show(life1, false);
+        show(life2, false);
+        show(life3, false);
+        showFullLose();
+    }
+}
+
+void MissionsPlay::onFrame() {
+    if (image) image->fillAmount = timeLeft / MenuMissions::kStageSeconds;
+    timeLeft -= world().time().deltaTime();
+    world().prefs().setFloat("timeLeft", timeLeft);
+    if (timeLeft < 0 && first == 0) {
+        lifes = 0;
+        first = 1;
+        showFullLose();
+        ChangeLives();
+    }
+}
+
+// The panel of the main camera's stage, which is normally this one.
+void MissionsPlay::showFullLose() {
+    MissionsPlay* owner = this;
+    if (auto* camera = tint::Camera::main(world()))
+        if (auto* onCamera = camera->gameObject().getComponent<MissionsPlay>()) owner = onCamera;
+    if (owner->FullLose) owner->FullLose->setActive(true);
+}
+
+void MissionsPlay::ChangeLives() {
+    if (lifes == 3) {
+        show(life1, true);
+        show(life2, true);
+        show(life3, true);
+    } else if (lifes == 2) {
+        show(life1, true);
+        show(life2, true);
+        show(life3, false);
+    } else if (lifes == 1) {
+        show(life1, true);
+        show(life2, false);
+        show(life3, false);
+    } else if (lifes <= 0) {
+        showFullLose();
+    }
+}
+
+void MissionsPlay::Etap(int) {
+    world().scenes().load(world().scenes().activeIndex() + 1);
+    world().prefs().setFloat("timeLeft", MenuMissions::kStageSeconds);
+    timeLeft = MenuMissions::kStageSeconds;
+    lifes = MenuMissions::kStageLives;
+    world().prefs().setInt("lives", MenuMissions::kStageLives);
+}

@@ -1,8 +1,300 @@
 #include "flow/Pause_Menu.h"
 
+#include <string>
+
+#include "flow/AimStart.h"
+#include "flow/Invoke.h"
+#include "flow/LevelChooser.h"
+#include "flow/Levels.h"
+#include "flow/MissionsPlay.h"
+#include "flow/SceneList.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/World.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/render/Camera.h"
+#include "player/Player.h"
+#include "settings/TextFont.h"
+#include "settings/TurnMusic.h"
+#include "skins/ShopQuest.h"
+#include "skins/SkinShopChoose.h"
+#include "state/Load.h"
 
 TINT_CLASS_VARIABLE(Pause_Menu, indicator);
 
-TINT_COMPONENT(Pause_Menu) {}
+TINT_COMPONENT(Pause_Menu) {
+    b.field("ad", &Pause_Menu::ad)
+        .field("lang", &Pause_Menu::lang)
+        .field("text", &Pause_Menu::text)
+        .field("Check", &Pause_Menu::Check)
+        .field("circle", &Pause_Menu::circle)
+        .field("WinSound", &Pause_Menu::WinSound)
+        .field("LoseSound", &Pause_Menu::LoseSound)
+        .field("etapText", &Pause_Menu::etapText)
+        .op("PauseOn", &Pause_Menu::PauseOn)
+        .op("PauseOf", &Pause_Menu::PauseOf)
+        .op("Win", &Pause_Menu::Win)
+        .op("WinWin", &Pause_Menu::WinWin)
+        .op("Lose", &Pause_Menu::Lose)
+        .op("ResetScene", &Pause_Menu::ResetScene)
+        .op("Menu", &Pause_Menu::Menu)
+        .op("MenuMenu", &Pause_Menu::MenuMenu)
+        .op("MenuInfo", &Pause_Menu::MenuInfo)
+        .op("MenuSpec", &Pause_Menu::MenuSpec)
+        .op("Language", &Pause_Menu::Language)
+        .op("Russian", &Pause_Menu::Russian)
+        .op("English", &Pause_Menu::English)
+        .op("winSound", &Pause_Menu::winSound)
+        .op("loseSound", &Pause_Menu::loseSound)
+        .op("Ad", &Pause_Menu::Ad)
+        .op("AdForSkin", &Pause_Menu::AdForSkin)
+        .op("RewardedAd", &Pause_Menu::RewardedAd)
+        .op("SkinAd", &Pause_Menu::SkinAd)
+        .op("SkinAd1", &Pause_Menu::SkinAd1)
+        .op("NextLevel", &Pause_Menu::NextLevel);
+}
+
+namespace {
+
+// Counts a skin once: when its quest is met and its flag still 0.
+void unlockNew(bool met, int& flag) {
+    if (!met || flag != 0) return;
+    ++Pause_Menu::indicator;
+    flag = 1;
+}
+
+}  // namespace
+
+void Pause_Menu::checkSkins() {
+    using S = SkinShopChoose;
+    const int level = Levels::level;
+    const float mins = ShopQuest::mins;
+    unlockNew(level >= 20, S::skin1);
+    unlockNew(level >= 40, S::skin2);
+    unlockNew(level >= 60, S::skin3);
+    unlockNew(level >= 80, S::skin4);
+    unlockNew(level >= 100, S::skin5);
+    unlockNew(level >= 130, S::skin6);
+    unlockNew(level >= 160, S::skin7);
+    unlockNew(mins >= 60.0f, S::skin100);
+    unlockNew(mins >= 180.0f, S::skin101);
+    unlockNew(mins >= 300.0f, S::skin102);
+    unlockNew(mins >= 600.0f, S::skin103);
+    unlockNew(ShopQuest::RedCollision >= 400, S::skin200);
+    unlockNew(ShopQuest::GreenCollision >= 800, S::skin201);
+    unlockNew(ShopQuest::AdsWatched >= 3, S::skin300);
+    unlockNew(ShopQuest::AdsWatched1 >= 3, S::skin301);
+}
+
+std::string Pause_Menu::stageCaption() {
+    return (TextFont::language == 2 ? "этап " : "stage ") + std::to_string(MissionsPlay::etap);
+}
+
+void Pause_Menu::onCreate() {
+    if (Check == 1) checkSkins();
+    showBadge();
+    drawStage();
+}
+
+void Pause_Menu::showBadge() {
+    if (!circle) return;
+    if (indicator == 0) {
+        circle->setActive(false);
+        return;
+    }
+    circle->setActive(true);
+    if (text) text->text = std::to_string(indicator);
+}
+
+void Pause_Menu::drawStage() {
+    if (etapText) etapText->text = stageCaption();
+}
+
+void Pause_Menu::onFirstFrame() {
+    const int scene = world().scenes().activeIndex();
+    if (scene >= SceneList::kFirstLevelScene) {
+        // The panels are active when the scene starts so that they can be found here.
+        panelLose = world().findWithTag("Lose");
+        panelWin = world().findWithTag("Win");
+        panelPause = world().findWithTag("Pause");
+        for (auto* panel : {panelLose.get(), panelWin.get(), panelPause.get()})
+            if (panel) panel->setActive(false);
+        // Classic levels never open this panel, but it must not stay on screen there either.
+        panelWinNext = world().findWithTag("WinNext");
+        if (panelWinNext) panelWinNext->setActive(false);
+        if (Levels::gamamode == 0) panelWinNext = nullptr;
+    }
+    if (const int* frontier = SceneList::harderFrontier(Levels::gamamode)) {
+        const int k = SceneList::harderNumber(Levels::gamamode, scene);
+        LevelChooser::mode = (k == *frontier && Levels::level / 5 + 1 >= *frontier) ? 0 : 1;
+    }
+    if (auto* camera = tint::Camera::main(world())) ad = camera->gameObject().getComponent<AdsManager>();
+}
+
+void Pause_Menu::onFrame() {
+    countPlayTime();
+    pauseKey();
+}
+
+void Pause_Menu::countPlayTime() {
+    float t = ShopQuest::Time + world().time().deltaTime();
+    ShopQuest::Time = t;
+    if (t >= 60.0f) {
+        ShopQuest::Time = 0;
+        ShopQuest::mins += 1.0f;
+        t = 0;
+    }
+    world().prefs().setFloat("time", t);
+    world().prefs().setFloat("mins", ShopQuest::mins);
+}
+
+// Escape (or the phone's back key) opens and closes the pause panel while no other panel is up.
+void Pause_Menu::pauseKey() {
+    const tint::Input& input = world().input();
+    if (!panelPause || !(input.keyPressed(tint::Key::Escape) || input.keyPressed(tint::Key::Back))) return;
+    for (auto* panel : {panelWin.get(), panelWinNext.get(), panelLose.get()})
+        if (panel && panel->activeSelf()) return;
+    if (panelPause->activeSelf())
+        PauseOf();
+    else
+        PauseOn();
+}
+
+void Pause_Menu::PauseOn() {
+    if (panelPause) panelPause->setActive(true);
+    if (Levels::gamamode != SceneList::kMissionsMode) world().time().setTimeScale(0);
+}
+
+void Pause_Menu::PauseOf() {
+    if (panelPause) panelPause->setActive(false);
+    world().time().setTimeScale(1);
+}
+
+void Pause_Menu::openWin(tint::GameObject* panel) {
+    if (panel) panel->setActive(true);
+    world().time().setTimeScale(0);
+    drawStage();
+}
+
+void Pause_Menu::Win() {
+    openWin(panelWin.get());
+}
+
+void Pause_Menu::WinWin() {
+    openWin(panelWinNext.get());
+}
+
+void Pause_Menu::Lose() {
+    if (panelLose) panelLose->setActive(true);
+}
+
+void Pause_Menu::ResetScene() {
+    ++AdsManager::deathAd;
+    world().scenes().load(world().scenes().activeName());
+    world().time().setTimeScale(1);
+}
+
+void Pause_Menu::Menu(int SceneNumber) {
+    AimStart::firstTime = 0;
+    callIfPresent(world().findWithTag("Menu Music"), "MenuMusic", "PlayMusic");
+    if (tint::GameObject* music = world().findWithTag("Game Music"))
+        if (auto* source = music->getComponent<tint::AudioSource>()) source->stop();
+    AdsManager::visible = 0;
+    world().scenes().load(SceneNumber);
+    world().time().setTimeScale(1);
+}
+
+void Pause_Menu::MenuMenu(int SceneNumber) {
+    AdsManager::visible = 0;
+    world().scenes().load(SceneNumber);
+    world().time().setTimeScale(1);
+    AimStart::firstTime = 0;
+}
+
+void Pause_Menu::MenuInfo(int SceneNumber) {
+    AdsManager::visible = 0;
+    world().scenes().load(SceneNumber);
+    world().time().setTimeScale(1);
+}
+
+void Pause_Menu::MenuSpec(int SceneNumber) {
+    world().scenes().load(SceneNumber);
+    world().time().setTimeScale(1);
+    AimStart::firstTime = 0;
+}
+
+void Pause_Menu::Language() {
+    if (TextFont::language == 1) {
+        if (lang) lang->text = "RU";
+        TextFont::language = 2;
+        world().prefs().setInt("language", 2);
+    } else if (TextFont::language == 2) {
+        if (lang) lang->text = "EN";
+        TextFont::language = 1;
+        world().prefs().setInt("language", 1);
+    }
+    callFirstInScene(world(), "Translater", "Change");
+}
+
+void Pause_Menu::chooseLanguage(int language) {
+    TextFont::language = language;
+    world().prefs().setInt("language", language);
+    Load::firstTime = 1;
+    world().prefs().setInt("first", 1);
+    world().scenes().load(SceneList::kStart);
+}
+
+void Pause_Menu::Russian() {
+    chooseLanguage(2);
+}
+
+void Pause_Menu::English() {
+    chooseLanguage(1);
+}
+
+void Pause_Menu::winSound() {
+    if (TurnMusic::soundOn == 1 && WinSound) WinSound->play();
+}
+
+void Pause_Menu::loseSound() {
+    if (TurnMusic::soundOn == 1 && LoseSound) LoseSound->play();
+}
+
+void Pause_Menu::Ad() {
+    callIfPresent(ad.get(), "ShowRewardedADS");
+}
+
+void Pause_Menu::AdForSkin() {
+    AdsManager::ForSkin = 1;
+    callIfPresent(ad.get(), "ShowRewardedADSForSkin");
+}
+
+AdsManager* Pause_Menu::gameMusicAds() const {
+    tint::GameObject* music = world().findWithTag("Game Music");
+    return music ? music->getComponent<AdsManager>() : nullptr;
+}
+
+void Pause_Menu::RewardedAd() {
+    AdsManager* ads = gameMusicAds();
+    callIfPresent(ads, "ShowRewardedADS");
+    callIfPresent(ads, "LoadReward");
+}
+
+void Pause_Menu::skinAd(int whatAd) {
+    ShopQuest::WhatAd = whatAd;
+    AdsManager* ads = gameMusicAds();
+    callIfPresent(ads, "ShowRewardedADSForSkin");
+    callIfPresent(ads, "LoadReward");
+}
+
+void Pause_Menu::SkinAd() {
+    skinAd(0);
+}
+
+void Pause_Menu::SkinAd1() {
+    skinAd(1);
+}
+
+void Pause_Menu::NextLevel() {
+    world().scenes().load(world().scenes().activeIndex() + 1);
+}

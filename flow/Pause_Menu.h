@@ -1,8 +1,72 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include <string>
 
+#include "ads/AdsManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
+
+// The panel controller of a level (and the handler of menu buttons): pause, win and lose panels,
+// restart, next level, back to a menu, language, advert buttons; counts play time; where `Check`
+// is 1 it counts the skins newly unlocked by progress and shows them on a badge.
 class Pause_Menu : public tint::Component {
   public:
     static inline int indicator = 0;
+
+    tint::Ref<AdsManager> ad;
+    tint::Ref<tint::Text> lang;
+    tint::Ref<tint::Text> text;
+    int Check = 0;
+    tint::Ref<tint::GameObject> circle;
+    tint::Ref<tint::AudioSource> WinSound;
+    tint::Ref<tint::AudioSource> LoseSound;
+    tint::Ref<tint::Text> etapText;
+
+    void onCreate() override;
+    void onFirstFrame() override;
+    void onFrame() override;
+
+    void PauseOn();
+    void PauseOf();
+    void Win();
+    void WinWin();
+    void Lose();
+    void ResetScene();
+    void Menu(int SceneNumber);
+    void MenuMenu(int SceneNumber);
+    void MenuInfo(int SceneNumber);
+    void MenuSpec(int SceneNumber);
+    void Language();
+    void Russian();
+    void English();
+    void winSound();
+    void loseSound();
+    void Ad();
+    void AdForSkin();
+    void RewardedAd();
+    void SkinAd();
+    void SkinAd1();
+    void NextLevel();
+
+    // "stage 3" / "этап 3".
+    static std::string stageCaption();
+    // Raises the badge count for every skin the progress has unlocked since the last check.
+    static void checkSkins();
+
+  private:
+    void openWin(tint::GameObject* panel);
+    void chooseLanguage(int language);
+    void showBadge();
+    void drawStage();
+    void countPlayTime();
+    void pauseKey();
+    void skinAd(int whatAd);
+    AdsManager* gameMusicAds() const;
+
+    tint::Ref<tint::GameObject> panelPause;
+    tint::Ref<tint::GameObject> panelWin;
+    tint::Ref<tint::GameObject> panelLose;
+    tint::Ref<tint::GameObject> panelWinNext;
 };

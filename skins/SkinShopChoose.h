@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <utility>
+
 #include "platform/core/Component.h"
 
 class SkinShopChoose : public tint::Component {
@@ -20,4 +23,24 @@ class SkinShopChoose : public tint::Component {
     static inline int skin201 = 0;
     static inline int skin300 = 0;
     static inline int skin301 = 0;
+
+    // Every unlock flag with its store key, in the order the store lists them.
+    static std::array<std::pair<const char*, int*>, 16> flags() {
+        return {{{"skin0", &skin0},
+                 {"skin1", &skin1},
+                 {"skin2", &skin2},
+                 {"skin3", &skin3},
+                 {"skin4", &skin4},
+                 {"skin5", &skin5},
+                 {"skin6", &skin6},
+                 {"skin7", &skin7},
+                 {"skin100", &skin100},
+                 {"skin101", &skin101},
+                 {"skin102", &skin102},
+                 {"skin103", &skin103},
+                 {"skin200", &skin200},
+                 {"skin201", &skin201},
+                 {"skin300", &skin300},
+                 {"skin301", &skin301}}};
+    }
 };

@@ -1,6 +1,90 @@
 #include "state/Save.h"
 
-#include "platform/core/ClassVariables.h"
+#include "ads/AdsManager.h"
+#include "flow/LevelChooserHarder1.h"
+#include "flow/Levels.h"
+#include "flow/Pause_Menu.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/World.h"
+#include "platform/prefs/PrefStore.h"
+#include "player/Player.h"
+#include "settings/TextFont.h"
+#include "settings/TurnMusic.h"
+#include "skins/ShopQuest.h"
+#include "skins/SkinShopChoose.h"
+#include "state/Load.h"
 
 TINT_COMPONENT(Save) {}
+
+namespace {
+
+class StoreWriter : public PrefWriter {
+  public:
+    explicit StoreWriter(tint::PrefStore& prefs) : prefs_(prefs) {}
+    void setInt(const std::string& key, int value) override { prefs_.setInt(key, value); }
+    void setFloat(const std::string& key, float value) override { prefs_.setFloat(key, value); }
+
+  private:
+    tint::PrefStore& prefs_;
+};
+
+}  // namespace
+
+void Save::saveLevels(PrefWriter& out) {
+    out.setInt("level", Levels::level);
+    out.setInt("levelHarder1", LevelChooserHarder1::LevelHarder1);
+}
+
+void Save::saveSettings(PrefWriter& out) {
+    out.setInt("soundOn", TurnMusic::soundOn);
+    out.setInt("musicOn", TurnMusic::musicOn);
+}
+
+void Save::saveReklama(PrefWriter& out) {
+    out.setInt("deathAd", AdsManager::deathAd);
+    out.setInt("levelAd", AdsManager::LevelAd);
+}
+
+// The harder-2 and harder-3 frontiers are stored only when they move, so they are not written here.
+void Save::fullSave(PrefWriter& out, bool pausing) {
+    if (pausing) out.setInt("adLoad", 0);
+    saveLevels(out);
+    saveSettings(out);
+    saveReklama(out);
+    out.setInt("first", Load::firstTime);
+    out.setInt("language", TextFont::language);
+    out.setInt("skin", Player::currentSkin);
+    out.setFloat("time", ShopQuest::Time);
+    out.setFloat("mins", ShopQuest::mins);
+    out.setInt("greenCollision", ShopQuest::GreenCollision);
+    out.setInt("redCollision", ShopQuest::RedCollision);
+    out.setInt("adsWatched", ShopQuest::AdsWatched);
+    for (auto& [key, flag] : SkinShopChoose::flags()) out.setInt(key, *flag);
+    out.setInt("indicator", Pause_Menu::indicator);
+    out.setInt("reset", Load::reset);
+}
+
+void Save::saveLevels(tint::PrefStore& prefs) {
+    StoreWriter out(prefs);
+    saveLevels(out);
+}
+
+void Save::saveSettings(tint::PrefStore& prefs) {
+    StoreWriter out(prefs);
+    saveSettings(out);
+}
+
+void Save::saveReklama(tint::PrefStore& prefs) {
+    StoreWriter out(prefs);
+    saveReklama(out);
+}
+
+void Save::onAppPause() {
+    StoreWriter out(world().prefs());
+    fullSave(out, true);
+}
+
+void Save::onAppQuit() {
+    StoreWriter out(world().prefs());
+    fullSave(out, false);
+}

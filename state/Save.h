@@ -1,7 +1,35 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/Component.h"
 
+namespace tint {
+class PrefStore;
+}
+
+// Where the savers write: the preference store, or a recorder that keeps the order of the writes.
+class PrefWriter {
+  public:
+    virtual ~PrefWriter() = default;
+    virtual void setInt(const std::string& key, int value) = 0;
+    virtual void setFloat(const std::string& key, float value) = 0;
+};
+
+// Writes the game state back to the store: three small savers for the values other classes change,
+// and the whole persistent state when the application pauses or quits.
 class Save : public tint::Component {
   public:
+    static void saveLevels(tint::PrefStore& prefs);
+    static void saveSettings(tint::PrefStore& prefs);
+    static void saveReklama(tint::PrefStore& prefs);
+
+    static void saveLevels(PrefWriter& out);
+    static void saveSettings(PrefWriter& out);
+    static void saveReklama(PrefWriter& out);
+    // The pause save also writes "adLoad" first; the quit save leaves it alone.
+    static void fullSave(PrefWriter& out, bool pausing);
+
+    void onAppPause() override;
+    void onAppQuit() override;
 };

@@ -1,0 +1,34 @@
+#include "flow/LevelButton.h"
+
+#include "flow/LevelChooser.h"
+#include "flow/Levels.h"
+#include "flow/SceneList.h"
+#include "platform/core/World.h"
+#include "platform/ui/Image.h"
+
+namespace LevelButton {
+
+bool harderUnlocked(int whatLevel) {
+    return Levels::level + 4 >= 5 * whatLevel;
+}
+
+Look harderLook(int whatLevel, int frontier) {
+    if (whatLevel < frontier) return Look::Completed;
+    if (whatLevel > frontier) return Look::Locked;
+    return harderUnlocked(whatLevel) ? Look::Current : Look::Locked;
+}
+
+void harderGo(tint::Component& button, int series, int whatLevel) {
+    const int* frontier = SceneList::harderFrontier(series);
+    if (!frontier || !harderUnlocked(whatLevel) || *frontier < whatLevel) return;
+    LevelChooser::mode = whatLevel < *frontier ? 1 : 0;
+    Levels::gamamode = series;
+    button.world().time().setTimeScale(1);
+    button.world().scenes().load(SceneList::harderScene(series, whatLevel));
+}
+
+void show(tint::Component& button, const tint::SpriteRef& look) {
+    if (auto* image = button.getComponent<tint::Image>()) image->sprite = look;
+}
+
+}  // namespace LevelButton

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/AssetRefs.h"
+
+namespace tint {
+class Component;
+}
+
+// What the level buttons of every series share.
+namespace LevelButton {
+
+enum class Look { Completed, Current, Locked };
+
+// Harder level k opens one level per five classic levels: once the classic frontier + 4 >= 5k.
+bool harderUnlocked(int whatLevel);
+Look harderLook(int whatLevel, int frontier);
+// Starts harder level `whatLevel` of `series` when it is open and not beyond the frontier.
+void harderGo(tint::Component& button, int series, int whatLevel);
+// Shows the look on the image of the button's own object.
+void show(tint::Component& button, const tint::SpriteRef& look);
+
+}  // namespace LevelButton

@@ -1,0 +1,40 @@
+#include "flow/LevelShow.h"
+
+#include <string>
+
+#include "flow/Levels.h"
+#include "flow/SceneList.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/World.h"
+#include "settings/TextFont.h"
+
+TINT_COMPONENT(LevelShow) {
+    b.field("WhatText", &LevelShow::WhatText);
+}
+
+std::string LevelShow::levelCaption(int number) {
+    if (TextFont::language == 1) return "level " + std::to_string(number);
+    if (TextFont::language == 2) return "уровень  " + std::to_string(number);
+    return {};
+}
+
+std::string LevelShow::randomCaption() {
+    if (TextFont::language == 1) return "random";
+    if (TextFont::language == 2) return "случайный";
+    return {};
+}
+
+void LevelShow::onCreate() {
+    text = getComponent<tint::Text>();
+    if (!text) return;
+    const int number = SceneList::classicNumber(world().scenes().activeIndex());
+    std::string caption;
+    if (WhatText == 0) {
+        caption = levelCaption(number);
+    } else if (WhatText == 1) {
+        if (Levels::random == 0) caption = levelCaption(number + 1);
+        if (Levels::random == 1) caption = randomCaption();
+    }
+    // Another language leaves the label as it was.
+    if (!caption.empty()) text->text = caption;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
+
+// The level caption of a level scene: this level's number (WhatText 0) or the next one's (1).
+class LevelShow : public tint::Component {
+  public:
+    int WhatText = 0;
+
+    void onCreate() override;
+
+    // "level 49" / "уровень  49"; empty for any other language.
+    static std::string levelCaption(int number);
+    // "random" / "случайный"; empty for any other language.
+    static std::string randomCaption();
+
+  private:
+    tint::Ref<tint::Text> text;
+};

@@ -1,0 +1,56 @@
+#include "flow/SceneList.h"
+
+#include <string>
+
+#include "flow/LevelChooserHarder1.h"
+#include "flow/LevelChooserHarder2.h"
+#include "flow/LevelChooserHarder3.h"
+#include "flow/Levels.h"
+#include "platform/core/World.h"
+#include "platform/core/WorldSetup.h"
+#include "player/Player.h"
+
+namespace SceneList {
+
+int classicScene(int level) {
+    return level + Player::PlusLevel;
+}
+
+int harderScene(int series, int level) {
+    return level + Player::PlusLevel + Player::levelCount + (series - 1) * Player::Harders;
+}
+
+int missionsEntry() {
+    return Player::levelCount + 2 * Player::Harders + Player::PlusLevel;
+}
+
+int classicNumber(int scene) {
+    return scene - Player::PlusLevel;
+}
+
+int harderNumber(int series, int scene) {
+    return scene - Player::PlusLevel - Player::levelCount - (series - 1) * Player::Harders;
+}
+
+int* harderFrontier(int series) {
+    switch (series) {
+        case 1:
+            return &LevelChooserHarder1::LevelHarder1;
+        case 2:
+            return &LevelChooserHarder2::LevelHarder2;
+        case 3:
+            return &LevelChooserHarder3::LevelHarder3;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace SceneList
+
+// Missions stages share indices with the harder series; while missions mode is on, loads resolve
+// against the missions lane of the build list.
+[[maybe_unused]] static const bool missionsLaneRegistered = tint::WorldSetup::add([](tint::World& world) {
+    world.scenes().setLaneSelector([] {
+        return Levels::gamamode == SceneList::kMissionsMode ? std::string(SceneList::kMissionsLane) : "";
+    });
+});

@@ -1,0 +1,25 @@
+#pragma once
+
+// Scene-index arithmetic of every series, from the constants on Player, and the fixed menu scenes.
+namespace SceneList {
+
+constexpr int kStart = 0;
+constexpr int kClassicMenu = 1;
+constexpr int kHarderMenu = 2;
+constexpr int kTraining = 3;
+constexpr int kShop = 4;
+constexpr int kSettings = 5;
+constexpr int kHelp = 6;
+constexpr int kFirstLevelScene = 9;
+constexpr int kMissionsMode = 999;
+constexpr const char* kMissionsLane = "missions";
+
+int classicScene(int level);
+int harderScene(int series, int level);
+int missionsEntry();
+int classicNumber(int scene);
+int harderNumber(int series, int scene);
+// The frontier of harder series 1..3; none for other numbers.
+int* harderFrontier(int series);
+
+}  // namespace SceneList
