@@ -1,8 +1,30 @@
 #include "objects/Book.h"
 
+#include "objects/StenaBook.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/World.h"
 
 TINT_CLASS_VARIABLE(Book, color);
 
-TINT_COMPONENT(Book) {}
+TINT_COMPONENT(Book) {
+    b.field("StartColor", &Book::StartColor);
+}
+
+void Book::onFirstFrame() {
+    color = StartColor;
+    stenaBook.clear();
+    for (auto* wall : world().findAllWithTag("StenaBook")) stenaBook.emplace_back(wall);
+}
+
+void Book::onTriggerEnter(tint::GameObject& other) {
+    world().remove(gameObject());
+    if (!other.compareTag("Player")) return;
+    for (auto& ref : stenaBook) {
+        auto* wall = ref.get() ? ref->getComponent<StenaBook>() : nullptr;
+        if (!wall) continue;
+        if (StartColor == 0) wall->DestroyWhite();
+        if (StartColor == 1) wall->DestroyGreen();
+        if (StartColor == 2) wall->DestroyRed();
+    }
+}

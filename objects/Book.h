@@ -1,8 +1,19 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include <vector>
 
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+// A book: taken by the player it removes every book wall of its colour; anything touching it
+// makes it vanish.
 class Book : public tint::Component {
   public:
     static inline int color = 0;
+
+    int StartColor = 0;
+    std::vector<tint::Ref<tint::GameObject>> stenaBook;
+
+    void onFirstFrame() override;
+    void onTriggerEnter(tint::GameObject& other) override;
 };

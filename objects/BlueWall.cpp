@@ -1,0 +1,22 @@
+#include "objects/BlueWall.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "player/Player.h"
+
+TINT_COMPONENT(BlueWall) {
+    b.field("boxCollider", &BlueWall::boxCollider)
+        .field("check", &BlueWall::check)
+        .op("Change", &BlueWall::Change);
+}
+
+void BlueWall::Change() {
+    if (!boxCollider) return;
+    if (Player::hasClone == 1) boxCollider->setEnabled(false);
+    if (Player::hasClone == 0) boxCollider->setEnabled(true);
+}
+
+void BlueWall::onTriggerStay(tint::GameObject& other) {
+    if (check == 1 && other.compareTag("Player")) Change();
+}

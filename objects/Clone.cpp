@@ -1,0 +1,29 @@
+#include "objects/Clone.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/World.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SpriteRenderer.h"
+
+TINT_COMPONENT(Clone) {
+    b.field("cloneSkins", &Clone::cloneSkins).op("Death", &Clone::Death);
+}
+
+void Clone::onFirstFrame() {
+    anim = getComponent<tint::Animator>();
+    WhatSkin = world().random().range(0, 8);
+    spriteRenderer = getComponent<tint::SpriteRenderer>();
+    // A template with fewer looks keeps its own picture rather than reading past the list.
+    if (spriteRenderer && WhatSkin < static_cast<int>(cloneSkins.size()))
+        spriteRenderer->sprite = cloneSkins[static_cast<std::size_t>(WhatSkin)];
+}
+
+void Clone::Death() {
+    startRoutine(destroy());
+}
+
+tint::Routine Clone::destroy() {
+    if (anim) anim->setInteger("can", 1);
+    co_await tint::wait(0.5);
+    world().remove(gameObject());
+}

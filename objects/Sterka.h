@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+// An eraser: gone as soon as the player touches it.
+class Sterka : public tint::Component {
+  public:
+    void onTriggerEnter(tint::GameObject& other) override;
+};

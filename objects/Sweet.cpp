@@ -1,0 +1,35 @@
+#include "objects/Sweet.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SpriteRenderer.h"
+
+TINT_COMPONENT(Sweet) {
+    b.field("sweetSkins", &Sweet::sweetSkins).field("anim", &Sweet::anim).field("box", &Sweet::box);
+}
+
+void Sweet::onCreate() {
+    if (anim) anim->setFloat("random", world().random().range(0.0f, 1.0f));
+}
+
+void Sweet::onFirstFrame() {
+    WhatSkin = world().random().range(0, 7);
+    spriteRenderer = getComponent<tint::SpriteRenderer>();
+    // A template with fewer looks keeps its own picture rather than reading past the list.
+    if (spriteRenderer && WhatSkin < static_cast<int>(sweetSkins.size()))
+        spriteRenderer->sprite = sweetSkins[static_cast<std::size_t>(WhatSkin)];
+}
+
+void Sweet::onTriggerEnter(tint::GameObject& other) {
+    if (!other.compareTag("Player")) return;
+    if (box) box->setEnabled(false);
+    startRoutine(Destroy());
+}
+
+tint::Routine Sweet::Destroy() {
+    if (anim) anim->setInteger("can", 2);
+    co_await tint::wait(0.5);
+    world().remove(gameObject());
+}

@@ -1,0 +1,26 @@
+#include "objects/Tabletka.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Animator.h"
+
+TINT_COMPONENT(Tabletka) {
+    b.field("anim", &Tabletka::anim).field("box", &Tabletka::box);
+}
+
+void Tabletka::onFirstFrame() {
+    if (anim) anim->setFloat("random", world().random().range(0.0f, 1.0f));
+}
+
+void Tabletka::onTriggerEnter(tint::GameObject& other) {
+    if (!other.compareTag("Player")) return;
+    if (box) box->setEnabled(false);
+    startRoutine(Destroy());
+}
+
+tint::Routine Tabletka::Destroy() {
+    if (anim) anim->setInteger("can", 1);
+    co_await tint::wait(0.5);
+    world().remove(gameObject());
+}
