@@ -1,7 +1,21 @@
 #include "objects/Force.h"
 
+#include "ads/AdsManager.h"
+#include "flow/Invoke.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/World.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
+#include "player/Player.h"
+#include "settings/TurnMusic.h"
+#include "skins/ShopQuest.h"
+#include "state/Save.h"
+
+using tint::GameObject;
 
 TINT_CLASS_VARIABLE(Force, color);
 TINT_CLASS_VARIABLE(Force, move);
@@ -10,4 +24,135 @@ TINT_CLASS_VARIABLE(Force, DoorPosX);
 TINT_CLASS_VARIABLE(Force, DoorPosY);
 TINT_CLASS_VARIABLE(Force, DoorAngle);
 
-TINT_COMPONENT(Force) {}
+TINT_COMPONENT(Force) {
+    b.field("accelerate", &Force::accelerate)
+        .field("DoorPos", &Force::DoorPos)
+        .field("DoorPos1", &Force::DoorPos1)
+        .field("DoorCollision", &Force::DoorCollision)
+        .field("gm", &Force::gm)
+        .field("player", &Force::player)
+        .op("Change", &Force::Change);
+}
+
+namespace {
+// The four side tests, in the order they are tried, and the push each one sets.
+constexpr int kLeftOfUnturned = 0, kRightOfUnturned = 1, kAboveTurned = 2, kBelowTurned = 3;
+}  // namespace
+
+void Force::onFirstFrame() {
+    crossing = 0;
+    tint::Camera* camera = tint::Camera::main(world());
+    ad = camera ? camera->gameObject().getComponent<AdsManager>() : nullptr;
+    callIfPresent(ad.get(), "Ad");
+    rb = getComponent<tint::Rigidbody2D>();
+    GameObject* skin = world().findWithTag(Player::currentSkin == 300 ? "Shakal" : "Eay");
+    anim = skin ? skin->getComponent<tint::Animator>() : nullptr;
+    move = 0;
+    color = 0;
+    if (tint::AudioSource* sound = DoorCollision.get()) {
+        if (TurnMusic::soundOn == 1) sound->setEnabled(true);
+        if (TurnMusic::soundOn == 0) sound->setEnabled(false);
+    }
+}
+
+void Force::Change() {
+    tint::Animator* look = anim.get();
+    if (!look) return;
+    if (color == 0) look->setInteger("Color", 0);
+    if (color == 1) look->setInteger("Color", 1);
+    if (color == 2) look->setInteger("Color", 2);
+}
+
+void Force::onPhysicsStep() {
+    tint::Rigidbody2D* body = rb.get();
+    auto push = [&](tint::Vec2 dir) {
+        direction = dir;
+        if (body) body->addForce(dir * accelerate);
+    };
+    if (move == 1) push({1, 0});
+    if (move == -1) push({-1, 0});
+    if (move == 2) push({0, 1});
+    if (move == -2) push({0, -1});
+}
+
+void Force::onTriggerEnter(GameObject& other) {
+    if (other.compareTag("Green Door")) enterColouredDoor(other, true);
+    if (other.compareTag("Red Door")) enterColouredDoor(other, false);
+    if (other.compareTag("Polu Stena")) {
+        recordDoor(other);
+        for (int which = kLeftOfUnturned; which <= kBelowTurned; ++which)
+            if (int push = sideTest(which); push != 0) {
+                move = push;
+                Change();
+            }
+    }
+}
+
+void Force::onTriggerExit(GameObject& other) {
+    if (!other.compareTag("Green Door") && !other.compareTag("Red Door") && !other.compareTag("Polu Stena"))
+        return;
+    startRoutine(wait());
+    move = 0;
+    crossing = 0;
+}
+
+tint::Routine Force::wait() {
+    co_await tint::wait(0);
+    move = 0;
+}
+
+void Force::enterColouredDoor(GameObject& door, bool green) {
+    crossing = 1;
+    int& counter = green ? ShopQuest::GreenCollision : ShopQuest::RedCollision;
+    counter += 1;
+    world().prefs().setInt(green ? "greenCollision" : "redCollision", counter);
+    if (tint::AudioSource* sound = DoorCollision.get()) sound->play();
+    recordDoor(door);
+    // A pill swaps which colour each door gives and which colour dies in it.
+    static constexpr DoorRow kGreen{1, 0, 2, 1}, kGreenSwitched{2, 0, 1, 2};
+    static constexpr DoorRow kRed{2, 0, 1, 2}, kRedSwitched{1, 0, 2, 1};
+    if (Player::DoorColor == 0) applyRow(green ? kGreen : kRed);
+    if (Player::DoorColor == 1) applyRow(green ? kGreenSwitched : kRedSwitched);
+}
+
+void Force::applyRow(const DoorRow& row) {
+    if (color == row.deathColor) die();
+    for (int which = kLeftOfUnturned; which <= kBelowTurned; ++which) {
+        if (color != row.allowedA && color != row.allowedB) continue;
+        if (int push = sideTest(which); push != 0) {
+            move = push;
+            color = row.given;
+            Change();
+        }
+    }
+}
+
+void Force::die() {
+    AdsManager::deathAd += 1;
+    callIfPresent(ad.get(), "Ad");
+    Save::saveReklama(world().prefs());
+    if (Player* p = player.get()) p->Death();
+}
+
+void Force::recordDoor(GameObject& door) {
+    tint::Vec3 at = door.transform().position();
+    DoorPosX = at.x;
+    DoorPosY = at.y;
+    DoorAngle = door.transform().rotation().z;
+}
+
+int Force::sideTest(int which) const {
+    tint::Vec3 at = transform().position();
+    switch (which) {
+        case kLeftOfUnturned:
+            return at.x < DoorPosX && DoorAngle == 0 ? 1 : 0;
+        case kRightOfUnturned:
+            return at.x > DoorPosX && DoorAngle == 0 ? -1 : 0;
+        case kAboveTurned:
+            return at.y > DoorPosY && DoorAngle != 0 ? -2 : 0;
+        case kBelowTurned:
+            return at.y < DoorPosY && DoorAngle != 0 ? 2 : 0;
+        default:
+            return 0;
+    }
+}

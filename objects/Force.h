@@ -1,7 +1,23 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 
+namespace tint {
+class Animator;
+class AudioSource;
+class GameObject;
+class Rigidbody2D;
+}  // namespace tint
+
+class AdsManager;
+class Player;
+
+// The character's colour and its passage through coloured doors and half-walls: records the door,
+// pushes the body through to the far side, gives the door's colour, and kills on a second pass.
 class Force : public tint::Component {
   public:
     static inline float color = 0.0f;
@@ -10,4 +26,37 @@ class Force : public tint::Component {
     static inline float DoorPosX = 0.0f;
     static inline float DoorPosY = 0.0f;
     static inline float DoorAngle = 0.0f;
+
+    tint::Vec2 direction{};
+    float accelerate = 0;
+    tint::Ref<tint::Rigidbody2D> rb;
+    int DoorPos = 0;
+    int DoorPos1 = 0;
+    tint::Ref<tint::Animator> anim;
+    tint::Ref<tint::AudioSource> DoorCollision;
+    tint::ObjRef gm;
+    tint::Ref<Player> player;
+    tint::Ref<AdsManager> ad;
+
+    void onFirstFrame() override;
+    void onPhysicsStep() override;
+    void onTriggerEnter(tint::GameObject& other) override;
+    void onTriggerExit(tint::GameObject& other) override;
+
+    // Shows Force.color on the skin's "Color" look.
+    void Change();
+    tint::Routine wait();
+
+  private:
+    struct DoorRow {
+        float deathColor;
+        float allowedA, allowedB;
+        float given;
+    };
+    void enterColouredDoor(tint::GameObject& door, bool green);
+    void applyRow(const DoorRow& row);
+    void recordDoor(tint::GameObject& door);
+    // Returns the push the character's side of the door calls for, or 0.
+    int sideTest(int which) const;
+    void die();
 };

@@ -1,7 +1,39 @@
 #include "player/Player.h"
 
+#include <nlohmann/json.hpp>
+
+#include "ads/AdsManager.h"
+#include "flow/Aim.h"
+#include "flow/Invoke.h"
+#include "flow/LevelChooser.h"
+#include "flow/LevelChooserHarder1.h"
+#include "flow/LevelChooserHarder2.h"
+#include "flow/LevelChooserHarder3.h"
+#include "flow/Levels.h"
+#include "flow/MissionsPlay.h"
+#include "flow/Pause_Menu.h"
+#include "monsters/FollowPath.h"
+#include "objects/Book.h"
+#include "objects/Clone.h"
+#include "objects/Exit.h"
+#include "objects/Force.h"
+#include "objects/GreenDoor.h"
+#include "objects/Minions.h"
+#include "objects/Portal.h"
+#include "objects/RedDoor.h"
+#include "objects/Sweet.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/World.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "player/Moving.h"
+#include "settings/TurnMusic.h"
+
+using tint::GameObject;
 
 TINT_CLASS_VARIABLE(Player, PlusLevel);
 TINT_CLASS_VARIABLE(Player, Harders);
@@ -10,4 +42,383 @@ TINT_CLASS_VARIABLE(Player, DoorColor);
 TINT_CLASS_VARIABLE(Player, hasClone);
 TINT_CLASS_VARIABLE(Player, currentSkin);
 
-TINT_COMPONENT(Player) {}
+TINT_COMPONENT(Player) {
+    b.field("aud", &Player::aud)
+        .field("keyEffect", &Player::keyEffect)
+        .field("tabletEffect1", &Player::tabletEffect1)
+        .field("tabletEffect2", &Player::tabletEffect2)
+        .field("deathEffect", &Player::deathEffect)
+        .field("sweetEffects", &Player::sweetEffects)
+        .field("anim", &Player::anim)
+        .field("clone", &Player::clone)
+        .op("Death", &Player::Death);
+}
+
+namespace {
+GameObject* mainCamera(tint::World& world) {
+    tint::Camera* camera = tint::Camera::main(world);
+    return camera ? &camera->gameObject() : nullptr;
+}
+
+void callOnCamera(tint::World& world, std::string_view className, const std::string& operation) {
+    callIfPresent(mainCamera(world), className, operation);
+}
+
+void enablePauseMenu(tint::World& world) {
+    if (GameObject* camera = mainCamera(world))
+        if (auto* menu = camera->getComponent<Pause_Menu>()) menu->setEnabled(true);
+}
+
+tint::ObjRef tagged(tint::World& world, const char* tag) {
+    return world.findWithTag(tag);
+}
+
+std::vector<tint::ObjRef> allTagged(tint::World& world, const char* tag) {
+    std::vector<tint::ObjRef> found;
+    for (GameObject* o : world.findAllWithTag(tag)) found.emplace_back(o);
+    return found;
+}
+}  // namespace
+
+void Player::onCreate() {
+    tint::World& w = world();
+    w.time().setTimeScale(1);
+    hasClone = 0;
+    DoorColor = 0;
+    if (w.prefs().hasKey("skin")) currentSkin = w.prefs().getInt("skin");
+    enablePauseMenu(w);
+    PortalBlue1 = tagged(w, "PortalBlue1");
+    PortalBlue2 = tagged(w, "PortalBlue2");
+    PortalGreen1 = tagged(w, "PortalGreen1");
+    PortalGreen2 = tagged(w, "PortalGreen2");
+    PortalRed1 = tagged(w, "PortalRed1");
+    PortalRed2 = tagged(w, "PortalRed2");
+    GameObject* music = w.findWithTag("Game Music");
+    ad = music ? music->getComponent<AdsManager>() : nullptr;
+}
+
+void Player::onFirstFrame() {
+    enablePauseMenu(world());
+    if (tint::AudioSource* sound = aud.get()) {
+        if (TurnMusic::soundOn == 1) sound->setEnabled(true);
+        if (TurnMusic::soundOn == 0) sound->setEnabled(false);
+    }
+    gm1 = allTagged(world(), "Green Door");
+    gm2 = allTagged(world(), "Red Door");
+}
+
+void Player::onTriggerEnter(GameObject& other) {
+    const std::string& tag = other.tag();
+    if (tag == "Hole") holeContact();
+    if (tag == "Clone") cloneContact(other);
+    if (tag.rfind("Portal", 0) == 0) portalContact(other);
+    if (tag == "PinkMonster") pinkMonsterContact(other);
+    if (tag == "Book") bookContact();
+    if (tag == "Tabletka") pillContact();
+    if (tag == "Key") keyContact();
+    if (tag == "Green Image Exit" || tag == "Red Image Exit" || tag == "White Image Exit") exitContact(other);
+    if (tag == "Sweet") sweetContact(other);
+}
+
+void Player::onTriggerStay(GameObject& other) {
+    if (Force::crossing != 0) return;
+    const std::string& tag = other.tag();
+    if (tag == "BlueMinion") catchMinion(other);
+    if (tag == "RedMinion") {
+        if (Force::color == 2) startLose();
+        if (Force::color == 1 || Force::color == 0) catchMinion(other);
+    }
+    if (tag == "GreenMinion") {
+        if (Force::color == 1) startLose();
+        if (Force::color == 2 || Force::color == 0) catchMinion(other);
+    }
+}
+
+void Player::Death() {
+    startLose();
+}
+
+// ---- contacts ----
+
+void Player::goalStep() {
+    Aim::collect -= 1;
+    if (Aim::collect <= 0) startWin();
+}
+
+// The win sequence counts the frontier, so the hole itself counts nothing more.
+void Player::holeContact() {
+    if (hasClone != 1) return;
+    hasClone = 0;
+    startRoutine(Clone());
+    goalStep();
+}
+
+void Player::cloneContact(GameObject& other) {
+    if (hasClone != 0) return;
+    hasClone = 1;
+    if (GameObject* carried = clone.get()) {
+        carried->setActive(true);
+        // A reactivated look starts from rest, as after its drop it was left at "can" 1.
+        if (auto* look = carried->getComponent<tint::Animator>()) look->setInteger("can", 0);
+        auto* shown = carried->getComponent<tint::SpriteRenderer>();
+        auto* touched = other.getComponent<tint::SpriteRenderer>();
+        if (shown && touched) shown->sprite = touched->sprite;
+    }
+    if (auto* picked = other.getComponent<::Clone>()) picked->Death();
+}
+
+void Player::usePair(const tint::ObjRef& first, const tint::ObjRef& second) {
+    for (const tint::ObjRef* end : {&first, &second})
+        if (GameObject* portal = end->get())
+            if (auto* p = portal->getComponent<Portal>()) p->Used();
+}
+
+void Player::portalContact(GameObject& other) {
+    if (jumps > 0) return;  // the landing of a jump is not an entry
+    const std::string& tag = other.tag();
+    bool blue = tag == "PortalBlue1" || tag == "PortalBlue2";
+    bool green = (tag == "PortalGreen1" || tag == "PortalGreen2") && Force::color != 1;
+    bool red = (tag == "PortalRed1" || tag == "PortalRed2") && Force::color != 2;
+    if (blue) usePair(PortalBlue1, PortalBlue2);
+    if (green) usePair(PortalGreen1, PortalGreen2);
+    if (red) usePair(PortalRed1, PortalRed2);
+    if (tag == "PortalBlue1") startRoutine(portalBlue2());
+    if (tag == "PortalBlue2") startRoutine(portalBlue1());
+    if (green && tag == "PortalGreen1") startRoutine(portalGreen2());
+    if (green && tag == "PortalGreen2") startRoutine(portalGreen1());
+    if (red && tag == "PortalRed1") startRoutine(portalRed2());
+    if (red && tag == "PortalRed2") startRoutine(portalRed1());
+}
+
+void Player::pinkMonsterContact(GameObject& other) {
+    auto* monster = other.getComponent<FollowPath>();
+    if (!monster) return;
+    keyCount = monster->keyCount;
+    if (keyCount > 0) {
+        startLose();
+        return;
+    }
+    if (keyCount != 0) return;
+    if ((monster->startColor == 1 && Force::color == 1) || (monster->startColor == 2 && Force::color == 2)) {
+        startLose();
+        return;
+    }
+    bool counted = startWin();
+    monster->Death();
+    if (counted && LevelChooser::mode == 0 && Levels::gamamode == 2) {
+        AdsManager::LevelAd += 1;
+        LevelChooserHarder2::LevelHarder2 += 1;
+        world().prefs().setInt("levelHarder2", LevelChooserHarder2::LevelHarder2);
+    }
+}
+
+void Player::bookContact() {
+    if ((Book::color == 2 && Force::color == 2) || (Book::color == 1 && Force::color == 1)) startLose();
+}
+
+void Player::pillContact() {
+    spawnHere(tabletEffect1);
+    spawnHere(tabletEffect2);
+    if (DoorColor == 0) {
+        DoorColor = 1;
+        playPickup();
+    } else if (DoorColor == 1) {
+        DoorColor = 0;
+        playPickup();
+    }
+    for (const tint::ObjRef& door : gm1)
+        if (GameObject* o = door.get())
+            if (auto* g = o->getComponent<GreenDoor>()) g->Change();
+    for (const tint::ObjRef& door : gm2)
+        if (GameObject* o = door.get())
+            if (auto* r = o->getComponent<RedDoor>()) r->Change();
+}
+
+void Player::keyContact() {
+    spawnHere(keyEffect);
+    playPickup();
+}
+
+void Player::exitContact(GameObject& other) {
+    if (other.compareTag("Green Image Exit")) {
+        if (Force::color == 2 && Exit::keycount == 0)
+            startWin();
+        else if (Force::color == 1)
+            startLose();
+    }
+    if (other.compareTag("Red Image Exit")) {
+        if (Force::color == 1 && Exit::keycount == 0)
+            startWin();
+        else if (Force::color == 2)
+            startLose();
+    }
+    if (other.compareTag("White Image Exit") && Exit::keycount == 0) startWin();
+}
+
+void Player::sweetContact(GameObject& other) {
+    playPickup();
+    if (auto* candy = other.getComponent<Sweet>())
+        if (candy->WhatSkin >= 0 && static_cast<std::size_t>(candy->WhatSkin) < sweetEffects.size())
+            spawnHere(sweetEffects[static_cast<std::size_t>(candy->WhatSkin)]);
+    goalStep();
+}
+
+void Player::catchMinion(GameObject& other) {
+    if (auto* minion = other.getComponent<Minions>()) minion->Destroy();
+    goalStep();
+}
+
+// ---- helpers ----
+
+bool Player::startWin() {
+    if (winning) return false;
+    winning = true;
+    startRoutine(win());
+    return true;
+}
+
+void Player::startLose() {
+    startRoutine(lose());
+}
+
+void Player::spawnHere(const tint::TemplateRef& effect) {
+    if (effect) world().spawn(effect, transform().position());
+}
+
+void Player::setCan(int value) {
+    if (tint::Animator* a = anim.get()) a->setInteger("can", value);
+}
+
+void Player::freezeSteering() {
+    if (auto* moving = getComponent<Moving>()) moving->canMove = 0;
+}
+
+void Player::playPickup() {
+    if (tint::AudioSource* sound = aud.get()) sound->play();
+}
+
+void Player::dumpState(nlohmann::json& into) const {
+    into["canDeath"] = canDeath;
+    into["currentHarder"] = currentHarder;
+    into["winStarted"] = winning;
+    into["jumping"] = jumps > 0;
+}
+
+// ---- sequences ----
+
+tint::Routine Player::win() {
+    tint::World& w = world();
+    tint::PrefStore& prefs = w.prefs();
+    if (Levels::gamamode == 999) MissionsPlay::etap += 1;
+    if (TurnMusic::soundOn == 1) callOnCamera(w, "Pause_Menu", "winSound");
+    AdsManager::deathAd = 0;
+    freezeSteering();
+    prefs.setInt("deathAd", AdsManager::deathAd);
+    AdsManager::LevelAd += 1;
+    prefs.setInt("levelAd", AdsManager::LevelAd);
+    AdsManager::visible = 0;
+    if (Levels::random == 0) {
+        if (LevelChooser::mode == 0 && Levels::gamamode == 0) {
+            Levels::level += 1;
+            prefs.setInt("level", Levels::level);
+        }
+        if (LevelChooser::mode == 0 && Levels::gamamode == 1) {
+            LevelChooserHarder1::LevelHarder1 += 1;
+            prefs.setInt("levelHarder1", LevelChooserHarder1::LevelHarder1);
+        }
+        if (LevelChooser::mode == 0 && Levels::gamamode == 3) {
+            AdsManager::LevelAd += 1;
+            LevelChooserHarder3::LevelHarder3 += 1;
+            prefs.setInt("levelHarder3", LevelChooserHarder3::LevelHarder3);
+        }
+    }
+    // Real seconds: the panels freeze the game, and this must still end.
+    co_await tint::waitRealtime(0.5);
+    openWinPanel();
+    callIfPresent(ad.get(), "Ad");
+}
+
+void Player::openWinPanel() {
+    tint::World& w = world();
+    int mode = Levels::gamamode;
+    if (mode == 0) callOnCamera(w, "Pause_Menu", "Win");
+    if (mode != 1 && mode != 2 && mode != 3) return;
+    int frontier = mode == 1   ? LevelChooserHarder1::LevelHarder1
+                   : mode == 2 ? LevelChooserHarder2::LevelHarder2
+                               : LevelChooserHarder3::LevelHarder3;
+    int scene = w.scenes().activeIndex();
+    currentHarder = scene - PlusLevel - levelCount - (mode - 1) * Harders;
+    if (LevelChooser::mode == 1) {
+        bool next = currentHarder < frontier && Levels::level / 5 >= currentHarder;
+        callOnCamera(w, "Pause_Menu", next ? "WinWin" : "Win");
+    }
+    if (LevelChooser::mode == 0) {
+        bool next = currentHarder < frontier && Levels::level / 5 + 1 >= frontier;
+        callOnCamera(w, "Pause_Menu", next ? "WinWin" : "Win");
+    }
+}
+
+tint::Routine Player::lose() {
+    if (canDeath != 1) co_return;
+    canDeath = 0;
+    tint::World& w = world();
+    if (Levels::gamamode == 999) {
+        MissionsPlay::lifes -= 1;
+        w.prefs().setInt("lives", MissionsPlay::lifes);
+        callOnCamera(w, "MissionsPlay", "ChangeLives");
+    }
+    AdsManager::deathAd += 1;
+    if (TurnMusic::soundOn == 1) callOnCamera(w, "Pause_Menu", "loseSound");
+    freezeSteering();
+    spawnHere(deathEffect);
+    setCan(1);
+    co_await tint::waitRealtime(0.5);
+    w.remove(gameObject());
+    callOnCamera(w, "Pause_Menu", "Lose");
+    canDeath = 1;
+    callIfPresent(ad.get(), "Ad");
+}
+
+tint::Routine Player::jump(tint::ObjRef destination, double landingWait) {
+    ++jumps;
+    freezeSteering();
+    setCan(2);
+    co_await tint::wait(0.5);
+    if (GameObject* target = destination.get()) {
+        tint::Vec3 at = target->transform().position();
+        at.z = transform().position().z;
+        transform().setPosition(at);
+    }
+    setCan(3);
+    co_await tint::wait(landingWait);
+    setCan(0);
+    if (auto* moving = getComponent<Moving>()) moving->canMove = 1;
+    --jumps;
+}
+
+tint::Routine Player::portalBlue1() {
+    return jump(PortalBlue1, 0.2);
+}
+tint::Routine Player::portalBlue2() {
+    return jump(PortalBlue2, 0.5);
+}
+tint::Routine Player::portalGreen1() {
+    return jump(PortalGreen1, 0.2);
+}
+tint::Routine Player::portalGreen2() {
+    return jump(PortalGreen2, 0.5);
+}
+tint::Routine Player::portalRed1() {
+    return jump(PortalRed1, 0.2);
+}
+tint::Routine Player::portalRed2() {
+    return jump(PortalRed2, 0.5);
+}
+
+tint::Routine Player::Clone() {
+    GameObject* carried = clone.get();
+    if (carried)
+        if (auto* look = carried->getComponent<tint::Animator>()) look->setInteger("can", 1);
+    co_await tint::wait(0.5);
+    if (GameObject* still = clone.get()) still->setActive(false);
+}

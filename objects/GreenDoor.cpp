@@ -1,0 +1,21 @@
+#include "objects/GreenDoor.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace {
+constexpr ColourDoor::Looks kGreenLooks{
+    .rest = 0,
+    .untouchedRest = 5,
+    .switchTo = {{3, 0}, {1, 2}},
+    .untouchedSwitchTo = {{6, 5}, {7, 8}},
+    .firstTouch = {{4, 0}, {9, 2}},
+};
+}  // namespace
+
+TINT_COMPONENT(GreenDoor) {
+    describeColourDoor(b);
+}
+
+GreenDoor::GreenDoor() : ColourDoor(kGreenLooks) {}
