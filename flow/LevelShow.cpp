@@ -27,7 +27,11 @@ std::string LevelShow::randomCaption() {
 void LevelShow::onCreate() {
     text = getComponent<tint::Text>();
     if (!text) return;
-    const int number = SceneList::classicNumber(world().scenes().activeIndex());
+    const int scene = world().scenes().activeIndex();
+    // A harder level counts within its own series, not from the classic numbers.
+    const int number = SceneList::harderFrontier(Levels::gamamode)
+                           ? SceneList::harderNumber(Levels::gamamode, scene)
+                           : SceneList::classicNumber(scene);
     std::string caption;
     if (WhatText == 0) {
         caption = levelCaption(number);

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace tint {
+class Assets;
+}
+
+// A compact level file (docs/levels.md) turned into a scene document: the level template scene's
+// objects plus the grid, legend, paths and objects of the file, built from object templates.
+// Every problem throws tint::SceneError "FILE:LINE:COLUMN: problem".
+class LevelFile {
+  public:
+    LevelFile(std::filesystem::path file, const tint::Assets& assets);
+
+    nlohmann::json expand();
+    static nlohmann::json expand(const std::filesystem::path& file, const tint::Assets& assets);
+
+    // The component that carries a path's points.
+    static constexpr const char* kPathComponent = "MovementPath";
+    static constexpr const char* kPathPoints = "points";
+    static constexpr const char* kPathType = "PathType";
+
+  private:
+    struct Line {
+        int number = 0;
+        std::string text;
+    };
+    struct Placement {
+        std::string templ;
+        nlohmann::json object;  // name, tag, rotation, scale, set
+        bool runs = false;      // wall runs merged into one object per row
+        int line = 0;
+    };
+
+    void read();
+    void readSection(const std::string& section, const Line& line);
+    void readLevelKey(const Line& line);
+    void readLegend(const Line& line);
+    void readPath(const Line& line);
+    void readObject(const Line& line);
+    Placement readPlacement(const Line& line, std::size_t from, const std::string& what);
+    void applySetting(Placement& p, const std::string& token, const Line& line, std::size_t column);
+    void checkTemplate(const std::string& name, const Line& line, std::size_t column);
+
+    nlohmann::json baseObjects();
+    void addGrid(nlohmann::json& objects);
+    void addRun(nlohmann::json& objects, const Placement& p, double x, double y, int length);
+    std::string defaultBase() const;
+
+    [[noreturn]] void fail(int line, std::size_t column, const std::string& problem) const;
+
+    std::filesystem::path file_;
+    const tint::Assets& assets_;
+    std::string base_;
+    int baseLine_ = 0;
+    bool hasGoal_ = false;
+    int goalKind_ = 0, goalCount_ = 0;
+    std::vector<Line> grid_;
+    std::map<char, Placement> legend_;
+    std::map<char, int> legendLine_;
+    std::vector<nlohmann::json> paths_;
+    std::vector<std::string> pathNames_;
+    std::vector<nlohmann::json> objects_;
+};

@@ -1,0 +1,406 @@
+#!/usr/bin/env python3
+"""Writes the menu scenes, the level template scenes and the build list (assets/scenes*, scenes.json).
+
+Run again after editing: python3 tools/make_scenes.py
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+WHITE = "#ffffff"
+CAMERA = "Main Camera"
+
+START, CLASSIC_MENU, HARDER_MENU, TRAINING, SHOP, SETTINGS, HELP = 0, 1, 2, 3, 4, 5, 6
+
+
+# ---- building blocks ----
+
+def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=None):
+    r = {"type": "UiRect", "anchor": list(anchor), "position": list(pos), "size": list(size)}
+    if pivot is not None:
+        r["pivot"] = list(pivot)
+    return r
+
+
+def ui(name, anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), components=(), children=(), pivot=None, **keys):
+    o = {"name": name}
+    o.update(keys)
+    o["components"] = [rect(anchor, pos, size, pivot)] + list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def image(sprite, color=None, **fields):
+    c = {"type": "Image", "sprite": sprite}
+    if color:
+        c["color"] = color
+    c.update(fields)
+    return c
+
+
+def text(value, size=48, color=WHITE, align=None, font=None):
+    c = {"type": "Text", "text": value, "fontSize": size, "color": color}
+    if align:
+        c["align"] = align
+    if font:
+        c["font"] = font
+    return c
+
+
+def button(component, operation, argument=None, target=CAMERA):
+    c = {"type": "Button", "target": target, "component": component, "operation": operation}
+    if argument is not None:
+        c["argument"] = argument
+    return c
+
+
+def icon_button(name, icon, component, operation, argument=None, pos=(0, 0), size=140, anchor=(0.5, 0.5),
+                target=CAMERA, children=(), pivot=None):
+    return ui(name, anchor, pos, (size, size), [image(icon), button(component, operation, argument, target)],
+              children, pivot)
+
+
+def label(name, value, pos=(0, 0), size=(600, 90), font_size=48, anchor=(0.5, 0.5), color=WHITE, extra=()):
+    return ui(name, anchor, pos, size, [text(value, font_size, color)] + list(extra))
+
+
+def canvas(name="Canvas", children=(), order=0):
+    return {"name": name, "components": [{"type": "Canvas", "order": order}, {"type": "CanvasInput"}],
+            "children": list(children)}
+
+
+def camera(components, children=(), background=None):
+    cam = {"type": "Camera", "orthographicSize": 5.4}
+    if background:
+        cam["background"] = background
+    o = {"name": CAMERA, "tag": "MainCamera", "position": [0, 0, -10],
+         "components": [cam, {"type": "ScreenAnchors"}] + list(components)}
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def backdrop(sprite):
+    return ui("Background", size=(1920, 1080), components=[image(sprite)])
+
+
+def write(relative, doc):
+    path = os.path.join(ROOT, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(doc, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def menu_camera(extra=()):
+    return camera([{"type": "Save"}, {"type": "Pause_Menu"}] + list(extra))
+
+
+def home_button(scene=START):
+    return icon_button("Home", "icon_home", "Pause_Menu", "MenuMenu", scene, pos=(40, -40), anchor=(0, 1),
+                       pivot=(0, 1))
+
+
+# ---- the start scene: loader and main menu ----
+
+def start_scene():
+    main_column = [
+        icon_button("Play", "icon_play", "Levels", "GoToLevel", pos=(0, 120), size=240),
+        icon_button("LevelMenu", "icon_menu", "Pause_Menu", "MenuMenu", CLASSIC_MENU, pos=(-300, -160)),
+        icon_button("HarderMenu", "level_harder_current", "Pause_Menu", "MenuMenu", HARDER_MENU, pos=(-100, -160)),
+        icon_button("Missions", "clock", "MenuMissions", "Show", pos=(100, -160)),
+        icon_button("Shop", "icon_shop", "Pause_Menu", "MenuInfo", SHOP, pos=(300, -160), children=[
+            ui("Badge", (1, 1), (-10, -10), (64, 64), [image("badge_circle")], [
+                label("Count", "0", size=(64, 64), font_size=36)])]),
+    ]
+    corner = [
+        icon_button("Settings", "icon_settings", "Pause_Menu", "MenuInfo", SETTINGS, pos=(-40, -40),
+                    anchor=(1, 1), pivot=(1, 1), size=120),
+        icon_button("Help", "icon_help", "Pause_Menu", "MenuInfo", HELP, pos=(-180, -40), anchor=(1, 1),
+                    pivot=(1, 1), size=120),
+        ui("Language", (1, 1), (-320, -40), (120, 120), [image("button"), button("Pause_Menu", "Language")],
+           [label("Label", "RU", size=(120, 120), font_size=48)], pivot=(1, 1)),
+    ]
+    missions_body = ui("Body", size=(900, 620), active=False, components=[image("panel")], children=[
+        ui("Clock", pos=(-200, 130), size=(160, 160), components=[image("clock")]),
+        label("Seconds", "75", pos=(20, 130), size=(240, 120), font_size=96),
+        ui("Life1", pos=(-120, -40), size=(110, 110), components=[image("life_heart")]),
+        ui("Life2", pos=(0, -40), size=(110, 110), components=[image("life_heart")]),
+        ui("Life3", pos=(120, -40), size=(110, 110), components=[image("life_heart")]),
+        icon_button("Go", "icon_play", "MenuMissions", "Go", 0, pos=(-100, -210), target="MissionsPanel"),
+        icon_button("Close", "icon_close", "MenuMissions", "Show", pos=(100, -210), target="MissionsPanel"),
+    ])
+    missions_panel = {
+        "name": "MissionsPanel",
+        "components": [
+            rect(size=(900, 620)),
+            {"type": "Animator", "looks": [
+                {"parameter": "can", "value": 1, "events": [{"component": "PanelSwitch", "operation": "Open"}]},
+                {"parameter": "can", "value": 0, "events": [{"component": "PanelSwitch", "operation": "Close"}]}]},
+            {"type": "PanelSwitch", "panel": "./Body"},
+            {"type": "MenuMissions", "anim": ".", "player": "MenuPlayer"},
+        ],
+        "children": [missions_body],
+    }
+    menu_player = ui("MenuPlayer", pos=(-620, 80), size=(260, 260), components=[image("skin_0")],
+                     children=[ui("Eyes", size=(260, 260), components=[image("eyes")])])
+    progress = ui("Progress", (0.5, 1), (0, -250), (600, 90),
+                  [text("1/160", 64), {"type": "MenuLevelText", "text": "."}], pivot=(0.5, 1))
+    ui_root = canvas(children=[
+        backdrop("background_menu"),
+        label("Title", "tintmaze", pos=(0, -60), size=(1200, 180), font_size=140, anchor=(0.5, 1),
+              color="#1d2a4a"),
+        progress, menu_player] + main_column + corner + [missions_panel])
+    ui_root["children"][1]["components"][0]["pivot"] = [0.5, 1]
+    cam = camera([
+        {"type": "Load"},
+        {"type": "Save"},
+        {"type": "Pause_Menu", "Check": 1, "circle": "Canvas/Shop/Badge", "text": "Canvas/Shop/Badge/Count",
+         "lang": "Canvas/Language/Label"},
+        {"type": "Levels"},
+    ])
+    return {"objects": [cam, ui_root]}
+
+
+# ---- level menus ----
+
+def classic_button(n, pos):
+    return ui("Level %d" % n, pos=pos, size=(170, 170), components=[
+        image("level_locked"),
+        {"type": "LevelChooser", "classic": "level_locked", "completed": "level_completed",
+         "current": "level_current", "WhatLevel": n},
+        button("LevelChooser", "GoLevel", target="."),
+    ], children=[label("Number", str(n), size=(170, 170), font_size=64)])
+
+
+def page_arrows(pages_path, y=0, spread=820, size=140):
+    return [
+        icon_button("Previous", "icon_left", "LevelChooserSkides", "MinusSlide", pos=(-spread, y), size=size,
+                    target=pages_path),
+        icon_button("Next", "icon_right", "LevelChooserSkides", "PlusSlide", pos=(spread, y), size=size,
+                    target=pages_path),
+    ]
+
+
+def classic_menu():
+    pages = []
+    per_page = 18
+    for p in range(9):
+        buttons = []
+        for i in range(per_page):
+            n = p * per_page + i + 1
+            if n > 160:
+                break
+            col, row = i % 6, i // 6
+            buttons.append(classic_button(n, (-500 + col * 200, 200 - row * 200)))
+        pages.append(ui("Page%d" % (p + 1), size=(1300, 620), children=buttons))
+    pages_root = {"name": "Pages",
+                  "components": [rect(pos=(0, -60), size=(1300, 620)),
+                                 {"type": "LevelChooserSkides", "WhatMode": 0,
+                                  "slides": ["Canvas/Pages/Page%d" % (p + 1) for p in range(9)]}],
+                  "children": pages}
+    progress = ui("Progress", (0.5, 1), (0, -60), (600, 100),
+                  [text("1/160", 72, "#1d2a4a"), {"type": "MenuLevelText", "text": "."}], pivot=(0.5, 1))
+    ui_root = canvas(children=[backdrop("background_menu"), progress, pages_root, home_button()] +
+                     page_arrows("Canvas/Pages", -60))
+    return {"objects": [menu_camera(), ui_root]}
+
+
+def harder_column(series, x):
+    classes = "LevelChooserHarder%d" % series
+    pages = []
+    for p in range(3):
+        buttons = []
+        for i in range(9):
+            n = p * 9 + i + 1
+            col, row = i % 3, i // 3
+            buttons.append(ui("Level %d" % n, pos=(-160 + col * 160, 160 - row * 160), size=(140, 140), components=[
+                image("level_harder_locked"),
+                {"type": classes, "classic": "level_harder_locked", "comleted": "level_harder_completed",
+                 "current": "level_harder_current", "WhatLevel": n},
+                button(classes, "GoLevel", target="."),
+            ], children=[label("Number", str(n), size=(140, 140), font_size=52)]))
+        pages.append(ui("Page%d" % (p + 1), size=(480, 480), children=buttons))
+    path = "Canvas/Series%d/Pages" % series
+    return ui("Series%d" % series, pos=(x, -40), size=(600, 760), children=[
+        label("Title", str(series), pos=(0, 320), size=(200, 100), font_size=80, color="#1d2a4a"),
+        {"name": "Pages",
+         "components": [rect(size=(480, 480)),
+                        {"type": "LevelChooserSkides", "WhatMode": 1,
+                         "slides": [path + "/Page%d" % (p + 1) for p in range(3)]}],
+         "children": pages},
+    ] + page_arrows(path, -300, 120, 110))
+
+
+def harder_menu():
+    ui_root = canvas(children=[backdrop("background_menu"), home_button()] +
+                     [harder_column(s, x) for s, x in ((1, -620), (2, 0), (3, 620))])
+    return {"objects": [menu_camera(), ui_root]}
+
+
+def plain_menu(title, icon):
+    ui_root = canvas(children=[
+        backdrop("background_menu"),
+        ui("Icon", pos=(0, 140), size=(260, 260), components=[image(icon)]),
+        label("Title", title, pos=(0, -80), size=(1400, 140), font_size=96, color="#1d2a4a"),
+        home_button(),
+    ])
+    return {"objects": [menu_camera(), ui_root]}
+
+
+# ---- the level template scenes ----
+
+def panel(name, tag, buttons, extra=(), size=(1000, 640)):
+    return ui(name, tag=tag, size=size, components=[image("panel")], children=list(extra) + buttons)
+
+
+def button_row(specs, y=-170, gap=190):
+    x0 = -gap * (len(specs) - 1) / 2
+    return [icon_button(name, icon, comp, op, arg, pos=(x0 + i * gap, y))
+            for i, (name, icon, comp, op, arg) in enumerate(specs)]
+
+
+def stars(y=150):
+    return [ui("Star%d" % i, pos=(-180 + i * 180, y), size=(150, 150), components=[image("star")])
+            for i in range(3)]
+
+
+def level_panels(kind):
+    menu = {"classic": CLASSIC_MENU, "harder": HARDER_MENU, "missions": START}[kind]
+    restart = ("Restart", "icon_restart", "Pause_Menu", "ResetScene", None)
+    level_menu = ("LevelMenu", "icon_menu", "Pause_Menu", "Menu", menu)
+    home = ("Home", "icon_home", "Pause_Menu", "Menu", START)
+    nxt = ("Next", "icon_next", "Pause_Menu", "NextLevel", None)
+    next_caption = ui("NextCaption", pos=(0, 0), size=(700, 90), components=[
+        text("", 56), {"type": "LevelShow", "WhatText": 1}])
+    pause = panel("Pause", "Pause", button_row([("Resume", "icon_play", "Pause_Menu", "PauseOf", None), restart,
+                                                level_menu, home], y=-120),
+                  [ui("Icon", pos=(0, 130), size=(180, 180), components=[image("icon_pause")])])
+    win_buttons = [restart, level_menu, home] if kind == "harder" else [nxt, restart, level_menu, home]
+    win = panel("Win", "Win", button_row(win_buttons), stars() + [next_caption])
+    win_next = panel("WinNext", "WinNext", button_row([nxt, restart, level_menu, home]),
+                     stars() + [dict(next_caption)])
+    lose = panel("Lose", "Lose", button_row([restart, level_menu, home,
+                                             ("Advert", "icon_advert", "Pause_Menu", "RewardedAd", None)]),
+                 [ui("Icon", pos=(0, 130), size=(180, 180), components=[image("life_heart_empty")])])
+    return [pause, win, win_next, lose]
+
+
+def goal_banner():
+    pictures = []
+    for name, icon in (("exit", "exit_image_white"), ("sweets", "sweet_0"), ("doors", "door_green"),
+                       ("minions", "minion_blue"), ("walls", "book_wall_white")):
+        pictures.append({"name": name, "active": False, "children": [
+            {"name": "Ribbon", "scale": [7, 1.8], "components": [{"type": "SpriteRenderer", "sprite": "goal_banner",
+                                                                   "order": 50}]},
+            {"name": "Icon", "scale": 1.2, "components": [{"type": "SpriteRenderer", "sprite": icon,
+                                                           "order": 51}]},
+        ]})
+    return {"name": "GoalBanner", "position": [0, 3.2],
+            "components": [
+                {"type": "Animator",
+                 "looks": [{"parameter": "can", "value": 1, "scale": 0, "duration": 0.3}]},
+                {"type": "AimStart", "anim": ".", "exit": "./exit", "sweets": "./sweets", "doors": "./doors",
+                 "minions": "./minions", "walls": "./walls"}],
+            "children": pictures}
+
+
+def missions_hud():
+    lives = [ui("Life%d" % i, (0, 1), (40 + (i - 1) * 110, -190), (100, 100), [image("life_heart")],
+                pivot=(0, 1), tag="Life%d" % i) for i in (1, 2, 3)]
+    clock = ui("Clock", (0, 1), (40, -40), (420, 110), [image("bar_back")], [
+        ui("Fill", size=(400, 90), components=[image("bar_fill", fill="Horizontal", fillAmount=1)]),
+        ui("Icon", (0, 0.5), (-30, 0), (120, 120), [image("clock")]),
+    ], pivot=(0, 1))
+    stage_clear = panel("StageClear", None, button_row([
+        ("NextStage", "icon_next", "MissionsPlay", "Etap", 0),
+        ("Home", "icon_home", "Pause_Menu", "Menu", START)]),
+        stars())
+    del stage_clear["tag"]
+    full_lose = panel("FullLose", None, button_row([
+        ("Again", "icon_restart", "MenuMissions", "Go", 0),
+        ("Home", "icon_home", "Pause_Menu", "Menu", START)]),
+        [ui("Icon", pos=(0, 130), size=(180, 180), components=[image("clock")])])
+    del full_lose["tag"]
+    full_lose["active"] = False
+    for b in full_lose["children"]:
+        if b["name"] == "Again":
+            b["components"][2]["target"] = "MissionCanvas/FullLose"
+    full_lose["components"].append({"type": "MenuMissions"})
+    return [canvas("MissionCanvas", [stage_clear, full_lose], order=20)], lives + [clock]
+
+
+def level_scene(kind):
+    camera_components = [
+        {"type": "Pause_Menu", "WinSound": "./WinSound", "LoseSound": "./LoseSound"},
+        {"type": "Aim", "WhatModeStart": 0, "CollectStart": 0},
+        {"type": "AdsManager"},
+        {"type": "Save"},
+    ]
+    extra_canvases, hud = [], []
+    if kind == "missions":
+        extra_canvases, hud = missions_hud()
+        camera_components[0]["etapText"] = "Canvas/LevelCaption"
+        camera_components += [{"type": "MissionsPlay", "FullLose": "MissionCanvas/FullLose",
+                               "image": "Canvas/Clock/Fill"},
+                              {"type": "StageClear", "panel": "MissionCanvas/StageClear"}]
+    cam = camera(camera_components, children=[
+        {"name": "WinSound", "components": [{"type": "AudioSource", "clip": "win"}]},
+        {"name": "LoseSound", "components": [{"type": "AudioSource", "clip": "lose"}]},
+    ])
+    background = {"name": "Background", "position": [0, 0, 5], "scale": [24, 12],
+                  "components": [{"type": "SpriteRenderer", "sprite": "background_level", "order": -100}]}
+    # In missions the caption shows the stage (the panel controller's stage label) instead of a level.
+    shows = [] if kind == "missions" else [{"type": "LevelShow", "WhatText": 0}]
+    caption = ui("LevelCaption", (0.5, 1), (0, -24), (700, 80), [text("", 52, "#1d2a4a")] + shows, pivot=(0.5, 1))
+    pause_button = icon_button("PauseButton", "icon_pause", "Pause_Menu", "PauseOn", pos=(-30, -30),
+                               anchor=(1, 1), pivot=(1, 1), size=130)
+    joystick = ui("Joystick", (0, 0), (70, 70), (320, 320), [{"type": "Joystick"}], pivot=(0, 0))
+    ui_root = canvas(children=[caption, pause_button, joystick] + hud + level_panels(kind), order=10)
+    return {"objects": [cam, background, goal_banner(), ui_root] + extra_canvases}
+
+
+# ---- the build list ----
+
+def build_list():
+    def scene(index, name, file):
+        return {"index": index, "name": name, "file": file}
+
+    def series(first, count, name, file):
+        return {"series": {"first": first, "count": count, "name": name, "file": file}}
+
+    return {
+        "scenes": [
+            scene(START, "Start", "scenes/start.json"),
+            scene(CLASSIC_MENU, "Level Menu", "scenes/menu_classic.json"),
+            scene(HARDER_MENU, "Harder Menu", "scenes/menu_harder.json"),
+            scene(TRAINING, "Training", "levels/training/training.level"),
+            scene(SHOP, "Shop", "scenes/shop.json"),
+            scene(SETTINGS, "Settings", "scenes/settings.json"),
+            scene(HELP, "Help", "scenes/help.json"),
+            series(9, 160, "Level {n}", "levels/classic/{n:03}.level"),
+            series(169, 27, "Harder 1 Level {n}", "levels/harder1/{n:02}.level"),
+            series(196, 27, "Harder 2 Level {n}", "levels/harder2/{n:02}.level"),
+            series(223, 27, "Harder 3 Level {n}", "levels/harder3/{n:02}.level"),
+        ],
+        "lanes": [{"name": "missions", "first": 222,
+                   "scenes": [series(222, 40, "Mission {n}", "levels/missions/{n:02}.level")]}],
+    }
+
+
+def main():
+    write("scenes/start.json", start_scene())
+    write("scenes/menu_classic.json", classic_menu())
+    write("scenes/menu_harder.json", harder_menu())
+    write("scenes/shop.json", plain_menu("Shop · Магазин", "icon_shop"))
+    write("scenes/settings.json", plain_menu("Settings · Настройки", "icon_settings"))
+    write("scenes/help.json", plain_menu("Help · Помощь", "icon_help"))
+    write("scenes/level_base.json", level_scene("classic"))
+    write("scenes/level_harder.json", level_scene("harder"))
+    write("scenes/level_missions.json", level_scene("missions"))
+    write("scenes.json", build_list())
+
+
+if __name__ == "__main__":
+    main()
