@@ -8,7 +8,7 @@ namespace tint {
 // A sound source: plays its clip (a sound effect, or looping music) at its volume. A disabled
 // source stays silent and stops what it was playing.
 class AudioSource : public Component {
-public:
+  public:
     SoundRef clip;
     float volume = 1;
     bool loop = false;
@@ -21,6 +21,11 @@ public:
     void onEnable() override;
     void onDisable() override;
     void onRemove() override;
+
+  private:
+    bool playing_ = false;
+    double startedAt_ = 0;  // the world's real time when it started
+    double length_ = 0;     // seconds of the clip
 };
 
 }  // namespace tint

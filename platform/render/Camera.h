@@ -9,7 +9,7 @@ namespace tint {
 // the 10.8-unit-high view); the width follows the window's aspect. The object tagged "MainCamera"
 // (or the first camera) is the main one.
 class Camera : public Component {
-public:
+  public:
     float orthographicSize = 5.4f;
     Color background{0.93f, 0.95f, 0.98f, 1};
 

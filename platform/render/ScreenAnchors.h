@@ -11,7 +11,7 @@ namespace tint {
 // of the nine anchor points of the visible area: bottom-left, bottom-centre, bottom-right,
 // middle-left, centre, middle-right, top-left, top-centre, top-right.
 class ScreenAnchors : public Component {
-public:
+  public:
     static ScreenAnchors* instance(const World& world);
     std::array<Vec3, 9> points() const;
 };

@@ -9,7 +9,7 @@ namespace tint {
 // Draws a sprite filling the object's 1x1 unit square (scaled by the transform), tinted by
 // `color` times the material colour. Higher `order` draws on top.
 class SpriteRenderer : public Component {
-public:
+  public:
     SpriteRef sprite;
     Color color{1, 1, 1, 1};
     // The material's colour property; each renderer has its own copy.

@@ -3,22 +3,30 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Pressable.h"
-#include "platform/core/Ref.h"
 
 namespace tint {
 
 // A pressable area (its UiRect) that calls a public operation of a component by name, with an
 // optional integer argument: `target` object, `component` class name, `operation` name.
 class Button : public Component, public Pressable {
-public:
+  public:
     ObjRef target;
     std::string component;
     std::string operation;
     int argument = 0;
     bool interactable = true;
 
+    // Calls the operation, when the button is interactable, active and its canvas takes touches.
     void press() override;
+
+    // The UI system's side: held down under the pointer (drawn highlighted).
+    bool held() const { return held_; }
+    void setHeld(bool on) { held_ = on; }
+
+  private:
+    bool held_ = false;
 };
 
 }  // namespace tint

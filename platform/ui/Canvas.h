@@ -7,7 +7,7 @@ namespace tint {
 // A screen-space layer of UI drawn over the world; children with a UiRect are its elements.
 // Higher `order` draws on top and takes touches first.
 class Canvas : public Component {
-public:
+  public:
     int order = 0;
     float referenceWidth = 1920, referenceHeight = 1080;
 };

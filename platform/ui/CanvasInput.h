@@ -6,6 +6,10 @@ namespace tint {
 
 // The canvas's touch input receiver: while this component is disabled, nothing on its canvas
 // can be pressed or dragged.
-class CanvasInput : public Component {};
+class CanvasInput : public Component {
+  public:
+    // Whether the canvas of `element` takes touches: true without a receiver on that canvas.
+    static bool accepts(const GameObject& element);
+};
 
 }  // namespace tint

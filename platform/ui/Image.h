@@ -9,13 +9,18 @@ namespace tint {
 // A sprite in a UiRect; `fillAmount` (0..1) shows only part of it, filled from the left
 // (horizontal) or from the bottom (vertical).
 class Image : public Component {
-public:
+  public:
     enum class Fill { None, Horizontal, Vertical };
 
     SpriteRef sprite;
     Color color{1, 1, 1, 1};
     float fillAmount = 1;
     Fill fill = Fill::None;
+    // Takes touches, so a panel hides the buttons of the layers under it.
+    bool raycastTarget = true;
+
+    // The part of the sprite shown, 0..1 (1 without a fill).
+    float shownFraction() const;
 };
 
 }  // namespace tint

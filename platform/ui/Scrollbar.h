@@ -3,14 +3,14 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "platform/core/GameObject.h"
 
 namespace tint {
 
 // A scroll bar with a value from 0 to 1, dragged along its UiRect; a change calls the named
 // operation of a component (with no argument).
 class Scrollbar : public Component {
-public:
+  public:
     float value = 0;
     bool vertical = false;
     ObjRef target;

@@ -9,7 +9,7 @@ namespace tint {
 
 // A text label (UTF-8; Latin and Cyrillic), drawn in its UiRect.
 class Text : public Component {
-public:
+  public:
     enum class Align { Left, Center, Right };
 
     std::string text;

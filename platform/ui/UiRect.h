@@ -9,7 +9,7 @@ namespace tint {
 // the window: `anchor` is a point of the parent rectangle (0,0 bottom-left .. 1,1 top-right),
 // `position` the offset of the element's pivot from it, `size` its width and height.
 class UiRect : public Component {
-public:
+  public:
     Vec2 anchor{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 position{};

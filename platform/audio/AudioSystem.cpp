@@ -1,0 +1,136 @@
+#include "platform/audio/AudioSystem.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/WavInfo.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/core/WorldSetup.h"
+
+namespace tint {
+
+namespace {
+[[maybe_unused]] const bool registered =
+    WorldSetup::add([](World& world) { world.addService(std::make_unique<AudioSystem>(world.assets())); });
+
+constexpr int kChannels = 32;
+constexpr int kMusicChannels = 2;  // looping sources: the game and the menu music may overlap
+
+bool openMixer() {
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+int volumeOf(const AudioSource& source) {
+    float v = source.volume < 0 ? 0 : source.volume > 1 ? 1 : source.volume;
+    return static_cast<int>(v * MIX_MAX_VOLUME + 0.5f);
+}
+}  // namespace
+
+AudioSystem::~AudioSystem() {
+    if (!device_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [name, c] : clips_)
+        if (c.chunk) Mix_FreeChunk(c.chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool AudioSystem::openDevice() {
+    if (device_) return true;
+    if (!openMixer()) {
+        Log::info(std::string("no sound device (") + Mix_GetError() + "); trying the dummy driver");
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!openMixer()) {
+            Log::info(std::string("sound is off: ") + Mix_GetError());
+            return false;
+        }
+    }
+    device_ = true;
+    Mix_AllocateChannels(kChannels);
+    Mix_ReserveChannels(kMusicChannels);
+    channels_.assign(kChannels, nullptr);
+    return true;
+}
+
+AudioSystem::Clip& AudioSystem::clip(const std::string& name) {
+    Clip& c = clips_[name];
+    auto file = assets_.sound(name);
+    if (c.seconds == 0 && !c.failed) {
+        if (auto seconds = file ? wavSeconds(*file) : std::nullopt) c.seconds = *seconds;
+    }
+    if (device_ && !c.chunk && !c.chunkFailed) {
+        c.chunk = file ? Mix_LoadWAV(file->string().c_str()) : nullptr;
+        if (!c.chunk) {
+            c.chunkFailed = true;
+            Log::warning("cannot play sound '" + name + "': " + (file ? Mix_GetError() : "no such file"));
+        } else if (c.seconds == 0) {
+            int freq = 0, channels = 0;
+            Uint16 format = 0;
+            Mix_QuerySpec(&freq, &format, &channels);
+            double bytesPerSecond = static_cast<double>(freq) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+            if (bytesPerSecond > 0) c.seconds = c.chunk->alen / bytesPerSecond;
+        }
+    }
+    if (c.seconds == 0 && !c.failed) {
+        c.failed = true;
+        Log::warning("sound '" + name + "': cannot tell its length, so it never counts as playing");
+    }
+    return c;
+}
+
+double AudioSystem::clipSeconds(const std::string& name) {
+    return clip(name).seconds;
+}
+
+int AudioSystem::freeChannel(bool music) {
+    if (music)
+        for (int ch = 0; ch < kMusicChannels; ++ch)
+            if (!Mix_Playing(ch)) return ch;
+    return -1;  // the mixer picks a free channel outside the reserved ones
+}
+
+void AudioSystem::start(AudioSource& source) {
+    if (!device_) return;
+    halt(source);
+    Clip& c = clip(source.clip.name);
+    if (!c.chunk) return;
+    int channel = Mix_PlayChannel(freeChannel(source.loop), c.chunk, source.loop ? -1 : 0);
+    if (channel < 0 || channel >= static_cast<int>(channels_.size())) return;  // all channels busy
+    Mix_Volume(channel, volumeOf(source));
+    channels_[channel] = &source;
+}
+
+void AudioSystem::halt(AudioSource& source) {
+    if (!device_) return;
+    for (std::size_t ch = 0; ch < channels_.size(); ++ch)
+        if (channels_[ch].get() == &source) {
+            Mix_HaltChannel(static_cast<int>(ch));
+            channels_[ch] = nullptr;
+        }
+}
+
+void AudioSystem::setVolume(AudioSource& source) {
+    if (!device_) return;
+    for (std::size_t ch = 0; ch < channels_.size(); ++ch)
+        if (channels_[ch].get() == &source) Mix_Volume(static_cast<int>(ch), volumeOf(source));
+}
+
+// Volume follows the sources' field; a source whose object is gone falls silent.
+void AudioSystem::beginFrame(World&) {
+    if (!device_) return;
+    for (std::size_t ch = 0; ch < channels_.size(); ++ch) {
+        int channel = static_cast<int>(ch);
+        if (AudioSource* s = channels_[ch].get()) {
+            if (Mix_Playing(channel)) Mix_Volume(channel, volumeOf(*s));
+        } else if (Mix_Playing(channel)) {
+            Mix_HaltChannel(channel);
+        }
+    }
+}
+
+}  // namespace tint

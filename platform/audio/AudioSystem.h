@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/core/Service.h"
+
+struct Mix_Chunk;
+
+namespace tint {
+
+class AudioSource;
+class Assets;
+
+// Sound output on SDL2_mixer. Every world has one; it only makes sound once the window opens the
+// device. Without a device the sources still keep time, so game code that asks whether a sound is
+// playing sees the same answers headless.
+class AudioSystem : public Service {
+  public:
+    explicit AudioSystem(const Assets& assets) : assets_(assets) {}
+    ~AudioSystem() override;
+
+    // Opens the sound device, falling back to SDL's dummy driver, and stays silent if both fail.
+    bool openDevice();
+    bool hasDevice() const { return device_; }
+
+    // Seconds of a clip (from its WAV header); 0 for a clip that cannot be read (logged once).
+    double clipSeconds(const std::string& name);
+
+    // The sources' side: start and stop the sound of one source.
+    void start(AudioSource& source);
+    void halt(AudioSource& source);
+    void setVolume(AudioSource& source);
+
+    void beginFrame(World& world) override;
+
+  private:
+    struct Clip {
+        double seconds = 0;
+        Mix_Chunk* chunk = nullptr;
+        bool failed = false;       // no length: logged once
+        bool chunkFailed = false;  // the device could not load it: logged once
+    };
+    Clip& clip(const std::string& name);
+    int freeChannel(bool music);
+
+    const Assets& assets_;
+    bool device_ = false;
+    std::map<std::string, Clip> clips_;
+    std::vector<Ref<AudioSource>> channels_;  // which source owns each mixer channel
+};
+
+}  // namespace tint

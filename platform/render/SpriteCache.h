@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace tint {
+
+class Assets;
+
+// Sprite textures by name. SVGs are rasterised at a power-of-two size that covers the largest
+// size they are drawn at, and raised (never lowered) when one is drawn bigger; PNGs load once.
+class SpriteCache {
+  public:
+    SpriteCache(SDL_Renderer* renderer, const Assets& assets) : renderer_(renderer), assets_(assets) {}
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+
+    // A texture at least `pixels` wide where the source allows; null for a missing or broken
+    // sprite (logged once per name).
+    SDL_Texture* get(const std::string& name, float pixels);
+
+    static int bucketFor(float pixels);
+
+  private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int bucket = 0;
+        bool vector = false;
+    };
+    SDL_Texture* load(const std::string& name, int bucket, bool& vector);
+    void reportOnce(const std::string& name, const std::string& problem);
+
+    SDL_Renderer* renderer_;
+    const Assets& assets_;
+    std::map<std::string, Entry> entries_;
+    std::set<std::string> reported_;
+};
+
+}  // namespace tint

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace tint {
+
+class Assets;
+
+// Rendered labels by (text, font, pixel size, colour, wrap width, alignment), least recently
+// used dropped first, so changing texts (clocks, counters) cannot fill the memory.
+class TextCache {
+  public:
+    static constexpr std::size_t kMaxTexts = 256;
+
+    struct Label {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+    };
+    struct Request {
+        std::string text, font;
+        int pixelSize = 0;
+        unsigned char r = 0, g = 0, b = 0;
+        int wrapWidth = 0;  // 0: lines break only at '\n'
+        int align = 0;      // 0 left, 1 centre, 2 right
+    };
+
+    TextCache(SDL_Renderer* renderer, const Assets& assets) : renderer_(renderer), assets_(assets) {}
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // An empty label when the text is empty or cannot be drawn (logged once per font).
+    Label get(const Request& request);
+    std::size_t size() const { return labels_.size(); }
+
+  private:
+    struct Slot {
+        std::string key;
+        Label label;
+    };
+    TTF_Font* font(const std::string& name, int pixelSize);
+    std::string fontFile(const std::string& name);
+    Label render(const Request& request);
+
+    SDL_Renderer* renderer_;
+    const Assets& assets_;
+    std::list<Slot> order_;  // most recent first
+    std::unordered_map<std::string, std::list<Slot>::iterator> labels_;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::set<std::string> reported_;
+};
+
+}  // namespace tint

@@ -1,0 +1,34 @@
+#pragma once
+
+struct SDL_Renderer;
+
+namespace tint {
+
+class Button;
+class GameObject;
+class SpriteCache;
+class TextCache;
+class World;
+struct UiBox;
+
+// Draws the canvases over the world, lowest order first; on each, parents before children.
+class UiPainter {
+  public:
+    UiPainter(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts)
+        : renderer_(renderer), sprites_(sprites), texts_(texts) {}
+
+    void draw(World& world);
+
+  private:
+    void drawElement(const GameObject& o, const UiBox& box, float screenHeight);
+    void drawImage(const GameObject& o, const UiBox& box, float screenHeight);
+    void drawScrollbar(const GameObject& o, const UiBox& box, float screenHeight);
+    void drawJoystick(const GameObject& o, const UiBox& box, float screenHeight);
+    void drawText(const GameObject& o, const UiBox& box, float screenHeight);
+
+    SDL_Renderer* renderer_;
+    SpriteCache& sprites_;
+    TextCache& texts_;
+};
+
+}  // namespace tint

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/core/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace tint {
+
+// SDL with its image and font libraries, set up for the life of the window game.
+class SdlSession {
+  public:
+    SdlSession();
+    ~SdlSession();
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+    bool ok() const { return ok_; }
+    const std::string& error() const { return error_; }
+
+  private:
+    bool ok_ = false;
+    bool ttf_ = false;
+    std::string error_;
+};
+
+// The game's window and its renderer: accelerated where there is one, software otherwise
+// (SDL's dummy video driver has only that).
+class Window {
+  public:
+    Window() = default;
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    bool open(bool fullscreen, std::string& error);
+    void toggleFullscreen();
+    SDL_Renderer* renderer() const { return renderer_; }
+    Vec2 drawableSize() const;
+    Vec2 pixelScale() const;  // drawable pixels per window point
+    bool vsync() const { return vsync_; }
+
+    // Writes what has been drawn so far (before presenting) as a PNG; false with a log line.
+    bool saveScreenshot(const std::filesystem::path& file) const;
+
+  private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool vsync_ = false;
+};
+
+}  // namespace tint

@@ -1,0 +1,19 @@
+#include "platform/ui/CanvasInput.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiLayout.h"
+
+namespace tint {
+
+TINT_COMPONENT(CanvasInput) {}
+
+bool CanvasInput::accepts(const GameObject& element) {
+    Canvas* canvas = UiLayout::canvasOf(element);
+    if (!canvas) return true;
+    auto* receiver = canvas->getComponent<CanvasInput>();
+    return !receiver || receiver->enabled();
+}
+
+}  // namespace tint

@@ -1,0 +1,27 @@
+#include "platform/ui/Joystick.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+namespace tint {
+
+TINT_COMPONENT(Joystick) {
+    b.field("deadZone", &Joystick::deadZone)
+        .field("base", &Joystick::base)
+        .field("knob", &Joystick::knob)
+        .field("knobSize", &Joystick::knobSize);
+}
+
+Vec2 Joystick::shape(Vec2 raw) const {
+    float length = raw.length();
+    if (length <= deadZone || length == 0) return {};
+    if (length > 1) raw = raw * (1 / length);
+    return raw;
+}
+
+void Joystick::onDisable() {
+    // A hidden joystick lets go, or the character would keep running.
+    deflection_ = {};
+    dragging_ = false;
+}
+
+}  // namespace tint

@@ -1,0 +1,26 @@
+#include "platform/ui/Scrollbar.h"
+
+#include <algorithm>
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/OperationCall.h"
+
+namespace tint {
+
+TINT_COMPONENT(Scrollbar) {
+    b.field("value", &Scrollbar::value)
+        .field("vertical", &Scrollbar::vertical)
+        .field("target", &Scrollbar::target)
+        .field("component", &Scrollbar::component)
+        .field("operation", &Scrollbar::operation);
+}
+
+void Scrollbar::setValue(float v) {
+    v = std::clamp(v, 0.f, 1.f);
+    if (v == value) return;
+    value = v;
+    callOperation(target.get(), component, operation, 0, "scroll bar '" + gameObject().name() + "'");
+}
+
+}  // namespace tint

@@ -1,0 +1,87 @@
+#include "platform/ui/UiLayout.h"
+
+#include <algorithm>
+
+#include "platform/core/World.h"
+#include "platform/render/ScreenSize.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiRect.h"
+
+namespace tint {
+
+namespace {
+Vec2 planarScale(const GameObject& o) {
+    Vec3 s = o.transform().localScale();
+    return {s.x, s.y};
+}
+
+UiBox childBox(const GameObject& child, const UiBox& parent) {
+    Vec2 own = planarScale(child);
+    UiBox box = parent;
+    box.scale = {parent.scale.x * own.x, parent.scale.y * own.y};
+    const UiRect* rect = child.getComponent<UiRect>();
+    if (!rect) return box;  // a plain object passes its parent's area on
+    Vec2 anchor{parent.x + rect->anchor.x * parent.w, parent.y + rect->anchor.y * parent.h};
+    Vec2 pivotAt{anchor.x + rect->position.x * parent.scale.x, anchor.y + rect->position.y * parent.scale.y};
+    box.w = rect->size.x * box.scale.x;
+    box.h = rect->size.y * box.scale.y;
+    box.x = pivotAt.x - rect->pivot.x * box.w;
+    box.y = pivotAt.y - rect->pivot.y * box.h;
+    return box;
+}
+
+void collect(GameObject& o, const UiBox& box, std::vector<UiLayout::Element>& out) {
+    out.push_back({&o, box});
+    for (GameObject* child : o.children()) {
+        if (!child->activeSelf() || child->removalPending()) continue;
+        if (child->getComponent<Canvas>()) continue;  // a nested canvas is a layer of its own
+        collect(*child, childBox(*child, box), out);
+    }
+}
+}  // namespace
+
+float UiLayout::canvasScale(const Canvas& canvas, Vec2 screen) {
+    float refW = canvas.referenceWidth > 0 ? canvas.referenceWidth : 1920;
+    float refH = canvas.referenceHeight > 0 ? canvas.referenceHeight : 1080;
+    return std::min(screen.x / refW, screen.y / refH);
+}
+
+Vec2 UiLayout::screenOf(const World& world) {
+    return {static_cast<float>(ScreenSize::widthOf(world)), static_cast<float>(ScreenSize::heightOf(world))};
+}
+
+std::vector<Canvas*> UiLayout::canvases(const World& world) {
+    std::vector<Canvas*> found;
+    for (auto& o : world.objects())
+        if (o->activeInHierarchy() && !o->removalPending())
+            if (auto* c = o->getComponent<Canvas>(); c && c->enabled()) found.push_back(c);
+    std::stable_sort(found.begin(), found.end(), [](Canvas* a, Canvas* b) { return a->order < b->order; });
+    return found;
+}
+
+std::vector<UiLayout::Element> UiLayout::elements(const Canvas& canvas, Vec2 screen) {
+    float s = canvasScale(canvas, screen);
+    UiBox root{0, 0, screen.x, screen.y, {s, s}};
+    std::vector<Element> out;
+    collect(canvas.gameObject(), root, out);
+    return out;
+}
+
+std::optional<UiBox> UiLayout::boxOf(const GameObject& object, Vec2 screen) {
+    Canvas* canvas = canvasOf(object);
+    if (!canvas) return std::nullopt;
+    std::vector<const GameObject*> chain;
+    for (const GameObject* o = &object; o != &canvas->gameObject(); o = o->parent()) chain.push_back(o);
+    float s = canvasScale(*canvas, screen);
+    UiBox box{0, 0, screen.x, screen.y, {s, s}};
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) box = childBox(**it, box);
+    return box;
+}
+
+Canvas* UiLayout::canvasOf(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (auto* c = o->getComponent<Canvas>()) return c;
+    return nullptr;
+}
+
+}  // namespace tint

@@ -1,0 +1,14 @@
+#include "platform/ui/UiRect.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+namespace tint {
+
+TINT_COMPONENT(UiRect) {
+    b.field("anchor", &UiRect::anchor)
+        .field("pivot", &UiRect::pivot)
+        .field("position", &UiRect::position)
+        .field("size", &UiRect::size);
+}
+
+}  // namespace tint

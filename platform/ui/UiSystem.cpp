@@ -1,0 +1,135 @@
+#include "platform/ui/UiSystem.h"
+
+#include <memory>
+
+#include "platform/core/World.h"
+#include "platform/core/WorldSetup.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasInput.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/UiLayout.h"
+
+namespace tint {
+
+namespace {
+[[maybe_unused]] const bool registered =
+    WorldSetup::add([](World& world) { world.addService(std::make_unique<UiSystem>()); });
+
+template <class T>
+T* enabledOn(const GameObject& o) {
+    T* c = o.getComponent<T>();
+    return c && c->enabled() ? c : nullptr;
+}
+
+// Whether a touch at this object stops here (it is something that can be seen or used).
+bool catchesTouches(const GameObject& o) {
+    if (enabledOn<Button>(o) || enabledOn<Scrollbar>(o) || enabledOn<Joystick>(o)) return true;
+    Image* image = enabledOn<Image>(o);
+    return image && image->raycastTarget;
+}
+
+Vec2 deflectionAt(const Joystick& joystick, const UiBox& box, Vec2 at) {
+    float radius = std::min(box.w, box.h) / 2;
+    if (radius <= 0) return {};
+    return joystick.shape((at - box.centre()) * (1 / radius));
+}
+
+void dragScrollbar(Scrollbar& bar, const UiBox& box, Vec2 at) {
+    float along =
+        bar.vertical ? (box.h > 0 ? (at.y - box.y) / box.h : 0) : (box.w > 0 ? (at.x - box.x) / box.w : 0);
+    bar.setValue(along);
+}
+}  // namespace
+
+void UiSystem::beginFrame(World& world) {
+    Vec2 screen = UiLayout::screenOf(world);
+    const Input::Pointer& pointer = world.input().pointer();
+    Vec2 at = UiLayout::fromWindowPixel(pointer.pixel, screen);
+    if (pointer.pressed) beginPress(world, at, screen);
+    follow(at, screen);
+    if (pointer.released || (!pointer.down && !pointer.pressed)) endPress(at, screen);
+    feedJoysticks(world);
+}
+
+void UiSystem::beginPress(World& world, Vec2 at, Vec2 screen) {
+    releaseCapture();
+    auto canvases = UiLayout::canvases(world);
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        if (!CanvasInput::accepts((*canvas)->gameObject())) continue;
+        auto elements = UiLayout::elements(**canvas, screen);
+        for (auto e = elements.rbegin(); e != elements.rend(); ++e) {
+            if (!e->box.contains(at) || !catchesTouches(*e->object)) continue;
+            // The touch goes to the nearest control at or above what was hit.
+            for (GameObject* o = e->object; o; o = o->parent()) {
+                if (auto* b = enabledOn<Button>(*o)) {
+                    button_ = b;
+                    b->setHeld(true);
+                    return;
+                }
+                if (auto* s = enabledOn<Scrollbar>(*o)) {
+                    scrollbar_ = s;
+                    return;
+                }
+                if (auto* j = enabledOn<Joystick>(*o)) {
+                    joystick_ = j;
+                    j->setDragging(true);
+                    return;
+                }
+                if (o == &(*canvas)->gameObject()) break;
+            }
+            return;  // a plain image or panel swallows the touch
+        }
+    }
+}
+
+void UiSystem::follow(Vec2 at, Vec2 screen) {
+    if (Button* b = button_.get()) {
+        auto box = UiLayout::boxOf(b->gameObject(), screen);
+        b->setHeld(b->isActiveAndEnabled() && box && box->contains(at));
+    }
+    if (Scrollbar* s = scrollbar_.get(); s && s->isActiveAndEnabled())
+        if (auto box = UiLayout::boxOf(s->gameObject(), screen)) dragScrollbar(*s, *box, at);
+    if (Joystick* j = joystick_.get(); j && j->isActiveAndEnabled())
+        if (auto box = UiLayout::boxOf(j->gameObject(), screen)) j->setDeflection(deflectionAt(*j, *box, at));
+}
+
+void UiSystem::endPress(Vec2 at, Vec2 screen) {
+    Button* b = button_.get();
+    bool inside = false;
+    if (b) {
+        auto box = UiLayout::boxOf(b->gameObject(), screen);
+        inside = box && box->contains(at);
+    }
+    releaseCapture();
+    // Like on a phone: a press counts when the finger lifts over the button it went down on.
+    if (b && inside) b->press();
+}
+
+void UiSystem::releaseCapture() {
+    if (Button* b = button_.get()) b->setHeld(false);
+    if (Joystick* j = joystick_.get()) {
+        j->setDragging(false);
+        j->setDeflection({});
+    }
+    button_ = nullptr;
+    scrollbar_ = nullptr;
+    joystick_ = nullptr;
+}
+
+void UiSystem::feedJoysticks(World& world) {
+    const Input& input = world.input();
+    for (auto& o : world.objects()) {
+        if (!o->activeInHierarchy()) continue;
+        auto* j = enabledOn<Joystick>(*o);
+        if (!j) continue;
+        if (input.axesOverride())
+            j->setDeflection(input.axes());  // the script's deflection, exactly as written
+        else if (!j->dragging())
+            j->setDeflection(j->shape(input.axes()));
+    }
+}
+
+}  // namespace tint

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Service.h"
+
+namespace tint {
+
+class Button;
+class Joystick;
+class Scrollbar;
+struct UiBox;
+
+// Touches and clicks on the UI, and the keyboard and gamepad on the joystick. Runs at the start
+// of every frame, headless too, so the game reads this frame's joystick in its hooks.
+class UiSystem : public Service {
+  public:
+    void beginFrame(World& world) override;
+
+  private:
+    void beginPress(World& world, Vec2 at, Vec2 screen);
+    void follow(Vec2 at, Vec2 screen);
+    void endPress(Vec2 at, Vec2 screen);
+    void releaseCapture();
+    void feedJoysticks(World& world);
+
+    Ref<Button> button_;
+    Ref<Scrollbar> scrollbar_;
+    Ref<Joystick> joystick_;
+};
+
+}  // namespace tint
