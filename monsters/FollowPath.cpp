@@ -5,13 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "flow/Invoke.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/EnumField.h"
+#include "player/Player.h"
 
 using tint::GameObject;
 using tint::Vec3;
@@ -149,7 +149,8 @@ void FollowPath::setAnim(int can) {
 
 void FollowPath::onTriggerEnter(GameObject& other) {
     if (other.compareTag("PinkWin")) {
-        if (GameObject* player = world().findWithTag("Player")) callIfPresent(player, "Player", "Death");
+        if (GameObject* found = world().findWithTag("Player"))
+            if (auto* player = found->getComponent<Player>()) player->Death();
     }
     if (other.compareTag("GhostPortalBlue1") && portalBlueUsed == 0) startRoutine(waitingPortalBlue1());
     if (other.compareTag("GhostPortalBlue2") && portalBlueUsed == 0) startRoutine(waitingPortalBlue2());

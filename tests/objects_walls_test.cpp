@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "monsters_world.h"
+#include "objects/BlueWall.h"
+#include "objects/Book.h"
+#include "objects/PoluStena.h"
+#include "objects/StenaBook.h"
+#include "objects/Sterka.h"
+#include "platform/core/ClassVariables.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "player/Player.h"
+
+using namespace tint;
+using namespace monsters_test;
+
+namespace {
+constexpr int kFps = 60;
+
+struct WallTest : ::testing::Test {
+    HeadlessGame game{{}};
+    World& world = game.world();
+    GameObject& player = object(world, "Player", {}, "Player");
+    GameObject& minion = object(world, "Minion", {}, "BlueMinion");
+
+    GameObject& wall(int color) {
+        auto& o = object(world, "Wall", {}, "StenaBook");
+        add<StenaBook>(o, [color](StenaBook& w) { w.StartColor = color; });
+        return o;
+    }
+    Book& book(int color) {
+        auto& o = object(world, "Book", {}, "Book");
+        return add<Book>(o, [color](Book& b) { b.StartColor = color; });
+    }
+    int standing(int color) {
+        int n = 0;
+        for (auto* o : world.findAllWithTag("StenaBook"))
+            if (o->getComponent<StenaBook>()->StartColor == color) ++n;
+        return n;
+    }
+};
+}  // namespace
+
+TEST_F(WallTest, ABookRemovesTheWallsOfItsColourOnly) {
+    for (int color : {0, 0, 1, 1, 2}) wall(color);
+    auto& green = book(1);
+    auto& white = book(0);
+    game.run(1);
+    EXPECT_EQ(Book::color, 0);  // the last book to start wins
+    world.dispatchTriggerEnter(green.gameObject(), player);
+    game.run(1);
+    EXPECT_EQ(standing(1), 0);
+    EXPECT_EQ(standing(0), 2);
+    EXPECT_EQ(standing(2), 1);
+    EXPECT_FALSE(alive(world, &green.gameObject()));
+    world.dispatchTriggerEnter(white.gameObject(), player);
+    game.run(1);
+    EXPECT_EQ(standing(0), 0);
+    EXPECT_EQ(standing(2), 1);
+}
+
+TEST_F(WallTest, ABookTouchedByAnythingElseVanishesAndLeavesTheWalls) {
+    wall(2);
+    auto& red = book(2);
+    game.run(1);
+    world.dispatchTriggerEnter(red.gameObject(), minion);
+    game.run(1);
+    EXPECT_FALSE(alive(world, &red.gameObject()));
+    EXPECT_EQ(standing(2), 1);
+}
+
+TEST_F(WallTest, ABookSkipsWallsAnEarlierBookRemovedAndWallsBuiltAfterItStarted) {
+    wall(1);
+    auto& first = book(1);
+    auto& second = book(1);
+    game.run(1);
+    wall(1);  // not there at the books' first frame
+    world.dispatchTriggerEnter(first.gameObject(), player);
+    game.run(1);
+    world.dispatchTriggerEnter(second.gameObject(), player);
+    game.run(1);
+    EXPECT_EQ(standing(1), 1);
+}
+
+TEST_F(WallTest, HalfWallClosesBehindThePlayer) {
+    auto& o = object(world, "Half", {}, "Polu Stena");
+    auto& box = add<BoxCollider2D>(o, [](BoxCollider2D& b) { b.isTrigger = true; });
+    auto& renderer = o.addComponent<SpriteRenderer>();
+    o.addComponent<Animator>();
+    add<PoluStena>(o, [](PoluStena& h) { h.alpha = 0.4f; });
+    game.run(1);
+    world.dispatchTriggerExit(o, minion);
+    EXPECT_TRUE(box.trigger());
+    world.dispatchTriggerExit(o, player);
+    EXPECT_FALSE(box.trigger());
+    EXPECT_EQ(can(box), 1);
+    game.run(static_cast<int>(0.42 * kFps) - 1);
+    EXPECT_EQ(can(box), 1);
+    EXPECT_EQ(renderer.materialColor.a, 1);
+    game.run(2);
+    EXPECT_EQ(can(box), 2);
+    EXPECT_FLOAT_EQ(renderer.materialColor.a, 0.4f);
+    EXPECT_EQ(renderer.materialColor.r, 1);
+}
+
+TEST_F(WallTest, BlueWallFollowsTheCarriedClone) {
+    struct Case {
+        int check, hasClone;
+        bool solidAfter;
+    };
+    for (auto c : {Case{1, 1, false}, Case{1, 0, true}, Case{1, 7, false}, Case{0, 1, true}}) {
+        auto& o = object(world, "Blue Wall");
+        auto& solid = o.addComponent<BoxCollider2D>();
+        add<BoxCollider2D>(o, [](BoxCollider2D& b) { b.isTrigger = true; });
+        add<BlueWall>(o, [&](BlueWall& w) {
+            w.boxCollider = &solid;
+            w.check = c.check;
+        });
+        if (c.hasClone == 7) {  // a value that is neither flag leaves the wall as it was
+            Player::hasClone = 1;
+            world.dispatchTriggerStay(o, player);
+        }
+        Player::hasClone = c.hasClone;
+        world.dispatchTriggerStay(o, player);
+        EXPECT_EQ(solid.enabled(), c.solidAfter) << c.check << " " << c.hasClone;
+    }
+    Player::hasClone = 0;
+}
+
+TEST_F(WallTest, BlueWallClosesAgainOnceTheCloneIsDropped) {
+    auto& o = object(world, "Blue Wall");
+    auto& solid = o.addComponent<BoxCollider2D>();
+    auto& wall = add<BlueWall>(o, [&](BlueWall& w) {
+        w.boxCollider = &solid;
+        w.check = 1;
+    });
+    Player::hasClone = 1;
+    wall.Change();
+    EXPECT_FALSE(solid.enabled());
+    Player::hasClone = 0;
+    world.dispatchTriggerStay(o, minion);
+    EXPECT_FALSE(solid.enabled());  // only the player's presence applies the rule
+    world.dispatchTriggerStay(o, player);
+    EXPECT_TRUE(solid.enabled());
+}
+
+TEST_F(WallTest, EraserGoesOnThePlayersTouchOnly) {
+    auto& o = object(world, "Eraser");
+    o.addComponent<Sterka>();
+    world.dispatchTriggerEnter(o, minion);
+    game.run(1);
+    EXPECT_TRUE(alive(world, &o));
+    world.dispatchTriggerEnter(o, player);
+    game.run(1);
+    EXPECT_FALSE(alive(world, &o));
+}
