@@ -109,7 +109,7 @@ def start_scene():
         icon_button("Play", "icon_play", "Levels", "GoToLevel", pos=(0, 120), size=240),
         icon_button("LevelMenu", "icon_menu", "Pause_Menu", "MenuMenu", CLASSIC_MENU, pos=(-300, -160)),
         icon_button("HarderMenu", "level_harder_current", "Pause_Menu", "MenuMenu", HARDER_MENU, pos=(-100, -160)),
-        icon_button("Missions", "clock", "MenuMissions", "Show", pos=(100, -160)),
+        icon_button("Missions", "clock", "MenuMissions", "Show", pos=(100, -160), target="MissionsPanel"),
         icon_button("Shop", "icon_shop", "Pause_Menu", "MenuInfo", SHOP, pos=(300, -160), children=[
             ui("Badge", (1, 1), (-10, -10), (64, 64), [image("badge_circle")], [
                 label("Count", "0", size=(64, 64), font_size=36)])]),

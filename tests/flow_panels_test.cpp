@@ -1,0 +1,274 @@
+#include "ads/AdsManager.h"
+#include "flow/AimStart.h"
+#include "flow/LevelChooser.h"
+#include "flow/LevelChooserHarder1.h"
+#include "flow/Levels.h"
+#include "flow/MissionsPlay.h"
+#include "flow/Pause_Menu.h"
+#include "flow_game.h"
+#include "settings/TextFont.h"
+#include "skins/ShopQuest.h"
+#include "skins/SkinShopChoose.h"
+#include "state/Load.h"
+
+namespace {
+
+class Panels : public FlowGame {
+  protected:
+    Pause_Menu& menu() { return component<Pause_Menu>("Main Camera"); }
+    // A level scene started and past its first frame.
+    void startLevel(int index, const std::string& base = "level_base") {
+        addLevel(index, base);
+        makeGame();
+        ASSERT_TRUE(load(index));
+        frames(1);
+    }
+};
+
+}  // namespace
+
+TEST_F(Panels, LevelPanelsStartHiddenWhateverTheMode) {
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        startLevel(57);
+        Levels::gamamode = mode;
+        ASSERT_TRUE(load(57));
+        frames(1);
+        for (const char* panel : {"Canvas/Pause", "Canvas/Win", "Canvas/WinNext", "Canvas/Lose"})
+            EXPECT_FALSE(activeAt(panel)) << panel;
+        EXPECT_TRUE(activeAt("Canvas/PauseButton"));
+        EXPECT_TRUE(activeAt("Canvas/Joystick"));
+        game.reset();
+        buildList["scenes"].erase(buildList["scenes"].size() - 1);
+    }
+}
+
+TEST_F(Panels, ASceneBelowNineGetsNoPanels) {
+    addLevel(8);
+    makeGame();
+    ASSERT_TRUE(load(8));
+    frames(1);
+    EXPECT_TRUE(activeAt("Canvas/Win"));  // never found, so never hidden
+    menu().Lose();
+    menu().Win();
+    EXPECT_EQ(world().time().timeScale(), 0);
+}
+
+TEST_F(Panels, PauseStopsTimeExceptInMissions) {
+    struct Case {
+        int mode;
+        float scaleWhilePaused;
+    };
+    for (Case c : {Case{0, 0.f}, Case{2, 0.f}, Case{999, 1.f}}) {
+        SCOPED_TRACE(c.mode);
+        startLevel(60);
+        Levels::gamamode = c.mode;
+        menu().PauseOn();
+        EXPECT_TRUE(activeAt("Canvas/Pause"));
+        EXPECT_EQ(world().time().timeScale(), c.scaleWhilePaused);
+        menu().PauseOf();
+        EXPECT_FALSE(activeAt("Canvas/Pause"));
+        EXPECT_EQ(world().time().timeScale(), 1);
+        game.reset();
+        buildList["scenes"].erase(buildList["scenes"].size() - 1);
+    }
+}
+
+TEST_F(Panels, EscapeOpensAndClosesThePausePanel) {
+    startLevel(60);
+    world().input().pressKey(tint::Key::Escape);
+    frames(1);
+    EXPECT_TRUE(activeAt("Canvas/Pause"));
+    EXPECT_EQ(world().time().timeScale(), 0);
+    world().input().pressKey(tint::Key::Escape);
+    frames(1);
+    EXPECT_FALSE(activeAt("Canvas/Pause"));
+    EXPECT_EQ(world().time().timeScale(), 1);
+    // Not over a win panel: resuming there would unfreeze the game behind it.
+    menu().Win();
+    world().input().pressKey(tint::Key::Escape);
+    frames(1);
+    EXPECT_FALSE(activeAt("Canvas/Pause"));
+    EXPECT_EQ(world().time().timeScale(), 0);
+}
+
+TEST_F(Panels, PauseButtonOpensThePanel) {
+    startLevel(60);
+    auto script = tint::InputScript::parse("0 press PauseButton\n", "script");
+    game->run(1, &script);
+    EXPECT_TRUE(activeAt("Canvas/Pause"));
+    EXPECT_EQ(world().time().timeScale(), 0);
+}
+
+TEST_F(Panels, WinPanelsFreezeTimeAndShowTheStage) {
+    struct Case {
+        int language;
+        const char* label;
+    };
+    for (Case c : {Case{1, "stage 3"}, Case{2, "этап 3"}}) {
+        startLevel(60);
+        TextFont::language = c.language;
+        MissionsPlay::etap = 3;
+        Levels::gamamode = 1;
+        ASSERT_TRUE(load(60));
+        frames(1);
+        tint::Text& label = world().createObject("Stage").addComponent<tint::Text>();
+        menu().etapText = &label;
+        menu().WinWin();
+        EXPECT_TRUE(activeAt("Canvas/WinNext"));
+        EXPECT_EQ(world().time().timeScale(), 0);
+        EXPECT_EQ(label.text, c.label);
+        menu().Lose();
+        EXPECT_TRUE(activeAt("Canvas/Lose"));
+        game.reset();
+        buildList["scenes"].erase(buildList["scenes"].size() - 1);
+    }
+}
+
+TEST_F(Panels, LanguageButtonTogglesAndStores) {
+    startLevel(60);
+    tint::Text& label = world().createObject("Lang").addComponent<tint::Text>();
+    menu().lang = &label;
+    TextFont::language = 1;
+    menu().Language();
+    EXPECT_EQ(label.text, "RU");
+    EXPECT_EQ(prefs().getInt("language"), 2);
+    menu().Language();
+    EXPECT_EQ(label.text, "EN");
+    EXPECT_EQ(prefs().getInt("language"), 1);
+    TextFont::language = 3;  // neither: nothing changes
+    menu().Language();
+    EXPECT_EQ(label.text, "EN");
+}
+
+TEST_F(Panels, LanguageChoiceRoutesToTheStart) {
+    startLevel(60);
+    menu().English();
+    EXPECT_EQ(TextFont::language, 1);
+    EXPECT_EQ(Load::firstTime, 1);
+    EXPECT_EQ(prefs().getInt("first"), 1);
+    EXPECT_EQ(prefs().getInt("language"), 1);
+    EXPECT_EQ(requestedIndex(), 0);
+}
+
+TEST_F(Panels, SceneButtonsResetTheRunFlagsAndTime) {
+    startLevel(60);
+    struct Case {
+        const char* what;
+        void (Pause_Menu::*op)(int);
+        bool clearsBanner, hidesGuide;
+    };
+    const Case cases[] = {{"Menu", &Pause_Menu::Menu, true, true},
+                          {"MenuMenu", &Pause_Menu::MenuMenu, true, true},
+                          {"MenuInfo", &Pause_Menu::MenuInfo, false, true},
+                          {"MenuSpec", &Pause_Menu::MenuSpec, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AimStart::firstTime = 1;
+        AdsManager::visible = 1;
+        world().time().setTimeScale(0);
+        (menu().*c.op)(5);
+        EXPECT_EQ(requestedIndex(), 5);
+        EXPECT_EQ(world().time().timeScale(), 1);
+        EXPECT_EQ(AimStart::firstTime, c.clearsBanner ? 0 : 1);
+        EXPECT_EQ(AdsManager::visible, c.hidesGuide ? 0 : 1);
+    }
+    menu().NextLevel();
+    EXPECT_EQ(requestedIndex(), 61);
+    AdsManager::deathAd = 4;
+    menu().ResetScene();
+    EXPECT_EQ(AdsManager::deathAd, 5);
+    frames(1);
+    EXPECT_EQ(world().scenes().activeIndex(), 60);
+}
+
+TEST_F(Panels, AdvertButtonsDoNothingWithoutAnAdvertManagerBehindThem) {
+    startLevel(60);
+    menu().Ad();
+    menu().AdForSkin();
+    menu().RewardedAd();
+    menu().SkinAd1();
+    EXPECT_EQ(AdsManager::ForSkin, 1);
+    EXPECT_EQ(ShopQuest::WhatAd, 1);
+}
+
+// With Check 1 the panel controller counts newly unlocked skins once and shows them on the badge.
+TEST_F(Panels, SkinCheckRaisesTheBadgeOncePerSkin) {
+    makeGame();
+    auto check = [&] {
+        auto& o = world().createObject("Menu");
+        auto& badge = world().createObject("Badge");
+        auto& count = world().createObject("Count").addComponent<tint::Text>();
+        o.setActive(false);
+        auto& m = o.addComponent<Pause_Menu>();
+        m.Check = 1;
+        m.circle = &badge;
+        m.text = &count;
+        o.setActive(true);
+        return std::pair{badge.activeSelf(), count.text};
+    };
+    Levels::level = 45;
+    EXPECT_EQ(check(), (std::pair{true, std::string("2")}));
+    EXPECT_EQ(SkinShopChoose::skin1, 1);
+    EXPECT_EQ(SkinShopChoose::skin2, 1);
+    EXPECT_EQ(check(), (std::pair{true, std::string("2")}));
+    ShopQuest::mins = 600;
+    SkinShopChoose::skin100 = SkinShopChoose::skin101 = SkinShopChoose::skin102 = 1;
+    EXPECT_EQ(check(), (std::pair{true, std::string("3")}));
+    EXPECT_EQ(SkinShopChoose::skin103, 1);
+    ShopQuest::AdsWatched1 = 3;
+    EXPECT_EQ(check().second, "4");
+    EXPECT_EQ(SkinShopChoose::skin301, 1);
+    Pause_Menu::indicator = 0;
+    EXPECT_EQ(check().first, false);
+}
+
+TEST_F(Panels, StartMenuBadgeFollowsTheStoredCount) {
+    writeStore({{"first", 1}, {"reset", 1}, {"indicator", 0}});
+    makeGame();
+    ASSERT_TRUE(load(0));
+    EXPECT_FALSE(activeAt("Canvas/Shop/Badge"));
+    writeStore({{"first", 1}, {"reset", 1}, {"indicator", 0}, {"level", 21}});
+    makeGame();
+    ASSERT_TRUE(load(0));
+    EXPECT_TRUE(activeAt("Canvas/Shop/Badge"));
+    EXPECT_EQ(textAt("Canvas/Shop/Badge/Count"), "1");
+}
+
+TEST_F(Panels, HarderReplayFlagIsClearedOnlyAtAnOpenFrontier) {
+    struct Case {
+        int scene, classic, expected;
+    };
+    const Case cases[] = {{172, 15, 0}, {172, 14, 1}, {170, 15, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene * 1000 + c.classic);
+        addLevel(c.scene, "level_harder");
+        makeGame();
+        Levels::gamamode = 1;
+        LevelChooserHarder1::LevelHarder1 = 4;
+        Levels::level = c.classic;
+        LevelChooser::mode = 7;
+        ASSERT_TRUE(load(c.scene));
+        frames(1);
+        EXPECT_EQ(LevelChooser::mode, c.expected);
+        game.reset();
+        buildList["scenes"].erase(buildList["scenes"].size() - 1);
+    }
+}
+
+TEST_F(Panels, PlayTimeCountsScaledSecondsIntoMinutes) {
+    startLevel(60);
+    ShopQuest::Time = 59.99f;
+    ShopQuest::mins = 2;
+    frames(1);
+    EXPECT_FLOAT_EQ(ShopQuest::mins, 3);
+    EXPECT_FLOAT_EQ(ShopQuest::Time, 0);
+    EXPECT_FLOAT_EQ(prefs().getFloat("mins"), 3);
+    frames(60);
+    EXPECT_NEAR(ShopQuest::Time, 1.0f, 0.02f);
+    EXPECT_FLOAT_EQ(prefs().getFloat("time"), ShopQuest::Time);
+    world().time().setTimeScale(0);
+    float before = ShopQuest::Time;
+    frames(30);
+    EXPECT_FLOAT_EQ(ShopQuest::Time, before);
+}
