@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "objects/Force.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/headless/HeadlessGame.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SpriteRenderer.h"
+#include "player/Moving.h"
+#include "player/Player.h"
+
+// A fixture scene loaded as a level scene (index 171, so the panel controller treats it as a level),
+// with the character's components at hand.
+class PlayerScene : public ::testing::Test {
+  protected:
+    static constexpr int kSceneIndex = 171;  // harder series 1, level 3
+
+    void load(const char* fixture = "player_rules.json") {
+        game = std::make_unique<tint::HeadlessGame>(tint::HeadlessGame::Options{});
+        game->world().scenes().addScene({kSceneIndex, "Fixture", std::string(TINT_FIXTURES) + "/" + fixture});
+    }
+    // Loads the scene and runs its first frame; class variables set before this are seen on creation.
+    void start() {
+        ASSERT_TRUE(game->loadScene(kSceneIndex));
+        game->run(1);
+        if (tint::GameObject* p = world().findWithTag("Player")) {
+            player = p->getComponent<Player>();
+            force = p->getComponent<Force>();
+            moving = p->getComponent<Moving>();
+        }
+    }
+    tint::World& world() { return game->world(); }
+    tint::GameObject& named(const char* name) {
+        tint::GameObject* o = world().findByName(name);
+        if (!o) ADD_FAILURE() << "no object " << name;
+        return *o;
+    }
+    void touch(const char* name) { player->onTriggerEnter(named(name)); }
+    void stay(const char* name) { player->onTriggerStay(named(name)); }
+    int can(const char* name) {
+        auto* a = named(name).getComponent<tint::Animator>();
+        return a ? a->getInteger("can") : -100;
+    }
+    bool panelOpen(const char* tag) { return world().findWithTag(tag) != nullptr; }
+    int stored(const char* key) { return game->prefs().getInt(key, -999); }
+    // Frames of the headless runner's fixed 1/60 s.
+    void seconds(double s) { game->run(static_cast<int>(s * 60 + 0.5)); }
+
+    std::unique_ptr<tint::HeadlessGame> game;
+    Player* player = nullptr;
+    Force* force = nullptr;
+    Moving* moving = nullptr;
+};
