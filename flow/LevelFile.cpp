@@ -217,7 +217,9 @@ void LevelFile::readLegend(const Line& line) {
     if (legend_.count(c))
         fail(line.number, at,
              std::string("'") + c + "' is already defined on line " + std::to_string(legendLine_[c]));
-    legend_[c] = readPlacement(Line{line.number, stripComment(line.text)}, eq + 1, "legend entry");
+    // The key character may itself be '#', so comments are looked for only after the '='.
+    std::string text = line.text.substr(0, eq + 1) + stripComment(line.text.substr(eq + 1));
+    legend_[c] = readPlacement(Line{line.number, text}, eq + 1, "legend entry");
     legendLine_[c] = line.number;
 }
 
