@@ -121,7 +121,7 @@ TEST_F(ContactRules, EveryRowAndItsConditions) {
 TEST_F(ContactRules, PickingUpACloneShowsItsLookAndItGoesDroppingItHidesTheCarriedOne) {
     load();
     start();
-    tint::GameObject& carried = named("Clone");
+    tint::GameObject& carried = *player->clone.get();
     EXPECT_FALSE(carried.activeSelf());
     touch("Clone1");
     EXPECT_TRUE(carried.activeSelf());

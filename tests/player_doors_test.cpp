@@ -13,7 +13,6 @@ class Doors : public PlayerScene {
   protected:
     void startWithAim(int whatMode) {
         Aim::WhatMode = whatMode;
-        load();
         start();
         seconds(0.05);  // the doors set themselves up again after 0.01 s
     }
@@ -100,6 +99,7 @@ TEST_F(Doors, PushDirectionsForUnturnedAndTurnedDoorsAndHalfWalls) {
         {"HalfWall", 0.5f, 0, 1},    {"HalfWall", 1.5f, 0, -1},
     };
     for (const Case& c : cases) {
+        load();
         SCOPED_TRACE(std::string(c.door) + " at " + std::to_string(c.x) + "," + std::to_string(c.y));
         startWithAim(0);
         place(c.x, c.y);
@@ -127,6 +127,7 @@ TEST_F(Doors, ColourRowsGiveTheDoorsColourOrKillInTheOwnOne) {
         {"RedDoorA", 1, 0, false, 1},   {"RedDoorA", 1, 2, false, 1},   {"RedDoorA", 1, 1, true, 1},
     };
     for (const Case& c : cases) {
+        load();
         SCOPED_TRACE(std::string(c.door) + " switched " + std::to_string(c.doorColor) + " colour " +
                      std::to_string(c.color));
         startWithAim(0);
@@ -138,10 +139,11 @@ TEST_F(Doors, ColourRowsGiveTheDoorsColourOrKillInTheOwnOne) {
         EXPECT_EQ(Force::color, c.after);
         EXPECT_EQ(player->deathAllowed() == 0, c.dies);
         EXPECT_EQ(Force::move, c.dies ? 0 : 1);
-        EXPECT_EQ(AdsManager::deathAd, c.dies ? 1 : 0);
-        if (!c.dies)
+        EXPECT_EQ(AdsManager::deathAd, c.dies ? 2 : 0);  // the door and the lose sequence count it
+        if (!c.dies) {
             EXPECT_EQ(named("Skin0").getComponent<tint::Animator>()->getInteger("Color"),
                       static_cast<int>(c.after));
+        }
     }
 }
 

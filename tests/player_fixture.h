@@ -21,6 +21,8 @@ class PlayerScene : public ::testing::Test {
   protected:
     static constexpr int kSceneIndex = 171;  // harder series 1, level 3
 
+    void SetUp() override { load(); }
+    // A fresh game (class variables back to their defaults) with the fixture in the build list.
     void load(const char* fixture = "player_rules.json") {
         game = std::make_unique<tint::HeadlessGame>(tint::HeadlessGame::Options{});
         game->world().scenes().addScene({kSceneIndex, "Fixture", std::string(TINT_FIXTURES) + "/" + fixture});

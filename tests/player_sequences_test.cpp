@@ -15,7 +15,6 @@ class Sequences : public PlayerScene {
   protected:
     void startIn(int gamamode) {
         Levels::gamamode = gamamode;
-        load();
         start();
     }
     // The panel controller computes the replay flag on its first frame; the tests set their own.
@@ -74,6 +73,7 @@ TEST_F(Sequences, HarderPanelChoiceFollowsTheInverseFormula) {
         {0, 3, 14, "Win"},
     };
     for (const Case& c : cases) {
+        load();
         SCOPED_TRACE(std::to_string(c.replay) + " " + std::to_string(c.frontier) + " " +
                      std::to_string(c.level));
         LevelChooserHarder1::LevelHarder1 = c.frontier;
