@@ -16,7 +16,13 @@ fi
 rm -rf "$work"
 mkdir -p "$work"
 export XDG_DATA_HOME="$work/data"
-SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" \
+# A real X window (the test scripts may have chosen the dummy video driver for everything else).
+# SDL unloads the X libraries at exit, so the leak checker cannot tell their allocations from ours;
+# under the sanitizers this run checks addresses and undefined behaviour only.
+if ldd "$binary" 2>/dev/null | grep -q libasan; then
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+fi
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" \
     "$binary" --scene-file "$here/fixtures/window_scene.json" --prefs "$work/prefs.json" \
     --frames 30 --screenshot "$work/out.png"
 python3 "$here/window_png_check.py" "$work/out.png"

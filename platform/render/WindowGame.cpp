@@ -167,6 +167,9 @@ int runWindowGame(const WindowOptions& options) {
     auto prefs = PrefStore::open(prefsFile);
     auto world = makeWorld(options, *prefs);
     world->addService(std::make_unique<Renderer>(window.renderer(), world->assets()));
+    // Creation hooks of the first scene measure the screen already.
+    Vec2 size = window.drawableSize();
+    world->service<ScreenSize>()->set(static_cast<int>(size.x), static_cast<int>(size.y));
     if (auto* audio = world->service<AudioSystem>()) audio->openDevice();
     if (!loadFirstScene(*world, options)) return 1;
     int status = WindowLoop(options, window, *world, prefsFile).run();
