@@ -29,6 +29,11 @@ struct ContactTest : ::testing::Test {
     }
     void touch(FollowPath& f, const char* tag) { world.dispatchTriggerEnter(f.gameObject(), *portals[tag]); }
     Vec3 portalAt(const char* tag) { return portals[tag]->transform().position(); }
+    // Out at the partner portal: a few frames of walking on at most.
+    bool outAt(FollowPath& f, const char* tag) {
+        Vec3 d = f.transform().position() - portalAt(tag);
+        return d.x * d.x + d.y * d.y < 0.1f * 0.1f;
+    }
     void seconds(double s) { game.run(static_cast<int>(s * kFps + 0.5)); }
 };
 }  // namespace
@@ -75,7 +80,7 @@ TEST_F(ContactTest, IgnoreCountersCountTheContactsTheirColourAllows) {
         EXPECT_EQ(f.speed == 0, c.jumps) << c.name;
         seconds(0.85);
         if (c.jumps) {
-            EXPECT_EQ(f.transform().position(), portalAt(c.landsAt)) << c.name;
+            EXPECT_TRUE(outAt(f, c.landsAt)) << c.name;
             EXPECT_EQ(f.pointInPath->CurrentIndex(), (before + 1) % 4) << c.name;
             EXPECT_NE(f.speed, 0) << c.name;
         }
@@ -92,7 +97,7 @@ TEST_F(ContactTest, EachColourIsUsedOnceAndOthersStayOpen) {
     EXPECT_EQ(f.IgnoreBlue, -6);
     seconds(0.9);
     EXPECT_EQ(f.blueUsed(), 1);
-    EXPECT_EQ(f.transform().position(), portalAt("GhostPortalBlue2"));
+    EXPECT_TRUE(outAt(f, "GhostPortalBlue2"));
     float walking = f.speed;
     touch(f, "GhostPortalBlue1");
     EXPECT_EQ(f.speed, walking);
@@ -101,10 +106,10 @@ TEST_F(ContactTest, EachColourIsUsedOnceAndOthersStayOpen) {
     EXPECT_EQ(f.greenUsed(), 1);  // green and red flags are set when the jump starts
     EXPECT_EQ(f.speed, 0);
     seconds(0.9);
-    EXPECT_EQ(f.transform().position(), portalAt("GhostPortalGreen1"));
+    EXPECT_TRUE(outAt(f, "GhostPortalGreen1"));
     touch(f, "GhostPortalRed1");
     seconds(0.9);
-    EXPECT_EQ(f.transform().position(), portalAt("GhostPortalRed2"));
+    EXPECT_TRUE(outAt(f, "GhostPortalRed2"));
     EXPECT_EQ(f.redUsed(), 1);
 }
 

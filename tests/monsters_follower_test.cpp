@@ -39,7 +39,10 @@ TEST_F(FollowerTest, StartsOnItsFirstPointAndSetsItsState) {
 
 TEST_F(FollowerTest, MoveingReachesAPointOneUnitAwayInHalfASecondAndStandsOnIt) {
     auto& p = path(world, {{0, 0}, {1, 0}, {1, 1}});
-    auto& f = follower(world, &p, [](FollowPath& f) { f.speed = 2; });
+    auto& f = follower(world, &p, [](FollowPath& f) {
+        f.speed = 2;
+        f.maxDistance = 0.001f;
+    });
     game.run(1);  // arrives at once on point 0 and heads for point 1; starts walking next frame
     ASSERT_EQ(f.pointInPath->CurrentIndex(), 1);
     int frames = 0;
@@ -65,8 +68,12 @@ TEST_F(FollowerTest, LerpingCoversAFractionOfTheRestPerFrame) {
     float before = at(f).x;
     game.run(1);
     EXPECT_NEAR(at(f).x - before, (6 - before) / kFps, 1e-4);
-    game.run(kFps * 10);
+    game.run(kFps * 2);  // 6 e^-t is still above 0.5 after 2 s
+    EXPECT_EQ(f.pointInPath->CurrentIndex(), 1);
+    for (int i = 0; i < kFps && f.pointInPath->CurrentIndex() == 1; ++i) game.run(1);
     EXPECT_EQ(f.pointInPath->CurrentIndex(), 0);  // arrived within 0.5 and turned back to point 0
+    EXPECT_GT(at(f).x, 5.5f);
+    EXPECT_LT(at(f).x, 5.6f);
     auto& never = follower(world, &p, [](FollowPath& f) {
         f.Type = MovementType::Lerping;
         f.maxDistance = 0;
@@ -172,7 +179,7 @@ TEST_F(FollowerTest, GuideVanishesAtTheEndOfALinearPathOnly) {
 TEST_F(FollowerTest, AwakerCarriesOnFromThePathsCurrentIndex) {
     auto& p = path(world, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, PathTypes::loop);
     auto& guide = follower(world, &p, [](FollowPath& f) { f.speed = 3; });
-    game.run(kFps);
+    game.run(kFps / 2);
     int index = p.moveingTo;
     ASSERT_GT(index, 0);
     guide.setEnabled(false);
