@@ -336,6 +336,7 @@ std::string LevelFile::defaultBase() const {
     std::string folder = file_.parent_path().filename().string();
     if (folder.rfind("harder", 0) == 0) return "level_harder";
     if (folder == "missions") return "level_missions";
+    if (folder == "training") return "level_training";
     return "level_base";
 }
 

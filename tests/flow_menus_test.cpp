@@ -60,7 +60,9 @@ TEST_F(Menus, ClassicButtonsDrawTheirLookAndStartTheirLevel) {
         component<LevelChooser>(classicButton(c.level)).GoLevel();
         EXPECT_EQ(requestedIndex(), c.scene);
         EXPECT_EQ(LevelChooser::mode, c.replay);
-        if (c.scene) EXPECT_EQ(world().time().timeScale(), 1);
+        if (c.scene) {
+            EXPECT_EQ(world().time().timeScale(), 1);
+        }
     }
     EXPECT_EQ(textAt("Canvas/Progress"), "12/160");
 }

@@ -120,9 +120,12 @@ TEST_F(StartUp, OneTimeSkinRebuildDerivesTheFlagsFromProgress) {
                                    [&](const char* k) { return std::string(k) == key; }) != c.unlocked.end();
             EXPECT_EQ(prefs().getInt(key, -1), on ? 1 : 0) << key;
         }
-        for (auto& [key, flag] : SkinShopChoose::flags())
-            if (std::string(key) != "skin0" && std::string(key) != "skin103" && std::string(key) != "skin301")
+        for (auto& [key, flag] : SkinShopChoose::flags()) {
+            if (std::string(key) != "skin0" && std::string(key) != "skin103" &&
+                std::string(key) != "skin301") {
                 EXPECT_EQ(*flag, prefs().getInt(key, -1)) << key;
+            }
+        }
         EXPECT_EQ(SkinShopChoose::skin103, 1);
         EXPECT_EQ(SkinShopChoose::skin301, 1);
         EXPECT_EQ(Player::currentSkin, 0);

@@ -267,23 +267,34 @@ def stars(y=150):
 
 
 def level_panels(kind):
-    menu = {"classic": CLASSIC_MENU, "harder": HARDER_MENU, "missions": START}[kind]
+    menu = {"classic": CLASSIC_MENU, "harder": HARDER_MENU, "missions": START, "training": CLASSIC_MENU}[kind]
     restart = ("Restart", "icon_restart", "Pause_Menu", "ResetScene", None)
     level_menu = ("LevelMenu", "icon_menu", "Pause_Menu", "Menu", menu)
     home = ("Home", "icon_home", "Pause_Menu", "Menu", START)
-    nxt = ("Next", "icon_next", "Pause_Menu", "NextLevel", None)
+    # Training is followed by the first classic level, not by the next scene index.
+    nxt = ("Next", "icon_next", "Levels", "GoToLevel", None) if kind == "training" else \
+        ("Next", "icon_next", "Pause_Menu", "NextLevel", None)
     next_caption = ui("NextCaption", pos=(0, 0), size=(700, 90), components=[
         text("", 56), {"type": "LevelShow", "WhatText": 1}])
     pause = panel("Pause", "Pause", button_row([("Resume", "icon_play", "Pause_Menu", "PauseOf", None), restart,
                                                 level_menu, home], y=-120),
                   [ui("Icon", pos=(0, 130), size=(180, 180), components=[image("icon_pause")])])
     win_buttons = [restart, level_menu, home] if kind == "harder" else [nxt, restart, level_menu, home]
-    win = panel("Win", "Win", button_row(win_buttons), stars() + [next_caption])
+    win = panel("Win", "Win", button_row(win_buttons), stars() + ([] if kind == "training" else [next_caption]))
     win_next = panel("WinNext", "WinNext", button_row([nxt, restart, level_menu, home]),
                      stars() + [dict(next_caption)])
     lose = panel("Lose", "Lose", button_row([restart, level_menu, home,
                                              ("Advert", "icon_advert", "Pause_Menu", "RewardedAd", None)]),
                  [ui("Icon", pos=(0, 130), size=(180, 180), components=[image("life_heart_empty")])])
+    if kind == "training":
+        # Below the level scenes the panel controller opens nothing; the training run has its own.
+        for p in (pause, win):
+            del p["tag"]
+            p["active"] = False
+        for b in pause["children"]:
+            if b["name"] == "Resume":
+                b["components"][2].update({"component": "TrainingRun", "operation": "PauseOf"})
+        return [pause, win]
     return [pause, win, win_next, lose]
 
 
@@ -345,6 +356,9 @@ def level_scene(kind):
         camera_components += [{"type": "MissionsPlay", "FullLose": "MissionCanvas/FullLose",
                                "image": "Canvas/Clock/Fill"},
                               {"type": "StageClear", "panel": "MissionCanvas/StageClear"}]
+    if kind == "training":
+        camera_components += [{"type": "Levels"},
+                              {"type": "TrainingRun", "pause": "Canvas/Pause", "win": "Canvas/Win"}]
     cam = camera(camera_components, children=[
         {"name": "WinSound", "components": [{"type": "AudioSource", "clip": "win"}]},
         {"name": "LoseSound", "components": [{"type": "AudioSource", "clip": "lose"}]},
@@ -352,9 +366,10 @@ def level_scene(kind):
     background = {"name": "Background", "position": [0, 0, 5], "scale": [24, 12],
                   "components": [{"type": "SpriteRenderer", "sprite": "background_level", "order": -100}]}
     # In missions the caption shows the stage (the panel controller's stage label) instead of a level.
-    shows = [] if kind == "missions" else [{"type": "LevelShow", "WhatText": 0}]
+    shows = [] if kind in ("missions", "training") else [{"type": "LevelShow", "WhatText": 0}]
     caption = ui("LevelCaption", (0.5, 1), (0, -24), (700, 80), [text("", 52, "#1d2a4a")] + shows, pivot=(0.5, 1))
-    pause_button = icon_button("PauseButton", "icon_pause", "Pause_Menu", "PauseOn", pos=(-30, -30),
+    pause_button = icon_button("PauseButton", "icon_pause", "TrainingRun" if kind == "training" else "Pause_Menu",
+                               "PauseOn", pos=(-30, -30),
                                anchor=(1, 1), pivot=(1, 1), size=130)
     joystick = ui("Joystick", (0, 0), (70, 70), (320, 320), [{"type": "Joystick"}], pivot=(0, 0))
     ui_root = canvas(children=[caption, pause_button, joystick] + hud + level_panels(kind), order=10)
@@ -399,6 +414,7 @@ def main():
     write("scenes/level_base.json", level_scene("classic"))
     write("scenes/level_harder.json", level_scene("harder"))
     write("scenes/level_missions.json", level_scene("missions"))
+    write("scenes/level_training.json", level_scene("training"))
     write("scenes.json", build_list())
 
 
