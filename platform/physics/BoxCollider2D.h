@@ -5,7 +5,7 @@
 namespace tint {
 
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     Vec2 size{1, 1};  // before the object's scale
     void setSize(Vec2 s) {
         size = s;

@@ -5,7 +5,7 @@
 namespace tint {
 
 class CircleCollider2D : public Collider2D {
-public:
+  public:
     float radius = 0.5f;  // before the object's scale (the larger of x and y)
     void setRadius(float r) {
         radius = r;

@@ -8,7 +8,7 @@ namespace tint {
 // Base of box and circle colliders. A trigger overlaps without blocking and drives the trigger
 // hooks; a solid one blocks dynamic bodies. Both can be switched while the game runs.
 class Collider2D : public Component {
-public:
+  public:
     // Editor fields.
     bool isTrigger = false;
     Vec2 offset{};
@@ -26,10 +26,10 @@ public:
     void attachFixture(Fixture* f) { fixture_ = f; }
     unsigned shapeVersion() const { return shapeVersion_; }
 
-protected:
+  protected:
     void shapeChanged() { ++shapeVersion_; }
 
-private:
+  private:
     Fixture* fixture_ = nullptr;
     unsigned shapeVersion_ = 0;
 };

@@ -3,12 +3,16 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace tint {
+
+class LoadContext;
 
 // A 2D physics body. Dynamic bodies move by velocity and force and are blocked by solid colliders;
 // kinematic and static ones go where their transform is set.
 class Rigidbody2D : public Component {
-public:
+  public:
     enum class BodyType { Dynamic, Kinematic, Static };
 
     // Editor fields ("bodyType": "dynamic" | "kinematic" | "static" in scene files).
@@ -22,6 +26,8 @@ public:
     // A force applied through the next physics step (continuous force, like a thruster).
     void addForce(Vec2 force);
 
+    void onEnable() override;
+
     // Physics system side.
     struct Body;
     Body* body() const { return body_; }
@@ -29,10 +35,12 @@ public:
     Vec2 pendingForce() const { return force_; }
     void clearForce() { force_ = {}; }
 
-private:
+  private:
     Body* body_ = nullptr;
     Vec2 velocity_{};  // kept while no body exists yet
     Vec2 force_{};
 };
+
+void loadField(Rigidbody2D::BodyType& out, const nlohmann::json& v, LoadContext& ctx);
 
 }  // namespace tint

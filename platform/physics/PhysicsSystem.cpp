@@ -1,0 +1,431 @@
+#include "platform/physics/PhysicsSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include <box2d/box2d.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/core/WorldSetup.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+
+namespace tint {
+
+namespace {
+[[maybe_unused]] const bool registered =
+    WorldSetup::add([](World& world) { world.addService(std::make_unique<PhysicsSystem>()); });
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+// Below this a shape touches nothing, and Box2D asserts on polygons without area.
+constexpr float kSmallestExtent = 0.001f;
+// Child colliders are placed through their parents' transforms; rounding must not rebuild them.
+constexpr float kGeometryTolerance = 1e-5f;
+
+float radians(float degrees) {
+    return degrees * std::numbers::pi_v<float> / 180.f;
+}
+
+float degrees(float radians) {
+    return radians * 180.f / std::numbers::pi_v<float>;
+}
+
+Vec2 rotated(Vec2 v, float angle) {
+    float c = std::cos(angle), s = std::sin(angle);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+bool alive(const GameObject& o) {
+    return o.activeInHierarchy() && !o.removalPending();
+}
+
+b2BodyType typeOf(Rigidbody2D::BodyType t) {
+    switch (t) {
+        case Rigidbody2D::BodyType::Kinematic:
+            return b2_kinematicBody;
+        case Rigidbody2D::BodyType::Static:
+            return b2_staticBody;
+        case Rigidbody2D::BodyType::Dynamic:
+            break;
+    }
+    return b2_dynamicBody;
+}
+
+bool close(float a, float b) {
+    return std::abs(a - b) <= kGeometryTolerance;
+}
+
+bool sameGeometry(const ColliderGeometry& a, const ColliderGeometry& b) {
+    return a.kind == b.kind && close(a.center.x, b.center.x) && close(a.center.y, b.center.y) &&
+           close(a.angleRadians, b.angleRadians) && close(a.halfSize.x, b.halfSize.x) &&
+           close(a.halfSize.y, b.halfSize.y) && close(a.radius, b.radius);
+}
+
+// Where the collider's centre and axes lie in the space of the body it hangs on.
+void placeIn(ColliderGeometry& g, const Collider2D& c, const GameObject& bodyObject) {
+    const Transform& t = c.gameObject().transform();
+    if (&c.gameObject() == &bodyObject) {
+        Vec3 s = t.lossyScale();
+        g.center = {c.offset.x * s.x, c.offset.y * s.y};
+        return;
+    }
+    const Transform& bt = bodyObject.transform();
+    float bodyAngle = radians(bt.worldAngleZ());
+    g.center = rotated(t.transformPoint(c.offset) - bt.position().xy(), -bodyAngle);
+    g.angleRadians = radians(t.worldAngleZ()) - bodyAngle;
+}
+
+ColliderGeometry geometryOf(const Collider2D& c, const GameObject& bodyObject) {
+    ColliderGeometry g;
+    Vec3 s = c.gameObject().transform().lossyScale();
+    float sx = std::abs(s.x), sy = std::abs(s.y);
+    if (auto* box = dynamic_cast<const BoxCollider2D*>(&c)) {
+        g.halfSize = {std::abs(box->size.x) * sx / 2, std::abs(box->size.y) * sy / 2};
+        if (g.halfSize.x >= kSmallestExtent && g.halfSize.y >= kSmallestExtent)
+            g.kind = ColliderGeometry::Kind::Box;
+    } else if (auto* circle = dynamic_cast<const CircleCollider2D*>(&c)) {
+        g.radius = std::abs(circle->radius) * std::max(sx, sy);
+        if (g.radius >= kSmallestExtent) g.kind = ColliderGeometry::Kind::Circle;
+    }
+    if (g.kind != ColliderGeometry::Kind::None) placeIn(g, c, bodyObject);
+    return g;
+}
+
+struct Hits : b2QueryCallback {
+    std::vector<b2Fixture*> found;
+    bool ReportFixture(b2Fixture* fixture) override {
+        found.push_back(fixture);
+        return true;
+    }
+};
+
+Collider2D::Fixture* recordOf(b2Fixture* f) {
+    return reinterpret_cast<Collider2D::Fixture*>(f->GetUserData().pointer);
+}
+}  // namespace
+
+PhysicsSystem::PhysicsSystem() : world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
+    world_->SetAllowSleeping(false);  // a body moved only by position would fall asleep and miss contacts
+}
+
+// Box2D frees its bodies with the world; the components may be gone already and are not touched.
+PhysicsSystem::~PhysicsSystem() = default;
+
+PhysicsSystem* PhysicsSystem::of(World& world) {
+    return world.service<PhysicsSystem>();
+}
+
+std::uint64_t PhysicsSystem::idOf(GameObject& object) {
+    auto [at, added] = ids_.try_emplace(&object, nextId_);
+    if (added) ++nextId_;
+    return at->second;
+}
+
+void PhysicsSystem::add(Collider2D& collider) {
+    if (collider.fixture()) return;
+    auto f = std::make_unique<Fixture>();
+    f->collider = &collider;
+    f->object = &collider.gameObject();
+    f->handle = collider.gameObject().weak_from_this();
+    f->objectId = idOf(collider.gameObject());
+    collider.attachFixture(f.get());
+    fixtures_.push_back(std::move(f));
+}
+
+void PhysicsSystem::add(Rigidbody2D& rigidbody) {
+    if (rigidbody.body()) return;
+    auto b = std::make_unique<Body>();
+    b->object = &rigidbody.gameObject();
+    b->rigidbody = &rigidbody;
+    idOf(rigidbody.gameObject());
+    rigidbody.attachBody(b.get());
+    bodies_.push_back(std::move(b));
+}
+
+std::size_t PhysicsSystem::bodyCount() const {
+    return static_cast<std::size_t>(world_->GetBodyCount());
+}
+
+// ---- the step ----
+
+void PhysicsSystem::physicsStep(World& world, float seconds) {
+    syncRigidbodies();
+    syncFixtures();
+    placeMovedBodies();
+    applyForces();
+    world_->Step(seconds, kVelocityIterations, kPositionIterations);
+    writeBack();
+    pairs_.update(world, findTriggerPairs());
+}
+
+void PhysicsSystem::syncRigidbodies() {
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        Body& b = *bodies_[i];
+        if (!b.rigidbody) continue;
+        bool wanted = alive(*b.object);
+        if (wanted && !b.body) createBody(b);
+        if (!wanted && b.body) destroyBody(b);
+        if (b.body) applyBodySettings(b);
+    }
+}
+
+void PhysicsSystem::syncFixtures() {
+    for (std::size_t i = 0; i < fixtures_.size(); ++i) syncFixture(*fixtures_[i]);
+    dropEmptyStillBodies();
+    for (auto& b : bodies_) {
+        if (!b->rigidbody || !b->body || b->body->GetType() != b2_dynamicBody) continue;
+        float mass = std::isfinite(b->rigidbody->mass) && b->rigidbody->mass > 0 ? b->rigidbody->mass : 1.f;
+        if (!b->massDirty && b->appliedMass == mass) continue;
+        b2MassData data;
+        b->body->GetMassData(&data);
+        if (data.mass > 0) data.I *= mass / data.mass;  // inertia scales with the mass
+        data.mass = mass;
+        b->body->SetMassData(&data);
+        b->appliedMass = mass;
+        b->massDirty = false;
+    }
+}
+
+void PhysicsSystem::syncFixture(Fixture& f) {
+    if (!f.collider->isActiveAndEnabled() || f.object->removalPending()) {
+        dropFixture(f);
+        return;
+    }
+    Body* owner = ownerOf(f);
+    ColliderGeometry g = owner ? geometryOf(*f.collider, *owner->object) : ColliderGeometry{};
+    if (!owner || !owner->body || g.kind == ColliderGeometry::Kind::None) {
+        dropFixture(f);
+        return;
+    }
+    if (f.fixture && f.body == owner && sameGeometry(g, f.geometry)) {
+        if (f.fixture->IsSensor() != f.collider->trigger()) f.fixture->SetSensor(f.collider->trigger());
+        return;
+    }
+    dropFixture(f);
+    buildFixture(f, *owner, g);
+}
+
+void PhysicsSystem::placeMovedBodies() {
+    for (auto& b : bodies_) {
+        if (!b->body) continue;
+        const Transform& t = b->object->transform();
+        unsigned version = t.version();
+        if (version == b->placedVersion) continue;
+        Vec3 p = t.position();
+        float angle = radians(t.worldAngleZ());
+        b->body->SetTransform(b2Vec2(p.x, p.y), angle);
+        b->placedVersion = version;
+        b->placedPosition = {p.x, p.y};
+        b->placedAngle = angle;
+    }
+}
+
+void PhysicsSystem::applyForces() {
+    for (auto& b : bodies_) {
+        if (!b->rigidbody) continue;
+        Vec2 force = b->rigidbody->pendingForce();
+        b->rigidbody->clearForce();
+        if (b->body && (force.x != 0 || force.y != 0))
+            b->body->ApplyForceToCenter(b2Vec2(force.x, force.y), true);
+    }
+}
+
+void PhysicsSystem::writeBack() {
+    for (auto& b : bodies_) {
+        if (!b->rigidbody || !b->body || b->body->GetType() == b2_staticBody) continue;
+        Transform& t = b->object->transform();
+        b2Vec2 p = b->body->GetPosition();
+        float angle = b->body->GetAngle();
+        if (p.x != b->placedPosition.x || p.y != b->placedPosition.y)
+            t.setPosition({p.x, p.y, t.position().z});
+        if (!b->rigidbody->fixedRotation && angle != b->placedAngle) {
+            Vec3 e = t.eulerAngles();
+            t.setEulerAngles({e.x, e.y, degrees(angle)});
+        }
+        b->placedPosition = {p.x, p.y};
+        b->placedAngle = angle;
+        b->placedVersion = t.version();
+    }
+}
+
+std::vector<TriggerPairs::Pair> PhysicsSystem::findTriggerPairs() {
+    std::vector<TriggerPairs::Pair> pairs;
+    Hits hits;
+    for (auto& f : fixtures_) {
+        if (!f->fixture || !f->fixture->IsSensor()) continue;
+        b2Fixture* mine = f->fixture;
+        hits.found.clear();
+        world_->QueryAABB(&hits, mine->GetAABB(0));
+        for (b2Fixture* hit : hits.found) {
+            Fixture* other = recordOf(hit);
+            if (hit->GetBody() == mine->GetBody() || !other || other->objectId == f->objectId) continue;
+            if (!b2TestOverlap(mine->GetShape(), 0, hit->GetShape(), 0, mine->GetBody()->GetTransform(),
+                               hit->GetBody()->GetTransform()))
+                continue;
+            bool mineLow = f->objectId < other->objectId;
+            const Fixture& low = mineLow ? *f : *other;
+            const Fixture& high = mineLow ? *other : *f;
+            pairs.push_back({low.objectId, high.objectId, low.handle, high.handle});
+        }
+    }
+    return pairs;
+}
+
+// ---- bodies and fixtures ----
+
+PhysicsSystem::Body* PhysicsSystem::ownerOf(Fixture& f) {
+    unsigned version = f.object->transform().version();
+    if (f.owner && f.ownerVersion == version && f.ownerGeneration == generation_) return f.owner;
+    Body* owner = nullptr;
+    for (GameObject* o = f.object; o && !owner; o = o->parent()) {
+        auto* rb = o->getComponent<Rigidbody2D>();
+        if (!rb) continue;
+        add(*rb);
+        owner = rb->body();
+        if (!owner->body) createBody(*owner);
+    }
+    if (!owner) owner = &stillBodyOf(*f.object);
+    f.owner = owner;
+    f.ownerVersion = version;
+    f.ownerGeneration = generation_;
+    return owner;
+}
+
+PhysicsSystem::Body& PhysicsSystem::stillBodyOf(GameObject& object) {
+    if (auto it = stillBodies_.find(&object); it != stillBodies_.end()) return *it->second;
+    auto b = std::make_unique<Body>();
+    b->object = &object;
+    Body& ref = *b;
+    bodies_.push_back(std::move(b));
+    stillBodies_[&object] = &ref;
+    createBody(ref);
+    return ref;
+}
+
+void PhysicsSystem::createBody(Body& b) {
+    const Transform& t = b.object->transform();
+    Vec3 p = t.position();
+    b2BodyDef def;
+    def.type = b.rigidbody ? typeOf(b.rigidbody->bodyType) : b2_staticBody;
+    def.position.Set(p.x, p.y);
+    def.angle = radians(t.worldAngleZ());
+    def.fixedRotation = b.rigidbody ? b.rigidbody->fixedRotation : true;
+    def.linearDamping = b.rigidbody ? b.rigidbody->linearDamping : 0;
+    def.gravityScale = 0;
+    def.allowSleep = false;
+    if (b.rigidbody) {
+        Vec2 v = b.rigidbody->velocity();
+        def.linearVelocity.Set(v.x, v.y);
+    }
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&b);
+    b.body = world_->CreateBody(&def);
+    b.placedVersion = t.version();
+    b.placedPosition = {p.x, p.y};
+    b.placedAngle = def.angle;
+    b.massDirty = true;
+    ++generation_;
+}
+
+// The velocity stays with the component, so an object switched off and on again moves on.
+void PhysicsSystem::destroyBody(Body& b) {
+    Vec2 velocity = b.rigidbody ? b.rigidbody->velocity() : Vec2{};
+    for (b2Fixture* f = b.body->GetFixtureList(); f; f = f->GetNext())
+        if (Fixture* record = recordOf(f)) {
+            record->fixture = nullptr;
+            record->body = nullptr;
+        }
+    world_->DestroyBody(b.body);
+    b.body = nullptr;
+    if (b.rigidbody) b.rigidbody->setVelocity(velocity);
+    ++generation_;
+}
+
+void PhysicsSystem::applyBodySettings(Body& b) {
+    const Rigidbody2D& rb = *b.rigidbody;
+    b2BodyType type = typeOf(rb.bodyType);
+    if (b.body->GetType() != type) {
+        b.body->SetType(type);
+        b.massDirty = true;
+    }
+    if (b.body->GetLinearDamping() != rb.linearDamping) b.body->SetLinearDamping(rb.linearDamping);
+    if (b.body->IsFixedRotation() != rb.fixedRotation) {
+        b.body->SetFixedRotation(rb.fixedRotation);
+        b.massDirty = true;
+    }
+}
+
+void PhysicsSystem::buildFixture(Fixture& f, Body& owner, const ColliderGeometry& g) {
+    b2PolygonShape box;
+    b2CircleShape circle;
+    b2FixtureDef def;
+    if (g.kind == ColliderGeometry::Kind::Box) {
+        box.SetAsBox(g.halfSize.x, g.halfSize.y, b2Vec2(g.center.x, g.center.y), g.angleRadians);
+        def.shape = &box;
+    } else {
+        circle.m_p.Set(g.center.x, g.center.y);
+        circle.m_radius = g.radius;
+        def.shape = &circle;
+    }
+    def.isSensor = f.collider->trigger();
+    def.density = 1;
+    def.friction = 0;  // the character glides along walls instead of sticking to them
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&f);
+    f.fixture = owner.body->CreateFixture(&def);
+    f.body = &owner;
+    f.geometry = g;
+    owner.massDirty = true;
+}
+
+void PhysicsSystem::dropFixture(Fixture& f) {
+    if (f.fixture && f.body && f.body->body) {
+        f.body->body->DestroyFixture(f.fixture);
+        f.body->massDirty = true;
+    }
+    f.fixture = nullptr;
+    f.body = nullptr;
+}
+
+void PhysicsSystem::dropEmptyStillBodies() {
+    bool dropped = false;
+    for (auto& b : bodies_) {
+        if (b->rigidbody || !b->body || b->body->GetFixtureList()) continue;
+        destroyBody(*b);
+        stillBodies_.erase(b->object);
+        dropped = true;
+    }
+    if (dropped) std::erase_if(bodies_, [](auto& b) { return !b->rigidbody && !b->body; });
+}
+
+// ---- removal ----
+
+void PhysicsSystem::objectRemoved(GameObject& object) {
+    auto id = ids_.find(&object);
+    if (id == ids_.end()) return;
+    for (auto& f : fixtures_) {
+        if (f->object != &object) continue;
+        dropFixture(*f);
+        f->collider->attachFixture(nullptr);
+    }
+    std::erase_if(fixtures_, [&](auto& f) { return f->object == &object; });
+    for (auto& b : bodies_) {
+        if (b->object != &object) continue;
+        if (b->body) destroyBody(*b);
+        if (b->rigidbody) b->rigidbody->attachBody(nullptr);
+    }
+    std::erase_if(bodies_, [&](auto& b) { return b->object == &object; });
+    stillBodies_.erase(&object);
+    ++generation_;
+    std::uint64_t removedId = id->second;
+    ids_.erase(id);
+    // Last, since the exits may run game code that adds colliders.
+    pairs_.objectRemoved(object.world(), object, removedId, object.removalPending());
+}
+
+void PhysicsSystem::sceneUnloaded(World& world) {
+    pairs_.forgetDeadObjects(world);
+}
+
+}  // namespace tint

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Service.h"
+#include "platform/physics/PhysicsRecords.h"
+#include "platform/physics/TriggerPairs.h"
+
+class b2World;
+
+namespace tint {
+
+// Box2D behind the components: bodies and fixtures follow the Rigidbody2D and collider components
+// (changes are applied at the start of each step, never inside one), and trigger overlaps are
+// found by querying the broadphase after each step rather than through contact callbacks, which
+// Box2D gives only when a dynamic body takes part.
+class PhysicsSystem : public Service {
+  public:
+    PhysicsSystem();
+    ~PhysicsSystem() override;
+
+    static PhysicsSystem* of(World& world);
+
+    // Components introduce themselves on their first enabling.
+    void add(Collider2D& collider);
+    void add(Rigidbody2D& rigidbody);
+
+    void physicsStep(World& world, float seconds) override;
+    void objectRemoved(GameObject& object) override;
+    void sceneUnloaded(World& world) override;
+
+    std::size_t bodyCount() const;  // Box2D bodies in the simulation
+    std::size_t triggerPairCount() const { return pairs_.size(); }
+
+  private:
+    using Body = Rigidbody2D::Body;
+    using Fixture = Collider2D::Fixture;
+
+    void syncRigidbodies();
+    void syncFixtures();
+    void syncFixture(Fixture& f);
+    void placeMovedBodies();
+    void applyForces();
+    void writeBack();
+    std::vector<TriggerPairs::Pair> findTriggerPairs();
+
+    Body* ownerOf(Fixture& f);
+    Body& stillBodyOf(GameObject& object);
+    void createBody(Body& b);
+    void destroyBody(Body& b);
+    void applyBodySettings(Body& b);
+    void buildFixture(Fixture& f, Body& owner, const ColliderGeometry& g);
+    void dropFixture(Fixture& f);
+    void dropEmptyStillBodies();
+    std::uint64_t idOf(GameObject& object);
+
+    std::unique_ptr<b2World> world_;
+    std::vector<std::unique_ptr<Body>> bodies_;  // in the order they were first met
+    std::vector<std::unique_ptr<Fixture>> fixtures_;
+    std::unordered_map<const GameObject*, Body*> stillBodies_;
+    std::unordered_map<const GameObject*, std::uint64_t> ids_;
+    std::uint64_t nextId_ = 1;
+    unsigned generation_ = 0;  // bumped whenever a Rigidbody2D's body appears or goes
+    World* gameWorld_ = nullptr;
+    TriggerPairs pairs_;
+};
+
+}  // namespace tint

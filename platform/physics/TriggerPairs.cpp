@@ -1,0 +1,104 @@
+#include "platform/physics/TriggerPairs.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+
+namespace tint {
+
+namespace {
+// Hooks of a removed object never run again; an object being removed is treated as gone.
+GameObject* present(World& world, const std::weak_ptr<GameObject>& handle) {
+    auto locked = handle.lock();
+    if (!locked || !world.isLive(*locked) || locked->removalPending()) return nullptr;
+    return locked.get();
+}
+
+GameObject* active(World& world, const std::weak_ptr<GameObject>& handle) {
+    GameObject* o = present(world, handle);
+    return o && o->activeInHierarchy() ? o : nullptr;
+}
+
+void deliverExit(World& world, const TriggerPairs::Pair& p) {
+    if (GameObject* a = present(world, p.low)) {
+        auto b = p.high.lock();
+        if (b) world.dispatchTriggerExit(*a, *b);
+    }
+    if (GameObject* b = present(world, p.high)) {
+        auto a = p.low.lock();
+        if (a) world.dispatchTriggerExit(*b, *a);
+    }
+}
+
+// False when an earlier hook of this round removed or deactivated one side before any entry ran:
+// then the pair never began and will not end either.
+bool deliverEnter(World& world, const TriggerPairs::Pair& p) {
+    GameObject* a = active(world, p.low);
+    GameObject* b = active(world, p.high);
+    if (!a || !b) return false;
+    world.dispatchTriggerEnter(*a, *b);
+    if (active(world, p.low) && active(world, p.high)) world.dispatchTriggerEnter(*b, *a);
+    return true;
+}
+
+void deliverStay(World& world, const TriggerPairs::Pair& p) {
+    GameObject* a = active(world, p.low);
+    GameObject* b = active(world, p.high);
+    if (!a || !b) return;
+    world.dispatchTriggerStay(*a, *b);
+    if (active(world, p.low) && active(world, p.high)) world.dispatchTriggerStay(*b, *a);
+}
+}  // namespace
+
+void TriggerPairs::update(World& world, std::vector<Pair> found) {
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end(), [](auto& a, auto& b) { return a.sameAs(b); }),
+                found.end());
+
+    std::vector<Pair> exits, enters, stays;
+    std::size_t i = 0, j = 0;
+    while (i < current_.size() || j < found.size()) {
+        if (j == found.size() || (i < current_.size() && current_[i] < found[j]))
+            exits.push_back(current_[i++]);
+        else if (i == current_.size() || found[j] < current_[i])
+            enters.push_back(found[j++]);
+        else {
+            stays.push_back(found[j++]);
+            ++i;
+        }
+    }
+
+    std::vector<Pair> next;
+    next.reserve(found.size());
+    for (auto& p : exits) deliverExit(world, p);
+    for (auto& p : enters)
+        if (deliverEnter(world, p)) next.push_back(p);
+    for (auto& p : stays) {
+        deliverStay(world, p);
+        next.push_back(p);
+    }
+    std::sort(next.begin(), next.end());
+    current_ = std::move(next);
+}
+
+void TriggerPairs::objectRemoved(World& world, GameObject& object, std::uint64_t id, bool deliverExits) {
+    std::vector<std::weak_ptr<GameObject>> survivors;
+    std::erase_if(current_, [&](const Pair& p) {
+        if (p.lowId != id && p.highId != id) return false;
+        survivors.push_back(p.lowId == id ? p.high : p.low);
+        return true;
+    });
+    if (!deliverExits) return;
+    for (auto& s : survivors)
+        if (GameObject* survivor = present(world, s)) world.dispatchTriggerExit(*survivor, object);
+}
+
+void TriggerPairs::forgetDeadObjects(World& world) {
+    std::erase_if(current_, [&](const Pair& p) {
+        auto a = p.low.lock(), b = p.high.lock();
+        return !a || !b || !world.isLive(*a) || !world.isLive(*b);
+    });
+}
+
+}  // namespace tint

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace tint {
+
+class GameObject;
+class World;
+
+// The pairs of objects that overlap with a trigger on at least one side, one entry per pair of
+// objects however many shapes touch. Each physics step hands in the pairs found; the change from
+// the last step becomes trigger entries, while-in-trigger steps and exits.
+class TriggerPairs {
+  public:
+    struct Pair {
+        std::uint64_t lowId = 0, highId = 0;  // lowId < highId; also the order of dispatch
+        std::weak_ptr<GameObject> low, high;
+        bool operator<(const Pair& o) const { return lowId != o.lowId ? lowId < o.lowId : highId < o.highId; }
+        bool sameAs(const Pair& o) const { return lowId == o.lowId && highId == o.highId; }
+    };
+
+    // Exits first (so leaving one door and entering the next in one step ends with the new
+    // door's push), then entries, then the pairs that go on, each in id order.
+    void update(World& world, std::vector<Pair> found);
+
+    // An object whose removal takes effect: its pairs end. The survivors get their exits only for
+    // a real removal; a scene unload delivers nothing.
+    void objectRemoved(World& world, GameObject& object, std::uint64_t id, bool deliverExits);
+    void forgetDeadObjects(World& world);
+
+    std::size_t size() const { return current_.size(); }
+
+  private:
+    std::vector<Pair> current_;
+};
+
+}  // namespace tint

@@ -1,0 +1,19 @@
+#include "physics_probe.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+TINT_COMPONENT(PhysicsProbe) {}
+
+std::vector<std::string>& PhysicsProbe::log() {
+    static std::vector<std::string> entries;
+    return entries;
+}
+
+void PhysicsProbe::onTriggerEnter(tint::GameObject& other) {
+    note(other, "enter");
+    if (onEnterDo) onEnterDo(other);
+}
+
+void PhysicsProbe::note(tint::GameObject& other, const char* hook) {
+    log().push_back(gameObject().name() + ">" + other.name() + ":" + hook);
+}
