@@ -106,7 +106,7 @@ def home_button(scene=START):
 
 def start_scene():
     main_column = [
-        icon_button("Play", "icon_play", "Levels", "GoToLevel", pos=(0, 120), size=240),
+        icon_button("Play", "icon_play", "Levels", "GoToLevel", pos=(0, 80), size=240),
         icon_button("LevelMenu", "icon_menu", "Pause_Menu", "MenuMenu", CLASSIC_MENU, pos=(-300, -160)),
         icon_button("HarderMenu", "level_harder_current", "Pause_Menu", "MenuMenu", HARDER_MENU, pos=(-100, -160)),
         icon_button("Missions", "clock", "MenuMissions", "Show", pos=(100, -160), target="MissionsPanel"),
@@ -145,12 +145,11 @@ def start_scene():
     }
     menu_player = ui("MenuPlayer", pos=(-620, 80), size=(260, 260), components=[image("skin_0")],
                      children=[ui("Eyes", size=(260, 260), components=[image("eyes")])])
-    progress = ui("Progress", (0.5, 1), (0, -250), (600, 90),
+    progress = ui("Progress", (0.5, 1), (0, -230), (600, 90),
                   [text("1/160", 64), {"type": "MenuLevelText", "text": "."}], pivot=(0.5, 1))
     ui_root = canvas(children=[
         backdrop("background_menu"),
-        label("Title", "tintmaze", pos=(0, -60), size=(1200, 180), font_size=140, anchor=(0.5, 1),
-              color="#1d2a4a"),
+        label("Title", "tintmaze", pos=(0, -50), size=(1200, 180), font_size=140, anchor=(0.5, 1)),
         progress, menu_player] + main_column + corner + [missions_panel])
     ui_root["children"][1]["components"][0]["pivot"] = [0.5, 1]
     cam = camera([
@@ -201,7 +200,7 @@ def classic_menu():
                                   "slides": ["Canvas/Pages/Page%d" % (p + 1) for p in range(9)]}],
                   "children": pages}
     progress = ui("Progress", (0.5, 1), (0, -60), (600, 100),
-                  [text("1/160", 72, "#1d2a4a"), {"type": "MenuLevelText", "text": "."}], pivot=(0.5, 1))
+                  [text("1/160", 72), {"type": "MenuLevelText", "text": "."}], pivot=(0.5, 1))
     ui_root = canvas(children=[backdrop("background_menu"), progress, pages_root, home_button()] +
                      page_arrows("Canvas/Pages", -60))
     return {"objects": [menu_camera(), ui_root]}
@@ -224,7 +223,7 @@ def harder_column(series, x):
         pages.append(ui("Page%d" % (p + 1), size=(480, 480), children=buttons))
     path = "Canvas/Series%d/Pages" % series
     return ui("Series%d" % series, pos=(x, -40), size=(600, 760), children=[
-        label("Title", str(series), pos=(0, 320), size=(200, 100), font_size=80, color="#1d2a4a"),
+        label("Title", str(series), pos=(0, 320), size=(200, 100), font_size=80),
         {"name": "Pages",
          "components": [rect(size=(480, 480)),
                         {"type": "LevelChooserSkides", "WhatMode": 1,
@@ -243,7 +242,7 @@ def plain_menu(title, icon):
     ui_root = canvas(children=[
         backdrop("background_menu"),
         ui("Icon", pos=(0, 140), size=(260, 260), components=[image(icon)]),
-        label("Title", title, pos=(0, -80), size=(1400, 140), font_size=96, color="#1d2a4a"),
+        label("Title", title, pos=(0, -80), size=(1400, 140), font_size=96),
         home_button(),
     ])
     return {"objects": [menu_camera(), ui_root]}
@@ -320,7 +319,7 @@ def goal_banner():
 def missions_hud():
     lives = [ui("Life%d" % i, (0, 1), (40 + (i - 1) * 110, -190), (100, 100), [image("life_heart")],
                 pivot=(0, 1), tag="Life%d" % i) for i in (1, 2, 3)]
-    clock = ui("Clock", (0, 1), (40, -40), (420, 110), [image("bar_back")], [
+    clock = ui("Clock", (0, 1), (110, -40), (420, 110), [image("bar_back")], [
         ui("Fill", size=(400, 90), components=[image("bar_fill", fill="Horizontal", fillAmount=1)]),
         ui("Icon", (0, 0.5), (-30, 0), (120, 120), [image("clock")]),
     ], pivot=(0, 1))
