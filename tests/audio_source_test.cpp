@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -89,7 +91,8 @@ TEST(AudioSource, AClipWithoutALengthNeverCountsAsPlaying) {
 }
 
 TEST(WavInfo, LengthFromTheHeaderSkippingOtherChunks) {
-    auto file = std::filesystem::temp_directory_path() / "tint_wav_test.wav";
+    auto file =
+        std::filesystem::temp_directory_path() / ("tint_wav_test_" + std::to_string(getpid()) + ".wav");
     auto le32 = [](std::ofstream& out, std::uint32_t v) {
         for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
     };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -144,7 +146,8 @@ TEST(AnimatorLooks, BadLooksAreReportedClearly) {
         {R"({"parameter": "can", "value": 1, "events": [{"operation": "X", "when": 1}]})",
          "unknown key 'when'"},
     };
-    auto file = std::filesystem::temp_directory_path() / "tint_bad_look.json";
+    auto file =
+        std::filesystem::temp_directory_path() / ("tint_bad_look_" + std::to_string(getpid()) + ".json");
     for (auto& c : cases) {
         {
             std::ofstream out(file);
@@ -156,7 +159,7 @@ TEST(AnimatorLooks, BadLooksAreReportedClearly) {
         EXPECT_FALSE(game.loadSceneFile(file)) << c.look;
         ASSERT_FALSE(log.lines.empty()) << c.look;
         const std::string& line = log.lines.back();
-        EXPECT_NE(line.find("tint_bad_look.json"), std::string::npos) << line;
+        EXPECT_NE(line.find(file.filename().string()), std::string::npos) << line;
         EXPECT_NE(line.find("Thing"), std::string::npos) << line;
         EXPECT_NE(line.find("looks"), std::string::npos) << line;
         EXPECT_NE(line.find(c.problem), std::string::npos) << line;

@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "platform/headless/HeadlessGame.h"
 #include "platform/render/Camera.h"
@@ -28,7 +31,10 @@ class DrawingTest : public ::testing::Test {
     static constexpr int kW = 192, kH = 108;
 
     void SetUp() override {
-        assets = fs::temp_directory_path() / "tint_drawing_assets";
+        // ctest runs each test in its own process, side by side: one folder each.
+        assets =
+            fs::temp_directory_path() / ("tint_drawing_" + std::to_string(getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(assets / "sprites");
         SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_FillRect(white, nullptr, 0xffffffff);
