@@ -6,6 +6,7 @@
 #include "flow/Levels.h"
 #include "flow/Pause_Menu.h"
 #include "flow_game.h"
+#include "platform/core/ClassVariables.h"
 #include "player/Player.h"
 #include "settings/TextFont.h"
 #include "skins/ShopQuest.h"
@@ -209,4 +210,71 @@ TEST_F(StartUp, QuitSaveLeavesAdLoadAlone) {
     world().appQuit();
     EXPECT_EQ(prefs().getInt("adLoad"), 7);
     EXPECT_EQ(prefs().getInt("level"), 12);
+}
+
+TEST(GameState, EveryClassVariableStartsAtItsDefault) {
+    tint::ClassVariables::instance().resetAll();
+    json dump = tint::ClassVariables::instance().dump();
+    const std::vector<std::pair<const char*, json>> defaults = {
+        {"Levels.level", 1},
+        {"Levels.gamamode", 0},
+        {"Levels.random", 0},
+        {"LevelChooser.mode", 0},
+        {"LevelChooserHarder1.LevelHarder1", 1},
+        {"LevelChooserHarder2.LevelHarder2", 1},
+        {"LevelChooserHarder3.LevelHarder3", 1},
+        {"Player.PlusLevel", 8},
+        {"Player.Harders", 27},
+        {"Player.levelCount", 160},
+        {"Player.DoorColor", 0},
+        {"Player.hasClone", 0},
+        {"Player.currentSkin", 0},
+        {"Load.firstTime", 0},
+        {"Load.reset", 0},
+        {"Training.WhatTime", 0},
+        {"AimStart.firstTime", 0},
+        {"MissionsPlay.lifes", 3},
+        {"MissionsPlay.etap", 0},
+        {"Force.color", 0.0},
+        {"Force.move", 0},
+        {"Force.crossing", 0},
+        {"Force.DoorPosX", 0.0},
+        {"Force.DoorPosY", 0.0},
+        {"Force.DoorAngle", 0.0},
+        {"Exit.keycount", 0},
+        {"Aim.WhatMode", 0},
+        {"Aim.collect", 0},
+        {"Book.color", 0},
+        {"SkinShopChoose.skin0", 1},
+        {"SkinShopChoose.skin7", 0},
+        {"SkinShopChoose.skin103", 0},
+        {"SkinShopChoose.skin301", 0},
+        {"Pause_Menu.indicator", 0},
+        {"ShopQuest.Time", 0.0},
+        {"ShopQuest.mins", 0.0},
+        {"ShopQuest.GreenCollision", 0},
+        {"ShopQuest.RedCollision", 0},
+        {"ShopQuest.AdsWatched", 0},
+        {"ShopQuest.AdsWatched1", 0},
+        {"ShopQuest.WhatAd", 0},
+        {"Shop.skinPicked", 0},
+        {"TextShop.WhatText", 0},
+        {"TextShop.text", nullptr},
+        {"TextFont.language", 2},
+        {"TurnMusic.musicOn", 1},
+        {"TurnMusic.soundOn", 1},
+        {"AdsManager.LevelAd", -7},
+        {"AdsManager.deathAd", 0},
+        {"AdsManager.ForSkin", 0},
+        {"AdsManager.visible", 0},
+        {"Music.play", 0},
+        {"MenuMusic.play", 0},
+        {"Music.firster", 0},
+    };
+    for (auto& [name, value] : defaults) {
+        ASSERT_TRUE(dump.contains(name)) << name;
+        EXPECT_EQ(dump[name], value) << name;
+    }
+    for (int n : {1, 2, 3, 4, 5, 6, 100, 101, 102, 200, 201, 300})
+        EXPECT_EQ(dump["SkinShopChoose.skin" + std::to_string(n)], 0) << n;
 }
