@@ -278,3 +278,19 @@ TEST(GameState, EveryClassVariableStartsAtItsDefault) {
     for (int n : {1, 2, 3, 4, 5, 6, 100, 101, 102, 200, 201, 300})
         EXPECT_EQ(dump["SkinShopChoose.skin" + std::to_string(n)], 0) << n;
 }
+
+// The command-line runner on a prepared store: a stored frontier of 161 means random play from Play.
+TEST_F(StartUp, HeadlessRunnerPlaysFromAPreparedStore) {
+    writeStore({{"first", 1}, {"reset", 1}, {"level", 161}, {"language", 1}});
+    std::ofstream(folder / "input.txt") << "2 press Play\n";
+    std::string command = std::string(TINT_BINARY) + " --headless --seed 3 --prefs " + storeFile.string() +
+                          " --scene 0 --frames 6 --input " + (folder / "input.txt").string() + " --dump " +
+                          (folder / "dump.json").string() + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    json dump = json::parse(std::ifstream(folder / "dump.json"));
+    EXPECT_EQ(dump["globals"]["Levels.random"], 1);
+    EXPECT_EQ(dump["globals"]["Levels.level"], 161);
+    int scene = dump["scene"]["index"];
+    EXPECT_TRUE(scene == 0 || (scene >= 9 && scene <= 168)) << scene;  // a drawn level, when its file exists
+    EXPECT_EQ(dump["prefs"]["level"]["int"], 161);
+}
