@@ -120,7 +120,10 @@ void loadField(Animator::Look& out, const json& v, LoadContext& ctx) {
 }
 
 TINT_COMPONENT(Animator) {
-    b.field("looks", &Animator::looks).field("unscaledTime", &Animator::unscaledTime);
+    b.field("looks", &Animator::looks)
+        .field("unscaledTime", &Animator::unscaledTime)
+        .field("startParameter", &Animator::startParameter)
+        .field("startValue", &Animator::startValue);
 }
 
 void Animator::setInteger(const std::string& name, int value) {
@@ -271,6 +274,10 @@ void Animator::stepEvents(double dt) {
     for (const Event& e : due)
         callOperation(&gameObject(), e.component, e.operation, e.argument,
                       "animation event on '" + gameObject().name() + "'");
+}
+
+void Animator::onFirstFrame() {
+    if (!startParameter.empty()) setInteger(startParameter, startValue);
 }
 
 void Animator::onFrame() {

@@ -45,12 +45,16 @@ class Animator : public Component {
 
     std::vector<Look> looks;
     bool unscaledTime = false;  // tweens and events run on real time (panels over a frozen game)
+    // Set once before the first frame, so a spawned effect plays its look without help.
+    std::string startParameter;
+    int startValue = 0;
 
     void setInteger(const std::string& name, int value);
     void setFloat(const std::string& name, float value);
     int getInteger(const std::string& name) const;
     float getFloat(const std::string& name) const;
 
+    void onFirstFrame() override;
     void onFrame() override;
     void dumpState(nlohmann::json& into) const override;
 
