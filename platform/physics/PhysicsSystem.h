@@ -64,7 +64,6 @@ class PhysicsSystem : public Service {
     std::unordered_map<const GameObject*, std::uint64_t> ids_;
     std::uint64_t nextId_ = 1;
     unsigned generation_ = 0;  // bumped whenever a Rigidbody2D's body appears or goes
-    World* gameWorld_ = nullptr;
     TriggerPairs pairs_;
 };
 
