@@ -246,13 +246,16 @@ void PrefStore::keepCopy(const std::string& text, const std::string& problems) {
 }
 
 fs::path PrefStore::asideName() const {
+    // Appended piece by piece: g++ 12 at -O3 warns falsely on "literal" + std::string here.
     fs::path base = path_;
-    base += ".corrupt-" + timestamp();
+    base += ".corrupt-";
+    base += timestamp();
     fs::path name = base;
     std::error_code ec;
     for (int n = 2; fs::exists(name, ec) && n < 1000; ++n) {
         name = base;
-        name += "-" + std::to_string(n);
+        name += "-";
+        name += std::to_string(n);
     }
     return name;
 }
