@@ -161,6 +161,7 @@ TEST_F(ContactTest, DeathStopsAtOnceLeavesRemainsAndGoesHalfASecondLater) {
         f.speed = 2;
         f.DestroyMonster = {"pink_monster_remains", world.templates().get("pink_monster_remains", "test")};
     });
+    tint::ObjRef fObject(&f.gameObject());  // outlives a removal
     auto& collider = f.gameObject().addComponent<CircleCollider2D>();
     f.collider2D = &collider;
     seconds(0.2);
@@ -173,24 +174,25 @@ TEST_F(ContactTest, DeathStopsAtOnceLeavesRemainsAndGoesHalfASecondLater) {
     EXPECT_EQ(remains->transform().position(), where);
     world.time().setTimeScale(0);
     game.run(kFps);
-    EXPECT_TRUE(alive(world, &f.gameObject()));
+    EXPECT_TRUE(static_cast<bool>(fObject));
     world.time().setTimeScale(1);
     seconds(0.45);
-    EXPECT_TRUE(alive(world, &f.gameObject()));
+    EXPECT_TRUE(static_cast<bool>(fObject));
     EXPECT_EQ(f.transform().position(), where);
     seconds(0.1);
-    EXPECT_FALSE(alive(world, &f.gameObject()));
+    EXPECT_FALSE(static_cast<bool>(fObject));
     EXPECT_TRUE(alive(world, remains));
 }
 
 TEST_F(ContactTest, GuideVanishesAThirdOfASecondAfterRab) {
     auto& f = walker([](FollowPath& f) { f.rab = f.anim; });
+    tint::ObjRef fObject(&f.gameObject());  // outlives a removal
     f.Rab();
     f.Rab();  // the exit may start it twice; the first to finish removes the guide
     EXPECT_EQ(f.speed, 0);
     EXPECT_EQ(can(f), 1);
     seconds(0.3);
-    EXPECT_TRUE(alive(world, &f.gameObject()));
+    EXPECT_TRUE(static_cast<bool>(fObject));
     seconds(0.05);
-    EXPECT_FALSE(alive(world, &f.gameObject()));
+    EXPECT_FALSE(static_cast<bool>(fObject));
 }

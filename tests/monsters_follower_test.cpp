@@ -117,12 +117,14 @@ TEST_F(FollowerTest, LeavingThePlayfieldRemovesTheFollower) {
                    Case{{0, -5.7f, 0}, true}, Case{{12.6f, 0, 0}, false}, Case{{-12.6f, 5.6f, 0}, false}}) {
         auto& p = path(world, {{c.pushedTo.x, c.pushedTo.y}});
         auto& f = follower(world, &p);
+        tint::ObjRef fObject(&f.gameObject());  // outlives a removal
         game.run(2);
-        EXPECT_EQ(alive(world, &f.gameObject()), !c.removed) << c.pushedTo.x << "," << c.pushedTo.y;
+        EXPECT_EQ(static_cast<bool>(fObject), !c.removed) << c.pushedTo.x << "," << c.pushedTo.y;
     }
     auto& pathless = follower(world, nullptr, {}, "", {20, 0, 0});
+    tint::ObjRef pathlessObject(&pathless.gameObject());  // outlives a removal
     game.run(2);
-    EXPECT_TRUE(alive(world, &pathless.gameObject()));  // no path: never tested against the bounds
+    EXPECT_TRUE(static_cast<bool>(pathlessObject));  // no path: never tested against the bounds
     EXPECT_FALSE(pathless.pointInPath.has_value());
 }
 
@@ -158,6 +160,7 @@ TEST_F(FollowerTest, GuideVanishesAtTheEndOfALinearPathOnly) {
         f.rab = f.anim;
     };
     auto& guide = follower(world, &p, rabAnim, "Rab");
+    tint::ObjRef guideObject(&guide.gameObject());  // outlives a removal
     game.run(1);
     int frames = 0;
     while (p.movementDirection == 1 && frames++ < 100) game.run(1);
@@ -166,14 +169,15 @@ TEST_F(FollowerTest, GuideVanishesAtTheEndOfALinearPathOnly) {
     EXPECT_EQ(guide.speed, 0);
     EXPECT_EQ(guide.rab->getInteger("can"), 1);
     game.run(static_cast<int>(0.33 * kFps) - 2);
-    EXPECT_TRUE(alive(world, &guide.gameObject()));
+    EXPECT_TRUE(static_cast<bool>(guideObject));
     game.run(3);
-    EXPECT_FALSE(alive(world, &guide.gameObject()));
+    EXPECT_FALSE(static_cast<bool>(guideObject));
 
     auto& loop = path(world, {{0, 0}, {1, 0}, {1, 1}}, PathTypes::loop);
     auto& looping = follower(world, &loop, rabAnim, "Rab");
+    tint::ObjRef loopingObject(&looping.gameObject());  // outlives a removal
     game.run(5 * kFps);
-    EXPECT_TRUE(alive(world, &looping.gameObject()));
+    EXPECT_TRUE(static_cast<bool>(loopingObject));
 }
 
 TEST_F(FollowerTest, AwakerCarriesOnFromThePathsCurrentIndex) {

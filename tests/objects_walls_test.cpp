@@ -44,6 +44,7 @@ struct WallTest : ::testing::Test {
 TEST_F(WallTest, ABookRemovesTheWallsOfItsColourOnly) {
     for (int color : {0, 0, 1, 1, 2}) wall(color);
     auto& green = book(1);
+    tint::ObjRef greenObject(&green.gameObject());  // outlives a removal
     auto& white = book(0);
     game.run(1);
     EXPECT_EQ(Book::color, 0);  // the last book to start wins
@@ -52,7 +53,7 @@ TEST_F(WallTest, ABookRemovesTheWallsOfItsColourOnly) {
     EXPECT_EQ(standing(1), 0);
     EXPECT_EQ(standing(0), 2);
     EXPECT_EQ(standing(2), 1);
-    EXPECT_FALSE(alive(world, &green.gameObject()));
+    EXPECT_FALSE(static_cast<bool>(greenObject));
     world.dispatchTriggerEnter(white.gameObject(), player);
     game.run(1);
     EXPECT_EQ(standing(0), 0);
@@ -62,10 +63,11 @@ TEST_F(WallTest, ABookRemovesTheWallsOfItsColourOnly) {
 TEST_F(WallTest, ABookTouchedByAnythingElseVanishesAndLeavesTheWalls) {
     wall(2);
     auto& red = book(2);
+    tint::ObjRef redObject(&red.gameObject());  // outlives a removal
     game.run(1);
     world.dispatchTriggerEnter(red.gameObject(), minion);
     game.run(1);
-    EXPECT_FALSE(alive(world, &red.gameObject()));
+    EXPECT_FALSE(static_cast<bool>(redObject));
     EXPECT_EQ(standing(2), 1);
 }
 
