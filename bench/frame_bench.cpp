@@ -24,12 +24,16 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 // A stand-in for a typical game component: works every frame and runs a timed routine forever.
 class BenchSpinner : public tint::Component {
-public:
+  public:
     float speed = 90;
     int ticks = 0;
     void onFirstFrame() override { startRoutine(pulse()); }
@@ -47,7 +51,9 @@ public:
         }
     }
 };
-TINT_COMPONENT(BenchSpinner) { b.field("speed", &BenchSpinner::speed); }
+TINT_COMPONENT(BenchSpinner) {
+    b.field("speed", &BenchSpinner::speed);
+}
 
 namespace {
 std::filesystem::path writeScene(int objects) {
@@ -55,7 +61,8 @@ std::filesystem::path writeScene(int objects) {
     std::ofstream out(file);
     out << "{\"objects\": [{\"name\": \"Hero\", \"tag\": \"Player\"}";
     for (int i = 0; i < objects; ++i)
-        out << ",\n{\"name\": \"Spinner " << i << "\", \"position\": [" << (i % 19) - 9 << ", " << (i / 19) % 10 - 5
+        out << ",\n{\"name\": \"Spinner " << i << "\", \"position\": [" << (i % 19) - 9 << ", "
+            << (i / 19) % 10 - 5
             << "], \"components\": [{\"type\": \"BenchSpinner\", \"speed\": " << 30 + i % 60 << "}]}";
     out << "]}";
     return file;
@@ -72,10 +79,33 @@ void BM_Frame(benchmark::State& state) {
         game.world().frame(tint::HeadlessGame::kFrameSeconds);
         ++frames;
     }
-    state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
     state.counters["routines"] = static_cast<double>(game.world().scheduler().count());
 }
 BENCHMARK(BM_Frame)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A real level: the level template, the character under a held joystick, physics and triggers.
+void BM_LevelFrame(benchmark::State& state) {
+    tint::HeadlessGame game({});
+    if (!game.loadScene(static_cast<int>(state.range(0)))) {
+        state.SkipWithError("no such level in the build list");
+        return;
+    }
+    game.world().input().setAxes({0.3f, 0.2f});
+    game.world().input().setAxesOverride(true);
+    game.run(120);
+    long before = allocations.load();
+    long frames = 0;
+    for (auto _ : state) {
+        game.world().frame(tint::HeadlessGame::kFrameSeconds);
+        ++frames;
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+    state.counters["objects"] = static_cast<double>(game.world().objects().size());
+}
+BENCHMARK(BM_LevelFrame)->Arg(9)->Arg(35)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadScene(benchmark::State& state) {
     auto file = writeScene(static_cast<int>(state.range(0)));
