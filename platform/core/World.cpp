@@ -1,6 +1,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <nlohmann/json.hpp>
 
@@ -45,7 +46,9 @@ void World::frame(double realSeconds) {
     processRemovals();
     applyPendingLoad();
     input_.endFrame();
-    prefs_.tick(time_.realTime());
+    // The wall clock, not game time: a headless run races through frames but must not fsync
+    // more than about once a second.
+    prefs_.tick(std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
 }
 
 void World::runStart(Component& c) {
