@@ -2,6 +2,7 @@
 
 #include "monsters_world.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "player/Player.h"
 
 using namespace tint;
 using namespace monsters_test;
@@ -170,7 +171,7 @@ TEST_F(ContactTest, DeathStopsAtOnceLeavesRemainsAndGoesHalfASecondLater) {
     EXPECT_EQ(can(f), 3);
     EXPECT_EQ(f.speed, 0);
     EXPECT_FALSE(collider.enabled());
-    auto* remains = world.objects().back().get();
+    ObjRef remains(world.objects().back().get());
     EXPECT_EQ(remains->transform().position(), where);
     world.time().setTimeScale(0);
     game.run(kFps);
@@ -181,7 +182,7 @@ TEST_F(ContactTest, DeathStopsAtOnceLeavesRemainsAndGoesHalfASecondLater) {
     EXPECT_EQ(f.transform().position(), where);
     seconds(0.1);
     EXPECT_FALSE(static_cast<bool>(fObject));
-    EXPECT_TRUE(alive(world, remains));
+    EXPECT_TRUE(alive(remains));
 }
 
 TEST_F(ContactTest, GuideVanishesAThirdOfASecondAfterRab) {
@@ -195,4 +196,17 @@ TEST_F(ContactTest, GuideVanishesAThirdOfASecondAfterRab) {
     EXPECT_TRUE(static_cast<bool>(fObject));
     seconds(0.05);
     EXPECT_FALSE(static_cast<bool>(fObject));
+}
+
+TEST_F(ContactTest, AFollowerReachingPinkWinMakesThePlayerLose) {
+    auto& star = object(world, "Pink Win", {}, "PinkWin");
+    auto& f = walker();
+    world.dispatchTriggerEnter(f.gameObject(), star);  // nobody tagged "Player": nothing happens
+    auto& character = object(world, "Character", {5, 5, 0}, "Player");
+    auto& player = character.addComponent<Player>();
+    game.run(1);
+    world.dispatchTriggerEnter(f.gameObject(), *portals["GhostPortalBlue1"]);
+    EXPECT_EQ(player.deathAllowed(), 1);
+    world.dispatchTriggerEnter(f.gameObject(), star);
+    EXPECT_EQ(player.deathAllowed(), 0);  // the lose sequence has begun
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "monsters_world.h"
+#include "platform/render/DebugLines.h"
 
 using namespace tint;
 using namespace monsters_test;
@@ -139,4 +140,23 @@ TEST_F(PathTest, DebugLines) {
     auto lines = path(world, line(3), PathTypes::loop).debugLines();
     EXPECT_EQ(lines.back().first, (Vec3{0, 0, 0}));
     EXPECT_EQ(lines.back().second, (Vec3{2, 0, 0}));
+}
+
+TEST_F(PathTest, TheDebugKeyShowsAndHidesEveryPathsLines) {
+    path(world, line(3), PathTypes::loop);
+    path(world, line(2));
+    auto* debug = world.service<DebugLines>();
+    ASSERT_NE(debug, nullptr);
+    game.run(1);
+    EXPECT_TRUE(debug->lines().empty());
+    world.input().pressKey(Key::DebugPaths);
+    game.run(1);
+    EXPECT_TRUE(debug->visible());
+    EXPECT_EQ(debug->lines().size(), 4u);
+    game.run(1);
+    EXPECT_EQ(debug->lines().size(), 4u);  // drawn afresh every frame, not piled up
+    world.input().pressKey(Key::DebugPaths);
+    game.run(1);
+    EXPECT_FALSE(debug->visible());
+    EXPECT_TRUE(debug->lines().empty());
 }

@@ -62,10 +62,9 @@ inline int can(const tint::Component& c) {
     return a ? a->getInteger("can") : -1;
 }
 
-inline bool alive(tint::World& world, const tint::GameObject* o) {
-    for (auto& live : world.objects())
-        if (live.get() == o) return !o->removalPending();
-    return false;
+// Held from before any removal: a handle reads as none once the removal took effect.
+inline bool alive(const tint::ObjRef& o) {
+    return o && !o->removalPending();
 }
 
 }  // namespace monsters_test

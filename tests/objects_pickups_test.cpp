@@ -48,15 +48,16 @@ TEST_F(PickupTest, UsedPortalClosesAndGoesAfterSevenTenths) {
     auto& a = object(world, "Blue 1", {1, 2, 0}, "PortalBlue1");
     a.addComponent<Animator>();
     auto& portal = add<Portal>(a, [&](Portal& p) { p.anim = a.getComponent<Animator>(); });
+    ObjRef held(&a);
     game.run(1);
     EXPECT_EQ(portal.y, 2);
     portal.Used();
     portal.Used();  // both ends of the pair are told; a second call changes nothing
     EXPECT_EQ(can(portal), 1);
     seconds(0.65);
-    EXPECT_TRUE(alive(world, &a));
+    EXPECT_TRUE(alive(held));
     seconds(0.1);
-    EXPECT_FALSE(alive(world, &a));
+    EXPECT_FALSE(alive(held));
 }
 
 TEST_F(PickupTest, CandyAndPillTakeOneTouchOfThePlayer) {
@@ -89,6 +90,7 @@ TEST_F(PickupTest, CandyAndPillTakeOneTouchOfThePlayer) {
         auto& anim = o.addComponent<Animator>();
         auto& box = add<BoxCollider2D>(o, [](BoxCollider2D& b) { b.isTrigger = true; });
         c.make(o, anim, box);
+        ObjRef held(&o);
         game.run(1);
         float r = anim.getFloat("random");
         EXPECT_GE(r, 0) << c.name;
@@ -99,9 +101,9 @@ TEST_F(PickupTest, CandyAndPillTakeOneTouchOfThePlayer) {
         EXPECT_FALSE(box.enabled()) << c.name;
         EXPECT_EQ(anim.getInteger("can"), c.eaten) << c.name;
         seconds(0.45);
-        EXPECT_TRUE(alive(world, &o)) << c.name;
+        EXPECT_TRUE(alive(held)) << c.name;
         seconds(0.1);
-        EXPECT_FALSE(alive(world, &o)) << c.name;
+        EXPECT_FALSE(alive(held)) << c.name;
     }
 }
 
@@ -135,15 +137,16 @@ TEST_F(PickupTest, PickedUpCloneShowsItsAnimationAndGoes) {
     o.addComponent<SpriteRenderer>();
     o.addComponent<Animator>();
     auto& clone = add<Clone>(o, [&](Clone& c) { c.cloneSkins = looks("clone_", 8); });
+    ObjRef held(&o);
     game.run(1);
     EXPECT_EQ(o.getComponent<SpriteRenderer>()->sprite,
               clone.cloneSkins[static_cast<std::size_t>(clone.WhatSkin)]);
     clone.Death();
     EXPECT_EQ(can(clone), 1);
     seconds(0.45);
-    EXPECT_TRUE(alive(world, &o));
+    EXPECT_TRUE(alive(held));
     seconds(0.1);
-    EXPECT_FALSE(alive(world, &o));
+    EXPECT_FALSE(alive(held));
 }
 
 TEST_F(PickupTest, CaughtMinionStopsShowsItsEffectAndGoes) {
@@ -165,6 +168,7 @@ TEST_F(PickupTest, CaughtMinionStopsShowsItsEffectAndGoes) {
             m.Minion1 = effect("minion_effect_red");
             m.Minion2 = effect("minion_effect_green");
         });
+        ObjRef held(&o);
         seconds(0.5);
         std::size_t before = world.objects().size();
         Vec3 caughtAt = o.transform().position();
@@ -180,12 +184,12 @@ TEST_F(PickupTest, CaughtMinionStopsShowsItsEffectAndGoes) {
         }
         world.time().setTimeScale(0);
         game.run(kFps);
-        EXPECT_TRUE(alive(world, &o));
+        EXPECT_TRUE(alive(held));
         world.time().setTimeScale(1);
         seconds(0.45);
         EXPECT_EQ(o.transform().position(), caughtAt);
-        EXPECT_TRUE(alive(world, &o));
+        EXPECT_TRUE(alive(held));
         seconds(0.1);
-        EXPECT_FALSE(alive(world, &o));
+        EXPECT_FALSE(alive(held));
     }
 }

@@ -149,10 +149,11 @@ TEST_F(WallTest, BlueWallClosesAgainOnceTheCloneIsDropped) {
 TEST_F(WallTest, EraserGoesOnThePlayersTouchOnly) {
     auto& o = object(world, "Eraser");
     o.addComponent<Sterka>();
+    ObjRef held(&o);
     world.dispatchTriggerEnter(o, minion);
     game.run(1);
-    EXPECT_TRUE(alive(world, &o));
+    EXPECT_TRUE(alive(held));
     world.dispatchTriggerEnter(o, player);
     game.run(1);
-    EXPECT_FALSE(alive(world, &o));
+    EXPECT_FALSE(alive(held));
 }
