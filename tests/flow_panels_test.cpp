@@ -1,11 +1,17 @@
 #include "ads/AdsManager.h"
 #include "flow/AimStart.h"
+#include "flow/Invoke.h"
 #include "flow/LevelChooser.h"
 #include "flow/LevelChooserHarder1.h"
+#include "flow/LevelChooserSkides.h"
 #include "flow/Levels.h"
 #include "flow/MissionsPlay.h"
+#include "flow/Pause.h"
 #include "flow/Pause_Menu.h"
 #include "flow_game.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
 #include "settings/TextFont.h"
 #include "skins/ShopQuest.h"
 #include "skins/SkinShopChoose.h"
@@ -271,4 +277,62 @@ TEST_F(Panels, PlayTimeCountsScaledSecondsIntoMinutes) {
     float before = ShopQuest::Time;
     frames(30);
     EXPECT_FLOAT_EQ(ShopQuest::Time, before);
+}
+
+// `Pause` makes its picture opaque and keeps its hue: the level's pause panel, and a sprite's material.
+TEST_F(Panels, PauseMakesItsPictureOpaqueOnceItShows) {
+    addLevel(60);
+    makeGame();
+    ASSERT_TRUE(load(60));
+    tint::Image& panel = component<tint::Image>("Canvas/Pause");
+    ASSERT_NE(find("Canvas/Pause")->getComponent<Pause>(), nullptr);
+    panel.color = {0.5f, 0.6f, 0.7f, 0.25f};
+    auto& sprite = world().createObject("Dimmer");
+    auto& renderer = sprite.addComponent<tint::SpriteRenderer>();
+    renderer.color = {1, 1, 1, 0.5f};
+    renderer.materialColor = {0.2f, 0.4f, 0.6f, 0.1f};
+    sprite.addComponent<Pause>();
+    frames(1);
+    EXPECT_EQ(renderer.materialColor, (tint::Color{0.2f, 0.4f, 0.6f, 1}));
+    EXPECT_EQ(renderer.color.a, 0.5f);  // the sprite's own tint is not the material
+    menu().PauseOn();
+    frames(1);
+    EXPECT_EQ(panel.color, (tint::Color{0.5f, 0.6f, 0.7f, 1}));
+}
+
+// Calls into classes that other parts of the game supply go by name: they reach the target when it
+// is there (first active carrier in the scene) and do nothing when it is not.
+TEST_F(Panels, CallsByNameReachPresentTargetsOnly) {
+    startLevel(60);
+    auto pages = [&](const char* name, bool active) -> LevelChooserSkides& {
+        auto& o = world().createObject(name);
+        o.setActive(active);
+        auto& skides = o.addComponent<LevelChooserSkides>();
+        skides.WhatMode = 2;  // no pages to show, only the counter moves
+        return skides;
+    };
+    LevelChooserSkides& hidden = pages("Hidden", false);
+    LevelChooserSkides& shown = pages("Shown", true);
+    EXPECT_TRUE(callFirstInScene(world(), "LevelChooserSkides", "PlusSlide"));
+    EXPECT_EQ(hidden.WhatSlide, 0);
+    EXPECT_EQ(shown.WhatSlide, 1);
+    EXPECT_TRUE(callIfPresent(find("Shown"), "LevelChooserSkides", "MinusSlide"));
+    EXPECT_EQ(shown.WhatSlide, 0);
+    EXPECT_FALSE(callIfPresent(find("Shown"), "LevelChooserSkides", "NoSuchOperation"));
+    EXPECT_FALSE(callIfPresent(find("Shown"), "Translater", "Change"));
+    EXPECT_FALSE(callFirstInScene(world(), "Translater", "Change"));
+    menu().Language();  // no translater in this scene: only the language changes
+    EXPECT_EQ(TextFont::language, 1);
+
+    // Back to a menu stops the game music when there is one, and asks the menu music to play.
+    auto& gameMusic = world().createObject("Game Music");
+    gameMusic.setTag("Game Music");
+    auto& music = gameMusic.addComponent<tint::AudioSource>();
+    music.clip = {"win"};
+    music.play();
+    ASSERT_TRUE(music.isPlaying());
+    world().createObject("Menu Music").setTag("Menu Music");
+    menu().Menu(0);
+    EXPECT_FALSE(music.isPlaying());
+    EXPECT_EQ(requestedIndex(), 0);
 }

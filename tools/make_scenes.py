@@ -278,6 +278,7 @@ def level_panels(kind):
     pause = panel("Pause", "Pause", button_row([("Resume", "icon_play", "Pause_Menu", "PauseOf", None), restart,
                                                 level_menu, home], y=-120),
                   [ui("Icon", pos=(0, 130), size=(180, 180), components=[image("icon_pause")])])
+    pause["components"].append({"type": "Pause"})  # the panel shows fully opaque over the level
     win_buttons = [restart, level_menu, home] if kind == "harder" else [nxt, restart, level_menu, home]
     win = panel("Win", "Win", button_row(win_buttons), stars() + ([] if kind == "training" else [next_caption]))
     win_next = panel("WinNext", "WinNext", button_row([nxt, restart, level_menu, home]),
