@@ -59,7 +59,7 @@ TEST_F(Routing, AllWonDrawsARandomClassicLevelEachPress) {
     world().time().setTimeScale(0);
     LevelChooser::mode = 1;
     std::set<int> drawn;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 3000; ++i) {
         levels.GoToLevel();
         auto index = requestedIndex();
         ASSERT_TRUE(index);
@@ -67,7 +67,9 @@ TEST_F(Routing, AllWonDrawsARandomClassicLevelEachPress) {
         EXPECT_LE(*index, 168);
         drawn.insert(*index);
     }
-    EXPECT_GT(drawn.size(), 10u);
+    EXPECT_EQ(drawn.size(), 160u);  // every classic level, both ends included
+    EXPECT_EQ(*drawn.begin(), 9);
+    EXPECT_EQ(*drawn.rbegin(), 168);
     EXPECT_EQ(Levels::random, 1);
     EXPECT_EQ(world().time().timeScale(), 0);  // left as it was
     EXPECT_EQ(LevelChooser::mode, 1);
