@@ -6,9 +6,13 @@
 #include <sstream>
 
 #include "platform/core/Assets.h"
+#include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/LoadContext.h"
 #include "platform/core/SceneError.h"
 #include "platform/core/SceneFormats.h"
 #include "platform/core/SceneParser.h"
+#include "platform/core/TemplateCache.h"
 
 using nlohmann::json;
 
@@ -276,10 +280,39 @@ void LevelFile::applySetting(Placement& p, const std::string& token, const Line&
         if (v.is_discarded())
             fail(line.number, valueColumn,
                  "the value of " + key + " is not a JSON value (put text in quotes)");
+        checkField(key, v, line, column, valueColumn);
         p.object["set"][key] = v;
     } else {
         fail(line.number, column,
              "unknown setting '" + key + "' (rotation, scale, name, tag, active, runs, Component.field)");
+    }
+}
+
+// Checked here rather than only when the scene is built, so that the message can point at the setting.
+void LevelFile::checkField(const std::string& key, const json& value, const Line& line, std::size_t column,
+                           std::size_t valueColumn) {
+    std::string target = key.substr(key.rfind('/') == std::string::npos ? 0 : key.rfind('/') + 1);
+    auto dot = target.find('.');
+    if (dot == std::string::npos) fail(line.number, column, "expected Component.field, not '" + key + "'");
+    std::string type = target.substr(0, dot), field = target.substr(dot + 1);
+    const tint::ComponentMeta* meta = tint::ComponentRegistry::instance().find(type);
+    if (!meta) fail(line.number, column, "unknown component class '" + type + "'");
+    if (field == "enabled") {
+        if (!value.is_boolean()) fail(line.number, valueColumn, key + " must be true or false");
+        return;
+    }
+    const tint::FieldMeta* fieldMeta = meta->field(field);
+    if (!fieldMeta) fail(line.number, column, "component " + type + " has no field '" + field + "'");
+    // A scratch component takes the value the way the scene will; references are never resolved here.
+    tint::TemplateCache templates(assets_);
+    tint::LoadContext context(assets_, templates);
+    std::unique_ptr<tint::Component> scratch = meta->create();
+    try {
+        fieldMeta->load(*scratch, value, context);
+    } catch (const tint::SceneError& e) {
+        std::string problem = e.what();
+        if (problem.rfind(": ", 0) == 0) problem.erase(0, 2);
+        fail(line.number, valueColumn, key + ": " + problem);
     }
 }
 

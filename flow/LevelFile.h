@@ -47,6 +47,8 @@ class LevelFile {
     Placement readPlacement(const Line& line, std::size_t from, const std::string& what);
     void applySetting(Placement& p, const std::string& token, const Line& line, std::size_t column);
     void checkTemplate(const std::string& name, const Line& line, std::size_t column);
+    void checkField(const std::string& key, const nlohmann::json& value, const Line& line, std::size_t column,
+                    std::size_t valueColumn);
 
     nlohmann::json baseObjects();
     void addGrid(nlohmann::json& objects);

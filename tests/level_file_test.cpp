@@ -93,14 +93,14 @@ TEST_F(LevelFiles, PathsAndLooseObjects) {
 loop1 = loop (-3,2) (3, 2) (3,-2)
 walk = cells (0,0) (4,2)
 [objects]
-minion_blue at -3,2 FollowPath.speed=2 FollowPath.path="loop1"
+minion_blue at -3,2 FollowPath.speed=2 FollowPath.MyPath="loop1"
 )");
     const json expected = json::parse(R"([
         {"name": "loop1", "components": [{"type": "MovementPath", "PathType": "loop",
                                            "points": [[-3, 2], [3, 2], [3, -2]]}]},
         {"name": "walk", "components": [{"type": "MovementPath", "points": [[-2, 1], [2, -1]]}]},
         {"template": "minion_blue", "position": [-3, 2],
-         "set": {"FollowPath.speed": 2, "FollowPath.path": "loop1"}}
+         "set": {"FollowPath.speed": 2, "FollowPath.MyPath": "loop1"}}
     ])");
     EXPECT_EQ(objects, expected);
 }
