@@ -15,9 +15,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/headless/HeadlessGame.h"
 
-namespace {
-std::atomic<long> allocations{0};
+namespace bench {
+std::atomic<long> allocations{0};  // also read by the other benchmark files
 }
+using bench::allocations;
 
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);

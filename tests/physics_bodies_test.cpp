@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -176,4 +177,69 @@ TEST(PhysicsBodyTest, RemovalAndSceneLoadsLeaveNoBodiesBehind) {
     EXPECT_EQ(physics->bodyCount(), 0u);
     p.steps();
     EXPECT_EQ(physics->bodyCount(), 2u);
+}
+
+namespace {
+struct ReshapeCase {
+    const char* name;
+    void (*change)(GameObject& shape, Collider2D& collider);
+};
+}  // namespace
+
+// A built fixture stands until something it was made from changes; each change must reach it, and
+// a collider shrunk to nothing (or to a size that is not a number) touches nothing without harm.
+TEST(PhysicsBodyTest, ChangesAfterTheFirstStepsReachTheFixture) {
+    const ReshapeCase cases[] = {
+        {"box size written directly",
+         [](GameObject&, Collider2D& c) {
+             static_cast<BoxCollider2D&>(c).size = {3, 1};
+         }},
+        {"box size set",
+         [](GameObject&, Collider2D& c) {
+             static_cast<BoxCollider2D&>(c).setSize({3, 1});
+         }},
+        {"offset written directly",
+         [](GameObject&, Collider2D& c) {
+             c.offset = {1, 0};
+         }},
+        {"object scaled",
+         [](GameObject& o, Collider2D&) {
+             o.transform().setLocalScale({3, 1, 1});
+         }},
+        {"parent moved",
+         [](GameObject& o, Collider2D&) {
+             o.parent()->transform().setPosition({1, 0, 0});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsWorld p;
+        GameObject& holder = p.object("Holder", {0, 0});
+        GameObject& shape = p.world.createObject("Shape", &holder);
+        shape.addComponent<PhysicsProbe>();
+        BoxCollider2D& box = p.box(shape, {1, 1}, false);
+        GameObject& dot = p.object("Dot", {1.2f, 0});
+        p.circle(dot, 0.01f, true);
+        p.steps(3);
+        EXPECT_TRUE(p.takeLog().empty());
+        c.change(shape, box);
+        p.steps();
+        EXPECT_EQ(p.takeLog(), (Strings{"Shape>Dot:enter", "Dot>Shape:enter"}));
+    }
+}
+
+TEST(PhysicsBodyTest, AColliderOfNoSizeTouchesNothingUntilItGrows) {
+    for (Vec2 size : {Vec2{0, 0}, Vec2{0, 5}, Vec2{NAN, 1}, Vec2{INFINITY, 1}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        PhysicsWorld p;
+        GameObject& wall = p.object("Wall", {0, 0});
+        BoxCollider2D& box = p.box(wall, size, false);
+        GameObject& dot = p.object("Dot", {0, 0});
+        p.circle(dot, 0.1f, true);
+        p.steps(2);
+        EXPECT_TRUE(p.takeLog().empty());
+        box.size = {1, 1};
+        p.steps();
+        EXPECT_EQ(p.takeLog(), (Strings{"Wall>Dot:enter", "Dot>Wall:enter"}));
+    }
 }

@@ -78,24 +78,42 @@ void placeIn(ColliderGeometry& g, const Collider2D& c, const GameObject& bodyObj
     g.angleRadians = radians(t.worldAngleZ()) - bodyAngle;
 }
 
-ColliderGeometry geometryOf(const Collider2D& c, const GameObject& bodyObject) {
+// Below kSmallestExtent, and for sizes that are not numbers, the shape is none.
+bool usable(float extent) {
+    return extent >= kSmallestExtent && std::isfinite(extent);
+}
+
+ColliderGeometry geometryOf(const Collider2D::Fixture& f, const GameObject& bodyObject) {
     ColliderGeometry g;
+    const Collider2D& c = *f.collider;
     Vec3 s = c.gameObject().transform().lossyScale();
     float sx = std::abs(s.x), sy = std::abs(s.y);
-    if (auto* box = dynamic_cast<const BoxCollider2D*>(&c)) {
-        g.halfSize = {std::abs(box->size.x) * sx / 2, std::abs(box->size.y) * sy / 2};
-        if (g.halfSize.x >= kSmallestExtent && g.halfSize.y >= kSmallestExtent)
-            g.kind = ColliderGeometry::Kind::Box;
-    } else if (auto* circle = dynamic_cast<const CircleCollider2D*>(&c)) {
-        g.radius = std::abs(circle->radius) * std::max(sx, sy);
-        if (g.radius >= kSmallestExtent) g.kind = ColliderGeometry::Kind::Circle;
+    if (f.box) {
+        g.halfSize = {std::abs(f.box->size.x) * sx / 2, std::abs(f.box->size.y) * sy / 2};
+        if (usable(g.halfSize.x) && usable(g.halfSize.y)) g.kind = ColliderGeometry::Kind::Box;
+    } else if (f.circle) {
+        g.radius = std::abs(f.circle->radius) * std::max(sx, sy);
+        if (usable(g.radius)) g.kind = ColliderGeometry::Kind::Circle;
     }
     if (g.kind != ColliderGeometry::Kind::None) placeIn(g, c, bodyObject);
     return g;
 }
 
+ColliderInputs inputsOf(const Collider2D::Fixture& f, const Rigidbody2D::Body& owner) {
+    ColliderInputs in;
+    in.offset = f.collider->offset;
+    if (f.box) in.extent = f.box->size;
+    if (f.circle) in.extent = {f.circle->radius, 0};
+    in.objectVersion = f.object->transform().version();
+    in.owner = &owner;
+    in.ownerBody = owner.body;
+    return in;
+}
+
+// Collects into a vector kept by the physics system, so a step allocates nothing once it has grown.
 struct Hits : b2QueryCallback {
-    std::vector<b2Fixture*> found;
+    std::vector<b2Fixture*>& found;
+    explicit Hits(std::vector<b2Fixture*>& into) : found(into) {}
     bool ReportFixture(b2Fixture* fixture) override {
         found.push_back(fixture);
         return true;
@@ -128,6 +146,8 @@ void PhysicsSystem::add(Collider2D& collider) {
     if (collider.fixture()) return;
     auto f = std::make_unique<Fixture>();
     f->collider = &collider;
+    f->box = dynamic_cast<const BoxCollider2D*>(&collider);
+    f->circle = dynamic_cast<const CircleCollider2D*>(&collider);
     f->object = &collider.gameObject();
     f->handle = collider.gameObject().weak_from_this();
     f->objectId = idOf(collider.gameObject());
@@ -158,7 +178,8 @@ void PhysicsSystem::physicsStep(World& world, float seconds) {
     applyForces();
     world_->Step(seconds, kVelocityIterations, kPositionIterations);
     writeBack();
-    pairs_.update(world, findTriggerPairs());
+    findTriggerPairs();
+    pairs_.update(world, found_);
 }
 
 void PhysicsSystem::syncRigidbodies() {
@@ -174,7 +195,7 @@ void PhysicsSystem::syncRigidbodies() {
 
 void PhysicsSystem::syncFixtures() {
     for (std::size_t i = 0; i < fixtures_.size(); ++i) syncFixture(*fixtures_[i]);
-    dropEmptyStillBodies();
+    if (stillBodiesMayBeEmpty_) dropEmptyStillBodies();
     for (auto& b : bodies_) {
         if (!b->rigidbody || !b->body || b->body->GetType() != b2_dynamicBody) continue;
         float mass = std::isfinite(b->rigidbody->mass) && b->rigidbody->mass > 0 ? b->rigidbody->mass : 1.f;
@@ -195,17 +216,30 @@ void PhysicsSystem::syncFixture(Fixture& f) {
         return;
     }
     Body* owner = ownerOf(f);
-    ColliderGeometry g = owner ? geometryOf(*f.collider, *owner->object) : ColliderGeometry{};
-    if (!owner || !owner->body || g.kind == ColliderGeometry::Kind::None) {
+    if (!owner || !owner->body) {
         dropFixture(f);
         return;
     }
-    if (f.fixture && f.body == owner && sameGeometry(g, f.geometry)) {
-        if (f.fixture->IsSensor() != f.collider->trigger()) f.fixture->SetSensor(f.collider->trigger());
-        return;
+    // Most fixtures stand still and unchanged: nothing to work out again.
+    ColliderInputs in = inputsOf(f, *owner);
+    bool unchanged =
+        in == f.inputs && (f.fixture ? f.body == owner : f.geometry.kind == ColliderGeometry::Kind::None);
+    if (!unchanged) {
+        f.inputs = in;
+        ColliderGeometry g = geometryOf(f, *owner->object);
+        if (g.kind == ColliderGeometry::Kind::None) {
+            dropFixture(f);
+            f.geometry = g;
+            return;
+        }
+        if (!f.fixture || f.body != owner || !sameGeometry(g, f.geometry)) {
+            dropFixture(f);
+            buildFixture(f, *owner, g);
+            return;
+        }
     }
-    dropFixture(f);
-    buildFixture(f, *owner, g);
+    if (f.fixture && f.fixture->IsSensor() != f.collider->trigger())
+        f.fixture->SetSensor(f.collider->trigger());
 }
 
 void PhysicsSystem::placeMovedBodies() {
@@ -251,9 +285,9 @@ void PhysicsSystem::writeBack() {
     }
 }
 
-std::vector<TriggerPairs::Pair> PhysicsSystem::findTriggerPairs() {
-    std::vector<TriggerPairs::Pair> pairs;
-    Hits hits;
+void PhysicsSystem::findTriggerPairs() {
+    found_.clear();
+    Hits hits(hits_);
     for (auto& f : fixtures_) {
         if (!f->fixture || !f->fixture->IsSensor()) continue;
         b2Fixture* mine = f->fixture;
@@ -268,10 +302,9 @@ std::vector<TriggerPairs::Pair> PhysicsSystem::findTriggerPairs() {
             bool mineLow = f->objectId < other->objectId;
             const Fixture& low = mineLow ? *f : *other;
             const Fixture& high = mineLow ? *other : *f;
-            pairs.push_back({low.objectId, high.objectId, low.handle, high.handle});
+            found_.push_back({low.objectId, high.objectId, low.handle, high.handle});
         }
     }
-    return pairs;
 }
 
 // ---- bodies and fixtures ----
@@ -302,6 +335,7 @@ PhysicsSystem::Body& PhysicsSystem::stillBodyOf(GameObject& object) {
     bodies_.push_back(std::move(b));
     stillBodies_[&object] = &ref;
     createBody(ref);
+    stillBodiesMayBeEmpty_ = true;
     return ref;
 }
 
@@ -383,12 +417,14 @@ void PhysicsSystem::dropFixture(Fixture& f) {
     if (f.fixture && f.body && f.body->body) {
         f.body->body->DestroyFixture(f.fixture);
         f.body->massDirty = true;
+        stillBodiesMayBeEmpty_ = true;
     }
     f.fixture = nullptr;
     f.body = nullptr;
 }
 
 void PhysicsSystem::dropEmptyStillBodies() {
+    stillBodiesMayBeEmpty_ = false;
     bool dropped = false;
     for (auto& b : bodies_) {
         if (b->rigidbody || !b->body || b->body->GetFixtureList()) continue;

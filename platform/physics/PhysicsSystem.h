@@ -9,6 +9,7 @@
 #include "platform/physics/PhysicsRecords.h"
 #include "platform/physics/TriggerPairs.h"
 
+class b2Fixture;
 class b2World;
 
 namespace tint {
@@ -45,7 +46,7 @@ class PhysicsSystem : public Service {
     void placeMovedBodies();
     void applyForces();
     void writeBack();
-    std::vector<TriggerPairs::Pair> findTriggerPairs();
+    void findTriggerPairs();  // into found_
 
     Body* ownerOf(Fixture& f);
     Body& stillBodyOf(GameObject& object);
@@ -65,6 +66,10 @@ class PhysicsSystem : public Service {
     std::uint64_t nextId_ = 1;
     unsigned generation_ = 0;  // bumped whenever a Rigidbody2D's body appears or goes
     TriggerPairs pairs_;
+    bool stillBodiesMayBeEmpty_ = false;  // a fixture went or a still body came since the last check
+    // Scratch space of every step, kept so that a running game allocates nothing here.
+    std::vector<b2Fixture*> hits_;
+    std::vector<TriggerPairs::Pair> found_;
 };
 
 }  // namespace tint

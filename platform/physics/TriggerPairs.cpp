@@ -51,35 +51,33 @@ void deliverStay(World& world, const TriggerPairs::Pair& p) {
 }
 }  // namespace
 
-void TriggerPairs::update(World& world, std::vector<Pair> found) {
+void TriggerPairs::update(World& world, std::vector<Pair>& found) {
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end(), [](auto& a, auto& b) { return a.sameAs(b); }),
                 found.end());
 
-    std::vector<Pair> exits, enters, stays;
+    exits_.clear(), enters_.clear(), stays_.clear(), next_.clear();
     std::size_t i = 0, j = 0;
     while (i < current_.size() || j < found.size()) {
         if (j == found.size() || (i < current_.size() && current_[i] < found[j]))
-            exits.push_back(current_[i++]);
+            exits_.push_back(current_[i++]);
         else if (i == current_.size() || found[j] < current_[i])
-            enters.push_back(found[j++]);
+            enters_.push_back(found[j++]);
         else {
-            stays.push_back(found[j++]);
+            stays_.push_back(found[j++]);
             ++i;
         }
     }
 
-    std::vector<Pair> next;
-    next.reserve(found.size());
-    for (auto& p : exits) deliverExit(world, p);
-    for (auto& p : enters)
-        if (deliverEnter(world, p)) next.push_back(p);
-    for (auto& p : stays) {
+    for (auto& p : exits_) deliverExit(world, p);
+    for (auto& p : enters_)
+        if (deliverEnter(world, p)) next_.push_back(p);
+    for (auto& p : stays_) {
         deliverStay(world, p);
-        next.push_back(p);
+        next_.push_back(p);
     }
-    std::sort(next.begin(), next.end());
-    current_ = std::move(next);
+    std::sort(next_.begin(), next_.end());
+    current_.swap(next_);
 }
 
 void TriggerPairs::objectRemoved(World& world, GameObject& object, std::uint64_t id, bool deliverExits) {

@@ -23,7 +23,8 @@ class TriggerPairs {
 
     // Exits first (so leaving one door and entering the next in one step ends with the new
     // door's push), then entries, then the pairs that go on, each in id order.
-    void update(World& world, std::vector<Pair> found);
+    // `found` is sorted in place.
+    void update(World& world, std::vector<Pair>& found);
 
     // An object whose removal takes effect: its pairs end. The survivors get their exits only for
     // a real removal; a scene unload delivers nothing.
@@ -34,6 +35,8 @@ class TriggerPairs {
 
   private:
     std::vector<Pair> current_;
+    // Scratch of every update, kept so that a running game allocates nothing here.
+    std::vector<Pair> exits_, enters_, stays_, next_;
 };
 
 }  // namespace tint

@@ -10,9 +10,11 @@ TINT_COMPONENT(Camera) {
     b.field("orthographicSize", &Camera::orthographicSize).field("background", &Camera::background);
 }
 
+// Asked several times a frame, so it searches in place rather than through a list of tagged objects.
 Camera* Camera::main(const World& world) {
-    for (GameObject* o : world.findAllWithTag("MainCamera"))
-        if (auto* c = o->getComponent<Camera>(); c && c->enabled()) return c;
+    for (auto& o : world.objects())
+        if (o->compareTag("MainCamera") && world.isLive(*o) && o->activeInHierarchy())
+            if (auto* c = o->getComponent<Camera>(); c && c->enabled()) return c;
     for (auto& o : world.objects())
         if (o->activeInHierarchy())
             if (auto* c = o->getComponent<Camera>(); c && c->enabled()) return c;

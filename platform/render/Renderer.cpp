@@ -102,16 +102,19 @@ void Renderer::drawSprites(World& world) {
     Vec2 screen{static_cast<float>(ScreenSize::widthOf(world)),
                 static_cast<float>(ScreenSize::heightOf(world))};
     View view = viewOf(Camera::main(world), screen);
-    // Objects are listed in creation order, so a stable sort by order keeps that among equals.
-    std::vector<const SpriteRenderer*> drawn;
+    // Objects are listed in creation order; among equal orders that order holds.
+    drawn_.clear();
     for (auto& o : world.objects()) {
         if (!o->activeInHierarchy() || o->removalPending()) continue;
-        for (auto* r : o->getComponents<SpriteRenderer>())
-            if (r->enabled() && r->sprite) drawn.push_back(r);
+        for (auto& c : o->components())
+            if (auto* r = dynamic_cast<const SpriteRenderer*>(c.get()); r && r->enabled() && r->sprite)
+                drawn_.push_back({r->order, drawn_.size(), r});
     }
-    std::stable_sort(drawn.begin(), drawn.end(),
-                     [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->order < b->order; });
-    for (const SpriteRenderer* r : drawn) {
+    std::sort(drawn_.begin(), drawn_.end(), [](const Drawn& a, const Drawn& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+    for (const Drawn& d : drawn_) {
+        const SpriteRenderer* r = d.sprite;
         float pixels = 0;
         Quad q = spriteQuad(*r, view, pixels);
         if (q.color.a <= 0 || offScreen(q, screen)) continue;

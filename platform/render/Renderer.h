@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/core/Service.h"
 
@@ -9,6 +10,7 @@ struct SDL_Renderer;
 namespace tint {
 
 class Assets;
+class SpriteRenderer;
 class SpriteCache;
 class TextCache;
 class UiPainter;
@@ -26,7 +28,14 @@ class Renderer : public Service {
     void drawSprites(World& world);
     void drawDebugLines(World& world);
 
+    struct Drawn {
+        int order;
+        std::size_t sequence;  // creation order among equal orders
+        const SpriteRenderer* sprite;
+    };
+
     SDL_Renderer* renderer_;
+    std::vector<Drawn> drawn_;  // kept between frames, so drawing allocates nothing once grown
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<UiPainter> ui_;

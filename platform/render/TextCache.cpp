@@ -19,12 +19,37 @@ bool plainName(const std::string& name) {
     return !name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos;
 }
 
-std::string keyOf(const TextCache::Request& r) {
-    return r.text + '\x1f' + r.font + '\x1f' + std::to_string(r.pixelSize) + '\x1f' + std::to_string(r.r) +
-           ',' + std::to_string(r.g) + ',' + std::to_string(r.b) + '\x1f' + std::to_string(r.wrapWidth) +
-           '\x1f' + std::to_string(r.align);
-}
 }  // namespace
+
+TextCache::Key::Key(const Request& r)
+    : text(r.text),
+      font(r.font),
+      pixelSize(r.pixelSize),
+      r(r.r),
+      g(r.g),
+      b(r.b),
+      wrapWidth(r.wrapWidth),
+      align(r.align) {}
+
+TextCache::Request TextCache::Key::view() const {
+    return {text, font, pixelSize, r, g, b, wrapWidth, align};
+}
+
+std::size_t TextCache::KeyHash::operator()(const Request& r) const {
+    std::size_t h = std::hash<std::string_view>()(r.text);
+    auto mixIn = [&](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    mixIn(std::hash<std::string_view>()(r.font));
+    mixIn(static_cast<std::size_t>(r.pixelSize));
+    mixIn((static_cast<std::size_t>(r.r) << 16) | (static_cast<std::size_t>(r.g) << 8) | r.b);
+    mixIn(static_cast<std::size_t>(r.wrapWidth));
+    mixIn(static_cast<std::size_t>(r.align));
+    return h;
+}
+
+bool TextCache::KeyEqual::same(const Request& a, const Request& b) {
+    return a.text == b.text && a.font == b.font && a.pixelSize == b.pixelSize && a.r == b.r && a.g == b.g &&
+           a.b == b.b && a.wrapWidth == b.wrapWidth && a.align == b.align;
+}
 
 TextCache::~TextCache() {
     for (auto& slot : order_)
@@ -67,13 +92,14 @@ TTF_Font* TextCache::font(const std::string& name, int pixelSize) {
 }
 
 TextCache::Label TextCache::render(const Request& r) {
-    TTF_Font* f = font(r.font, r.pixelSize);
+    TTF_Font* f = font(std::string(r.font), r.pixelSize);
     if (!f) return {};
     static const int aligns[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
     TTF_SetFontWrappedAlign(f, aligns[r.align < 0 || r.align > 2 ? 1 : r.align]);
     SDL_Color color{r.r, r.g, r.b, 255};
+    std::string text(r.text);  // SDL_ttf wants it ended by a zero
     SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(f, r.text.c_str(), color, static_cast<Uint32>(r.wrapWidth));
+        TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), color, static_cast<Uint32>(r.wrapWidth));
     if (!surface) return {};
     Label label{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);
@@ -83,14 +109,13 @@ TextCache::Label TextCache::render(const Request& r) {
 
 TextCache::Label TextCache::get(const Request& request) {
     if (request.text.empty() || request.pixelSize <= 0) return {};
-    std::string key = keyOf(request);
-    if (auto it = labels_.find(key); it != labels_.end()) {
+    if (auto it = labels_.find(request); it != labels_.end()) {
         order_.splice(order_.begin(), order_, it->second);
         return it->second->label;
     }
     Label label = render(request);
-    order_.push_front({key, label});
-    labels_[key] = order_.begin();
+    order_.push_front({Key(request), label});
+    labels_.emplace(order_.front().key, order_.begin());
     while (order_.size() > kMaxTexts) {
         Slot& last = order_.back();
         if (last.label.texture) SDL_DestroyTexture(last.label.texture);

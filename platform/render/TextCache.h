@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 struct SDL_Renderer;
@@ -24,8 +25,9 @@ class TextCache {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
     };
+    // Views into the label's own strings: asking for a cached label copies nothing.
     struct Request {
-        std::string text, font;
+        std::string_view text, font;
         int pixelSize = 0;
         unsigned char r = 0, g = 0, b = 0;
         int wrapWidth = 0;  // 0: lines break only at '\n'
@@ -42,8 +44,29 @@ class TextCache {
     std::size_t size() const { return labels_.size(); }
 
   private:
+    struct Key {
+        std::string text, font;
+        int pixelSize = 0;
+        unsigned char r = 0, g = 0, b = 0;
+        int wrapWidth = 0, align = 0;
+        explicit Key(const Request& r);
+        Request view() const;
+    };
+    // Looks up by a Request as well as by a Key.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(const Request& r) const;
+        std::size_t operator()(const Key& k) const { return (*this)(k.view()); }
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        static bool same(const Request& a, const Request& b);
+        bool operator()(const Key& a, const Key& b) const { return same(a.view(), b.view()); }
+        bool operator()(const Request& a, const Key& b) const { return same(a, b.view()); }
+        bool operator()(const Key& a, const Request& b) const { return same(a.view(), b); }
+    };
     struct Slot {
-        std::string key;
+        Key key;
         Label label;
     };
     TTF_Font* font(const std::string& name, int pixelSize);
@@ -53,7 +76,7 @@ class TextCache {
     SDL_Renderer* renderer_;
     const Assets& assets_;
     std::list<Slot> order_;  // most recent first
-    std::unordered_map<std::string, std::list<Slot>::iterator> labels_;
+    std::unordered_map<Key, std::list<Slot>::iterator, KeyHash, KeyEqual> labels_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::set<std::string> reported_;
 };

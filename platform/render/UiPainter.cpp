@@ -51,8 +51,11 @@ Uint8 byte(float v) {
 
 void UiPainter::draw(World& world) {
     Vec2 screen = UiLayout::screenOf(world);
-    for (Canvas* canvas : UiLayout::canvases(world))
-        for (auto& e : UiLayout::elements(*canvas, screen)) drawElement(*e.object, e.box, screen.y);
+    UiLayout::canvases(world, canvases_);
+    for (Canvas* canvas : canvases_) {
+        UiLayout::elements(*canvas, screen, elements_);
+        for (auto& e : elements_) drawElement(*e.object, e.box, screen.y);
+    }
 }
 
 void UiPainter::drawElement(const GameObject& o, const UiBox& box, float screenHeight) {

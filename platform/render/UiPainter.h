@@ -1,15 +1,19 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/ui/UiLayout.h"
+
 struct SDL_Renderer;
 
 namespace tint {
 
 class Button;
+class Canvas;
 class GameObject;
 class SpriteCache;
 class TextCache;
 class World;
-struct UiBox;
 
 // Draws the canvases over the world, lowest order first; on each, parents before children.
 class UiPainter {
@@ -29,6 +33,9 @@ class UiPainter {
     SDL_Renderer* renderer_;
     SpriteCache& sprites_;
     TextCache& texts_;
+    // Kept between frames, so drawing allocates nothing once they have grown.
+    std::vector<Canvas*> canvases_;
+    std::vector<UiLayout::Element> elements_;
 };
 
 }  // namespace tint

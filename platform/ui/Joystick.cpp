@@ -1,6 +1,8 @@
 #include "platform/ui/Joystick.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/World.h"
+#include "platform/ui/UiSystem.h"
 
 namespace tint {
 
@@ -16,6 +18,10 @@ Vec2 Joystick::shape(Vec2 raw) const {
     if (length <= deadZone || length == 0) return {};
     if (length > 1) raw = raw * (1 / length);
     return raw;
+}
+
+void Joystick::onEnable() {
+    if (auto* ui = world().service<UiSystem>()) ui->add(*this);
 }
 
 void Joystick::onDisable() {

@@ -25,6 +25,7 @@ class Joystick : public Component {
     Vec2 shape(Vec2 raw) const;
     bool dragging() const { return dragging_; }
     void setDragging(bool on) { dragging_ = on; }
+    void onEnable() override;
     void onDisable() override;
 
   private:

@@ -52,30 +52,48 @@ Vec2 UiLayout::screenOf(const World& world) {
 
 std::vector<Canvas*> UiLayout::canvases(const World& world) {
     std::vector<Canvas*> found;
-    for (auto& o : world.objects())
-        if (o->activeInHierarchy() && !o->removalPending())
-            if (auto* c = o->getComponent<Canvas>(); c && c->enabled()) found.push_back(c);
-    std::stable_sort(found.begin(), found.end(), [](Canvas* a, Canvas* b) { return a->order < b->order; });
+    canvases(world, found);
     return found;
 }
 
+// Inserted after every canvas of the same order, so creation order holds among equals.
+void UiLayout::canvases(const World& world, std::vector<Canvas*>& out) {
+    out.clear();
+    for (auto& o : world.objects())
+        if (o->activeInHierarchy() && !o->removalPending())
+            if (auto* c = o->getComponent<Canvas>(); c && c->enabled()) {
+                auto at =
+                    std::upper_bound(out.begin(), out.end(), c->order,
+                                     [](int order, const Canvas* other) { return order < other->order; });
+                out.insert(at, c);
+            }
+}
+
 std::vector<UiLayout::Element> UiLayout::elements(const Canvas& canvas, Vec2 screen) {
-    float s = canvasScale(canvas, screen);
-    UiBox root{0, 0, screen.x, screen.y, {s, s}};
     std::vector<Element> out;
-    collect(canvas.gameObject(), root, out);
+    elements(canvas, screen, out);
     return out;
+}
+
+void UiLayout::elements(const Canvas& canvas, Vec2 screen, std::vector<Element>& out) {
+    out.clear();
+    collect(canvas.gameObject(), rootBox(canvas, screen), out);
+}
+
+UiBox UiLayout::rootBox(const Canvas& canvas, Vec2 screen) {
+    float s = canvasScale(canvas, screen);
+    return {0, 0, screen.x, screen.y, {s, s}};
+}
+
+UiBox UiLayout::boxWithin(const GameObject& object, const Canvas& canvas, Vec2 screen) {
+    if (&object == &canvas.gameObject() || !object.parent()) return rootBox(canvas, screen);
+    return childBox(object, boxWithin(*object.parent(), canvas, screen));
 }
 
 std::optional<UiBox> UiLayout::boxOf(const GameObject& object, Vec2 screen) {
     Canvas* canvas = canvasOf(object);
     if (!canvas) return std::nullopt;
-    std::vector<const GameObject*> chain;
-    for (const GameObject* o = &object; o != &canvas->gameObject(); o = o->parent()) chain.push_back(o);
-    float s = canvasScale(*canvas, screen);
-    UiBox box{0, 0, screen.x, screen.y, {s, s}};
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) box = childBox(**it, box);
-    return box;
+    return boxWithin(object, *canvas, screen);
 }
 
 Canvas* UiLayout::canvasOf(const GameObject& object) {

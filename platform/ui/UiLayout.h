@@ -32,8 +32,10 @@ class UiLayout {
     static float canvasScale(const Canvas& canvas, Vec2 screen);
     // The active canvases, lowest order first (creation order among equals).
     static std::vector<Canvas*> canvases(const World& world);
+    static void canvases(const World& world, std::vector<Canvas*>& out);  // reuses out's storage
     // The canvas's active objects in drawing order (parents before children), with their boxes.
     static std::vector<Element> elements(const Canvas& canvas, Vec2 screen);
+    static void elements(const Canvas& canvas, Vec2 screen, std::vector<Element>& out);
     // The box of one object of a canvas; none when it is on no canvas.
     static std::optional<UiBox> boxOf(const GameObject& object, Vec2 screen);
     // The canvas an object belongs to (its own or the nearest above it).
@@ -41,6 +43,10 @@ class UiLayout {
     static Vec2 screenOf(const World& world);
     // A window pixel (y down) as a layout point (y up).
     static Vec2 fromWindowPixel(Vec2 pixel, Vec2 screen) { return {pixel.x, screen.y - pixel.y}; }
+
+  private:
+    static UiBox rootBox(const Canvas& canvas, Vec2 screen);
+    static UiBox boxWithin(const GameObject& object, const Canvas& canvas, Vec2 screen);
 };
 
 }  // namespace tint

@@ -119,12 +119,18 @@ void UiSystem::releaseCapture() {
     joystick_ = nullptr;
 }
 
+void UiSystem::add(Joystick& joystick) {
+    for (auto& j : joysticks_)
+        if (j.get() == &joystick) return;
+    joysticks_.emplace_back(&joystick);
+}
+
 void UiSystem::feedJoysticks(World& world) {
     const Input& input = world.input();
-    for (auto& o : world.objects()) {
-        if (!o->activeInHierarchy()) continue;
-        auto* j = enabledOn<Joystick>(*o);
-        if (!j) continue;
+    std::erase_if(joysticks_, [](const Ref<Joystick>& j) { return !j.get(); });
+    for (auto& ref : joysticks_) {
+        Joystick* j = ref.get();
+        if (!j->isActiveAndEnabled()) continue;
         if (input.axesOverride())
             j->setDeflection(input.axes());  // the script's deflection, exactly as written
         else if (!j->dragging())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Service.h"
@@ -16,6 +18,8 @@ struct UiBox;
 class UiSystem : public Service {
   public:
     void beginFrame(World& world) override;
+    // Joysticks introduce themselves when enabled, so the keys reach them without a search.
+    void add(Joystick& joystick);
 
   private:
     void beginPress(World& world, Vec2 at, Vec2 screen);
@@ -27,6 +31,7 @@ class UiSystem : public Service {
     Ref<Button> button_;
     Ref<Scrollbar> scrollbar_;
     Ref<Joystick> joystick_;
+    std::vector<Ref<Joystick>> joysticks_;
 };
 
 }  // namespace tint

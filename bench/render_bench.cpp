@@ -1,0 +1,55 @@
+// Cost of drawing a real level (sprites, labels, the joystick) with SDL's software renderer into a
+// surface, and the heap allocations per frame once the textures are made (which must be none).
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <atomic>
+
+#include "platform/core/World.h"
+#include "platform/headless/HeadlessGame.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/ScreenSize.h"
+
+namespace bench {
+extern std::atomic<long> allocations;
+}
+
+namespace {
+void BM_DrawLevel(benchmark::State& state) {
+    const int w = 960, h = 540;
+    TTF_Init();
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    {
+        tint::HeadlessGame game({});
+        tint::World& world = game.world();
+        world.service<tint::ScreenSize>()->set(w, h);
+        world.addService(std::make_unique<tint::Renderer>(renderer, world.assets()));
+        if (!game.loadScene(static_cast<int>(state.range(0)))) {
+            state.SkipWithError("no such level in the build list");
+        } else {
+            world.input().setAxes({0.3f, 0.2f});
+            world.input().setAxesOverride(true);
+            game.run(120);  // settle: textures and labels made
+            long before = bench::allocations.load();
+            long frames = 0;
+            for (auto _ : state) {
+                world.frame(tint::HeadlessGame::kFrameSeconds);
+                ++frames;
+            }
+            state.counters["allocs/frame"] =
+                static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames);
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+    TTF_Quit();
+}
+BENCHMARK(BM_DrawLevel)->Arg(9)->Arg(35)->Unit(benchmark::kMicrosecond);
+}  // namespace
