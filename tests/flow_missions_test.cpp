@@ -206,3 +206,17 @@ TEST_F(Missions, AfterTheLastStageTheGameStaysWhereItIs) {
     EXPECT_EQ(world().scenes().activeName(), "Mission 2");
     EXPECT_EQ(log.lines.size(), 1u);
 }
+
+// A win panel opened in a stage (the door goal opens it in every mode) moves on like the
+// stage-cleared panel: to the next stage, with a fresh clock and three lives.
+TEST_F(Missions, AWinPanelInAStageLeadsToTheNextStage) {
+    startStage({{"lives", 1}, {"timeLeft", 20.0}});
+    component<Pause_Menu>("Main Camera").Win();
+    ASSERT_TRUE(activeAt("Canvas/Win"));
+    EXPECT_EQ(find("Canvas/Win/NextCaption"), nullptr);  // a stage has no level number
+    auto script = tint::InputScript::parse("0 press Canvas/Win/Next\n", "script");
+    game->run(2, &script);
+    EXPECT_EQ(world().scenes().activeName(), "Mission 2");
+    EXPECT_EQ(MissionsPlay::lifes, 3);
+    EXPECT_NEAR(stage().secondsLeft(), 75, 0.05);
+}

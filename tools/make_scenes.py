@@ -270,19 +270,23 @@ def level_panels(kind):
     restart = ("Restart", "icon_restart", "Pause_Menu", "ResetScene", None)
     level_menu = ("LevelMenu", "icon_menu", "Pause_Menu", "Menu", menu)
     home = ("Home", "icon_home", "Pause_Menu", "Menu", START)
-    # Training is followed by the first classic level, not by the next scene index.
-    nxt = ("Next", "icon_next", "Levels", "GoToLevel", None) if kind == "training" else \
-        ("Next", "icon_next", "Pause_Menu", "NextLevel", None)
+    # Training is followed by the first classic level, not by the next scene index; a missions stage by
+    # the next stage with a fresh clock and lives.
+    nxt = {"training": ("Next", "icon_next", "Levels", "GoToLevel", None),
+           "missions": ("Next", "icon_next", "MissionsPlay", "Etap", 0)}.get(
+        kind, ("Next", "icon_next", "Pause_Menu", "NextLevel", None))
     next_caption = ui("NextCaption", pos=(0, 0), size=(700, 90), components=[
         text("", 56), {"type": "LevelShow", "WhatText": 1}])
+    # A stage has no level number to show: its caption at the top shows the stage.
+    captions = [] if kind in ("training", "missions") else [next_caption]
     pause = panel("Pause", "Pause", button_row([("Resume", "icon_play", "Pause_Menu", "PauseOf", None), restart,
                                                 level_menu, home], y=-120),
                   [ui("Icon", pos=(0, 130), size=(180, 180), components=[image("icon_pause")])])
     pause["components"].append({"type": "Pause"})  # the panel shows fully opaque over the level
     win_buttons = [restart, level_menu, home] if kind == "harder" else [nxt, restart, level_menu, home]
-    win = panel("Win", "Win", button_row(win_buttons), stars() + ([] if kind == "training" else [next_caption]))
+    win = panel("Win", "Win", button_row(win_buttons), stars() + captions)
     win_next = panel("WinNext", "WinNext", button_row([nxt, restart, level_menu, home]),
-                     stars() + [dict(next_caption)])
+                     stars() + [dict(c) for c in captions])
     lose = panel("Lose", "Lose", button_row([restart, level_menu, home,
                                              ("Advert", "icon_advert", "Pause_Menu", "RewardedAd", None)]),
                  [ui("Icon", pos=(0, 130), size=(180, 180), components=[image("life_heart_empty")])])
@@ -367,7 +371,10 @@ def level_scene(kind):
                   "components": [{"type": "SpriteRenderer", "sprite": "background_level", "order": -100}]}
     # In missions the caption shows the stage (the panel controller's stage label) instead of a level.
     shows = [] if kind in ("missions", "training") else [{"type": "LevelShow", "WhatText": 0}]
-    caption = ui("LevelCaption", (0.5, 1), (0, -24), (700, 80), [text("", 52, "#1d2a4a")] + shows, pivot=(0.5, 1))
+    # Training has no number; its caption says what to do, in both languages (it comes before any choice).
+    hint = "Steer to the exit · Веди к выходу" if kind == "training" else ""
+    caption = ui("LevelCaption", (0.5, 1), (0, -24), (1300, 80), [text(hint, 52, "#1d2a4a")] + shows,
+                 pivot=(0.5, 1))
     pause_button = icon_button("PauseButton", "icon_pause", "TrainingRun" if kind == "training" else "Pause_Menu",
                                "PauseOn", pos=(-30, -30),
                                anchor=(1, 1), pivot=(1, 1), size=130)
