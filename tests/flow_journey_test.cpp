@@ -217,6 +217,7 @@ TEST_F(Journey, MissionsStageLivesAndTheLostMission) {
 
 TEST_F(Journey, ALanguageButtonRedrawsTheStartMenu) {
     start(161);
+    EXPECT_EQ(Levels::random, 1);  // the menu's Levels runs after the loader and sees the stored frontier
     EXPECT_EQ(textAt("Canvas/Progress"), "случайный");
     press("Canvas/Language");
     EXPECT_EQ(TextFont::language, 1);
