@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <SDL_mixer.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -140,3 +142,32 @@ TEST(AudioSystem, OnTheDummyDeviceSoundsPlayAndStop) {
 }
 
 }  // namespace
+
+namespace {
+int pausedChannels() {
+    return Mix_Paused(-1);
+}
+}  // namespace
+
+// In the background nothing sounds, and a sound started meanwhile waits too; coming back the
+// music goes on and an effect whose time ran out while away stays quiet.
+TEST(AudioSystem, PausedInTheBackgroundAndResumedOnReturn) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SourceScene s("menu_music", true);
+    auto* audio = s.game.world().service<AudioSystem>();
+    ASSERT_TRUE(audio->openDevice());
+    GameObject& fx = s.game.world().createObject("Effect");
+    auto& click = fx.addComponent<AudioSource>();
+    click.clip = {"click"};
+    s.source->play();
+    audio->setPaused(true);
+    EXPECT_EQ(pausedChannels(), 1);
+    click.play();
+    EXPECT_EQ(pausedChannels(), 2);
+    s.game.run(s.framesFor(*wavSeconds(sound("click"))) + 2);
+    audio->setPaused(false);
+    EXPECT_EQ(pausedChannels(), 0);
+    EXPECT_EQ(Mix_Playing(-1), 1);  // the music only
+    EXPECT_TRUE(s.source->isPlaying());
+    unsetenv("SDL_AUDIODRIVER");
+}

@@ -102,7 +102,26 @@ void AudioSystem::start(AudioSource& source) {
     int channel = Mix_PlayChannel(freeChannel(source.loop), c.chunk, source.loop ? -1 : 0);
     if (channel < 0 || channel >= static_cast<int>(channels_.size())) return;  // all channels busy
     Mix_Volume(channel, volumeOf(source));
+    if (paused_) Mix_Pause(channel);
     channels_[channel] = &source;
+}
+
+void AudioSystem::setPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (!device_) return;
+    if (paused) {
+        Mix_Pause(-1);
+        return;
+    }
+    for (std::size_t ch = 0; ch < channels_.size(); ++ch) {
+        AudioSource* s = channels_[ch].get();
+        if (s && !s->isPlaying()) {
+            Mix_HaltChannel(static_cast<int>(ch));
+            channels_[ch] = nullptr;
+        }
+    }
+    Mix_Resume(-1);
 }
 
 void AudioSystem::halt(AudioSource& source) {

@@ -36,6 +36,11 @@ class AudioSystem : public Service {
     void halt(AudioSource& source);
     void setVolume(AudioSource& source);
 
+    // While the game is in the background nothing sounds; coming back, the music goes on and
+    // effects whose time has passed stay quiet.
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
+
     void beginFrame(World& world) override;
 
   private:
@@ -50,6 +55,7 @@ class AudioSystem : public Service {
 
     const Assets& assets_;
     bool device_ = false;
+    bool paused_ = false;
     std::map<std::string, Clip> clips_;
     std::vector<Ref<AudioSource>> channels_;  // which source owns each mixer channel
 };

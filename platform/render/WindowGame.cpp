@@ -121,6 +121,7 @@ class WindowLoop {
         if (away == background_) return;
         background_ = away;
         if (away) input_.releaseAll();
+        if (auto* audio = world_.service<AudioSystem>()) audio->setPaused(away);
         world_.appPause();
     }
 
