@@ -42,12 +42,39 @@ TEST(Camera, ScreenPointsMapOntoTheTenPointEightUnitView) {
     EXPECT_NEAR(back.y, 270, 1e-3f);
 }
 
+namespace {
+struct ViewCase {
+    int w, h;
+    float minimumWidth;
+    float viewWidth, viewHeight;
+};
+}  // namespace
+
+// Wider than 16:9 the height stays and the sides grow; narrower, the width stays and the height grows.
 TEST(Camera, TheViewFollowsTheScreenShapeAndTheCamera) {
-    CameraScene s({1, 2, -10});
-    s.game.world().service<ScreenSize>()->set(1080, 1080);
-    EXPECT_FLOAT_EQ(s.camera->viewWidth(), 10.8f);
-    expectNear(s.camera->screenToWorldPoint({0, 0, 10}), {1 - 5.4f, 2 - 5.4f, 0});
-    EXPECT_EQ(Camera::main(s.game.world()), s.camera);
+    const ViewCase cases[] = {
+        {2560, 1080, 19.2f, 10.8f * 2560 / 1080, 10.8f},
+        {1280, 720, 19.2f, 19.2f, 10.8f},
+        {800, 600, 19.2f, 19.2f, 14.4f},
+        {600, 1000, 19.2f, 19.2f, 32.f},
+        {1080, 1080, 19.2f, 19.2f, 19.2f},
+        {1080, 1080, 0, 10.8f, 10.8f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " minimum " << c.minimumWidth);
+        CameraScene s({1, 2, -10});
+        s.camera->minimumWidth = c.minimumWidth;
+        s.game.world().service<ScreenSize>()->set(c.w, c.h);
+        EXPECT_FLOAT_EQ(s.camera->viewWidth(), c.viewWidth);
+        EXPECT_FLOAT_EQ(s.camera->viewHeight(), c.viewHeight);
+        expectNear(s.camera->screenToWorldPoint({0, 0, 10}), {1 - c.viewWidth / 2, 2 - c.viewHeight / 2, 0});
+        Vec2 back = s.camera->worldToScreenPoint({1 + c.viewWidth / 4, 2, 0});
+        EXPECT_NEAR(back.x, c.w * 0.75f, 1e-2f);
+        EXPECT_NEAR(back.y, c.h * 0.5f, 1e-2f);
+        auto& anchors = s.camera->gameObject().addComponent<ScreenAnchors>();
+        expectNear(anchors.points()[8], {1 + c.viewWidth / 2, 2 + c.viewHeight / 2, 0});
+        EXPECT_EQ(Camera::main(s.game.world()), s.camera);
+    }
 }
 
 TEST(ScreenAnchors, NinePointsOfTheVisibleArea) {

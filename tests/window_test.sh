@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Opens the real window under Xvfb, draws the fixture scene for 30 frames and checks the screenshot.
+# Opens the real window under Xvfb, draws the fixture scene for 30 frames and checks the screenshot,
+# as the window opens and filling screens of other shapes.
 # Usage: window_test.sh TINTMAZE_BINARY WORK_DIR
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -22,7 +23,19 @@ export XDG_DATA_HOME="$work/data"
 if ldd "$binary" 2>/dev/null | grep -q libasan; then
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 fi
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" \
-    "$binary" --scene-file "$here/fixtures/window_scene.json" --prefs "$work/prefs.json" \
-    --frames 30 --screenshot "$work/out.png"
-python3 "$here/window_png_check.py" "$work/out.png"
+shoot() {  # SCREEN OUTPUT [flags...]
+    local screen="$1" out="$2"
+    shift 2
+    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 ${screen}x24" \
+        "$binary" --scene-file "$here/fixtures/window_scene.json" --prefs "$work/prefs.json" \
+        --frames 30 --screenshot "$out" "$@"
+    python3 "$here/window_png_check.py" "$out"
+}
+# The window as it opens, with whatever renderer the X server offers.
+shoot 1280x720 "$work/out.png"
+# Other screen shapes fill the screen. Without a window manager only SDL's own surface takes the
+# full-screen size (Mesa's GL drawable keeps the first one), so these draw in software.
+export SDL_RENDER_DRIVER=software
+shoot 800x600 "$work/out-800x600.png" --fullscreen
+shoot 600x1000 "$work/out-600x1000.png" --fullscreen
+shoot 1920x1080 "$work/out-1920x1080.png" --fullscreen

@@ -7,7 +7,9 @@
 namespace tint {
 
 TINT_COMPONENT(Camera) {
-    b.field("orthographicSize", &Camera::orthographicSize).field("background", &Camera::background);
+    b.field("orthographicSize", &Camera::orthographicSize)
+        .field("minimumWidth", &Camera::minimumWidth)
+        .field("background", &Camera::background);
 }
 
 // Asked several times a frame, so it searches in place rather than through a list of tagged objects.
@@ -27,6 +29,13 @@ int Camera::pixelWidth() const {
 
 int Camera::pixelHeight() const {
     return ScreenSize::heightOf(world());
+}
+
+float Camera::viewHeight() const {
+    float height = orthographicSize * 2;
+    float aspect = static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+    if (minimumWidth > 0 && height * aspect < minimumWidth) height = minimumWidth / aspect;
+    return height;
 }
 
 float Camera::viewWidth() const {

@@ -25,7 +25,7 @@ std::array<Vec3, 9> ScreenAnchors::points() const {
     float aspect = static_cast<float>(ScreenSize::widthOf(world())) / ScreenSize::heightOf(world());
     if (camera) {
         centre = camera->transform().position().xy();
-        halfHeight = camera->orthographicSize;
+        halfHeight = camera->viewHeight() / 2;
     }
     float halfWidth = halfHeight * aspect;
     std::array<Vec3, 9> out{};
