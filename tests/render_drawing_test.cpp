@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/headless/HeadlessGame.h"
@@ -120,6 +121,32 @@ TEST_F(DrawingTest, AMissingSpriteIsReportedOnceAndDrawsNothing) {
     int reports = 0;
     for (auto& line : log.lines) reports += line.find("no_such_sprite") != std::string::npos;
     EXPECT_EQ(reports, 1);
+}
+
+// Files nanosvg accepts as empty pictures draw nothing silently; the others are reported.
+TEST_F(DrawingTest, BrokenSpriteFilesDrawNothingAndNameTheFile) {
+    const std::pair<const char*, const char*> files[] = {
+        {"empty.svg", ""},
+        {"garbage.svg", "\x89not an svg at all\x01\x02"},
+        {"unclosed.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='"},
+        {"sizeless.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='0' height='0'></svg>"},
+        {"huge.svg",
+         "<svg xmlns='http://www.w3.org/2000/svg' width='1e30' height='1e30'><rect width='1' "
+         "height='1'/></svg>"},
+        {"broken.png", "\x89PNG\r\n\x1a\n truncated"},
+    };
+    for (auto& [file, content] : files) {
+        SCOPED_TRACE(file);
+        std::ofstream(assets / "sprites" / file, std::ios::binary) << content;
+        LogCapture log;
+        auto& r = square(file, {}, {1, 1, 1, 1});
+        r.sprite = {fs::path(file).stem().string()};
+        EXPECT_EQ(at(96, 54), 0x000000u);
+        EXPECT_EQ(at(96, 54), 0x000000u);
+        EXPECT_LE(log.lines.size(), 1u);  // once, however often it is drawn
+        for (auto& line : log.lines) EXPECT_NE(line.find(file), std::string::npos) << line;
+        r.setEnabled(false);
+    }
 }
 
 TEST_F(DrawingTest, ImagesFillFromTheLeftOverTheWorld) {
