@@ -86,17 +86,34 @@ TEST_F(Doors, APillBeforeTheFirstTouchShowsTheUntouchedSwitchThenTheTouchOfTheNe
     EXPECT_EQ(can("GreenDoorA"), 2);
 }
 
+TEST_F(Doors, APillDuringTheFirstTouchLeavesTheSwitchedLook) {
+    startWithAim(2);
+    Aim::collect = 3;
+    named("GreenDoorA").getComponent<GreenDoor>()->onTriggerEnter(named("Player"));
+    EXPECT_EQ(can("GreenDoorA"), 4);
+    seconds(0.1);
+    touch("Pill");
+    EXPECT_EQ(can("GreenDoorA"), 1);  // touched by now: the ordinary switch
+    seconds(0.35);
+    EXPECT_EQ(can("GreenDoorA"), 1);  // the first touch's end no longer matches and is dropped
+    seconds(0.1);
+    EXPECT_EQ(can("GreenDoorA"), 2);
+    EXPECT_EQ(picture("GreenDoorA"), "door_switch_red");
+}
+
 TEST_F(Doors, PushDirectionsForUnturnedAndTurnedDoorsAndHalfWalls) {
     struct Case {
         const char* door;
         float x, y;
         int move;
     };
-    // GreenDoorA stands at (2, 0), TurnedDoor (90 degrees) at (0, 2), HalfWall at (1, 0).
+    // GreenDoorA stands at (2, 0), TurnedDoor (90 degrees) at (0, 2), UpsideDownDoor (180 degrees,
+    // turned too) at (-5, 2), HalfWall at (1, 0).
     const Case cases[] = {
-        {"GreenDoorA", 1.4f, 0, 1},  {"GreenDoorA", 2.6f, 0, -1}, {"GreenDoorA", 2, 0.3f, 0},
-        {"TurnedDoor", 0, 2.6f, -2}, {"TurnedDoor", 0, 1.4f, 2},  {"TurnedDoor", 0.3f, 2, 0},
-        {"HalfWall", 0.5f, 0, 1},    {"HalfWall", 1.5f, 0, -1},
+        {"GreenDoorA", 1.4f, 0, 1},       {"GreenDoorA", 2.6f, 0, -1},     {"GreenDoorA", 2, 0.3f, 0},
+        {"TurnedDoor", 0, 2.6f, -2},      {"TurnedDoor", 0, 1.4f, 2},      {"TurnedDoor", 0.3f, 2, 0},
+        {"UpsideDownDoor", -5, 2.6f, -2}, {"UpsideDownDoor", -5, 1.4f, 2}, {"UpsideDownDoor", -5.6f, 2, 0},
+        {"HalfWall", 0.5f, 0, 1},         {"HalfWall", 1.5f, 0, -1},
     };
     for (const Case& c : cases) {
         load();

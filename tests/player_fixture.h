@@ -15,21 +15,22 @@
 #include "player/Moving.h"
 #include "player/Player.h"
 
-// A fixture scene loaded as a level scene (index 171, so the panel controller treats it as a level),
-// with the character's components at hand.
+// A fixture scene loaded as a level scene (index 171 unless a test picks another, so the panel
+// controller treats it as a level), with the character's components at hand.
 class PlayerScene : public ::testing::Test {
   protected:
     static constexpr int kSceneIndex = 171;  // harder series 1, level 3
 
     void SetUp() override { load(); }
     // A fresh game (class variables back to their defaults) with the fixture in the build list.
-    void load(const char* fixture = "player_rules.json") {
+    void load(const char* fixture = "player_rules.json", int index = kSceneIndex) {
         game = std::make_unique<tint::HeadlessGame>(tint::HeadlessGame::Options{});
-        game->world().scenes().addScene({kSceneIndex, "Fixture", std::string(TINT_FIXTURES) + "/" + fixture});
+        sceneIndex = index;
+        game->world().scenes().addScene({index, "Fixture", std::string(TINT_FIXTURES) + "/" + fixture});
     }
     // Loads the scene and runs its first frame; class variables set before this are seen on creation.
     void start() {
-        ASSERT_TRUE(game->loadScene(kSceneIndex));
+        ASSERT_TRUE(game->loadScene(sceneIndex));
         game->run(1);
         if (tint::GameObject* p = world().findWithTag("Player")) {
             player = p->getComponent<Player>();
@@ -55,6 +56,7 @@ class PlayerScene : public ::testing::Test {
     void seconds(double s) { game->run(static_cast<int>(s * 60 + 0.5)); }
 
     std::unique_ptr<tint::HeadlessGame> game;
+    int sceneIndex = kSceneIndex;
     Player* player = nullptr;
     Force* force = nullptr;
     Moving* moving = nullptr;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,25 +9,19 @@
 #include "flow/Levels.h"
 #include "objects/Exit.h"
 #include "objects/Force.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/PrefStore.h"
 #include "player/Moving.h"
 #include "player/Player.h"
+#include "settings/TurnMusic.h"
 #include "skins/ShopQuest.h"
 
 using tint::HeadlessGame;
 using tint::InputScript;
 
 namespace {
-std::unique_ptr<HeadlessGame> play(int sceneIndex, const std::string& script, int frames) {
-    auto game = std::make_unique<HeadlessGame>(HeadlessGame::Options{});
-    EXPECT_TRUE(game->loadScene(sceneIndex));
-    InputScript input = InputScript::parse(script, "test");
-    game->run(frames, &input);
-    return game;
-}
-
 bool panel(HeadlessGame& game, const char* tag) {
     return game.world().findWithTag(tag) != nullptr;
 }
@@ -42,27 +38,158 @@ tint::Vec2 reference(tint::Vec2 c, tint::Vec2 t, tint::Vec2& v, float s, float d
     }
     return r;
 }
+
+// A player on the keyboard: steers the joystick at the centre of each cell of a route in turn
+// (corners only), full deflection until close. Cells count in the 19x9 grid of the demo levels.
+struct Cell {
+    int column, row;
+};
+
+class Pilot {
+  public:
+    Pilot(HeadlessGame& game, std::vector<Cell> route) : game_(game), route_(std::move(route)) {}
+
+    // Plays until a win or lose panel is up (or the frame limit); the route's last cell is held.
+    void play(int maxFrames) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            steer();
+            game_.run(1);
+            if (panel(game_, "Win") || panel(game_, "Lose")) return;
+        }
+    }
+
+  private:
+    void steer() {
+        tint::GameObject* character = game_.world().findWithTag("Player");
+        tint::Vec2 deflection{};
+        if (character && next_ < route_.size()) {
+            tint::Vec2 to = centre(route_[next_]) - character->transform().position().xy();
+            float distance = std::sqrt(to.dot(to));
+            if (distance < 0.2f && next_ + 1 < route_.size()) {
+                ++next_;
+                to = centre(route_[next_]) - character->transform().position().xy();
+                distance = std::sqrt(to.dot(to));
+            }
+            if (distance > 1e-4f) deflection = to * (std::min(1.0f, 0.3f + distance) / distance);
+        }
+        game_.world().input().setAxes(deflection);
+        game_.world().input().setAxesOverride(true);
+    }
+    static tint::Vec2 centre(Cell c) {
+        return {static_cast<float>(c.column - 9), static_cast<float>(4 - c.row)};
+    }
+
+    HeadlessGame& game_;
+    std::vector<Cell> route_;
+    std::size_t next_ = 0;
+};
+
+std::unique_ptr<HeadlessGame> fly(int sceneIndex, std::vector<Cell> route) {
+    auto game = std::make_unique<HeadlessGame>(HeadlessGame::Options{});
+    EXPECT_TRUE(game->loadScene(sceneIndex));
+    Pilot(*game, std::move(route)).play(60 * 60);
+    return game;
+}
 }  // namespace
 
-// Classic levels 1 to 6 are scenes 9 to 14; each scripted run plays the real physics and rules.
-TEST(PlayerLevels, ScriptedRunsWinEveryDemoLevel) {
+// Classic levels 1 to 6 are scenes 9 to 14: small mazes, each played through the real physics and
+// rules along a route a player would take.
+TEST(PlayerLevels, ARouteThroughEachDemoMazeWinsIt) {
     struct Run {
+        const char* what;
         int scene;
-        const char* script;
+        std::vector<Cell> route;
         float color;
         int green, red;
     };
     const Run runs[] = {
-        {9, "0 joystick 1 0\n", 0, 0, 0},    // three keys, one exit
-        {10, "0 joystick 1 0\n", 0, 0, 0},   // two exits share the keys
-        {11, "0 joystick -1 0\n", 2, 1, 1},  // green, red, out through the green exit
-        {12, "0 joystick 1 0\n", 1, 0, 1},   // the pill makes the red door give green
-        {13, "0 joystick 1 0\n", 1, 2, 1},   // touch all three doors
-        {14, "0 joystick 0 1\n", 2, 1, 1},   // turned doors push up the shaft
+        {"three keys, one exit",
+         9,
+         {{5, 1},  {5, 3},  {7, 3},  {7, 5}, {3, 5},  {3, 3},  {1, 3},  {1, 5},  {1, 3},
+          {3, 3},  {3, 5},  {5, 5},  {5, 7}, {11, 7}, {11, 5}, {13, 5}, {13, 7}, {17, 7},
+          {17, 3}, {15, 3}, {15, 1}, {7, 1}, {17, 1}, {15, 1}, {15, 5}},
+         0,
+         0,
+         0},
+        {"two exits share the keys: out through the white one",
+         10,
+         {{3, 1},
+          {3, 3},
+          {1, 3},
+          {1, 5},
+          {5, 5},
+          {5, 3},
+          {7, 3},
+          {7, 7},
+          {5, 7},
+          {11, 7},
+          {11, 5},
+          {13, 5},
+          {13, 7},
+          {17, 7},
+          {17, 1},
+          {11, 1},
+          {11, 3},
+          {15, 3},
+          {15, 5}},
+         0,
+         0,
+         0},
+        {"two exits share the keys: red through the door, out through the green one",
+         10,
+         {{3, 1},
+          {3, 3},
+          {1, 3},
+          {1, 5},
+          {5, 5},
+          {5, 3},
+          {7, 3},
+          {7, 7},
+          {5, 7},
+          {11, 7},
+          {11, 5},
+          {13, 5},
+          {13, 7},
+          {17, 7},
+          {17, 1},
+          {9, 1}},
+         2,
+         0,
+         1},
+        {"green, then red, out through the green exit",
+         11,
+         {{5, 7}, {5, 5}, {1, 5}, {1, 1}, {9, 1}},
+         2,
+         1,
+         1},
+        {"the pill makes the red door give green for the red exit",
+         12,
+         {{5, 1},
+          {5, 3},
+          {5, 1},
+          {11, 1},
+          {11, 3},
+          {13, 3},
+          {13, 7},
+          {17, 7},
+          {17, 5},
+          {15, 5},
+          {15, 1},
+          {13, 1}},
+         1,
+         0,
+         1},
+        {"touch all three doors round the ring", 13, {{15, 1}, {15, 7}, {5, 7}, {5, 5}, {3, 5}}, 1, 2, 1},
+        {"turned doors push up and down",
+         14,
+         {{9, 7}, {9, 3}, {1, 3}, {1, 1}, {13, 1}, {13, 7}, {17, 7}, {17, 1}},
+         2,
+         1,
+         1},
     };
     for (const Run& r : runs) {
-        SCOPED_TRACE(r.scene);
-        auto game = play(r.scene, r.script, 420);
+        SCOPED_TRACE(r.what);
+        auto game = fly(r.scene, r.route);
         EXPECT_TRUE(panel(*game, "Win"));
         EXPECT_FALSE(panel(*game, "Lose"));
         EXPECT_EQ(Levels::level, 2);
@@ -72,17 +199,57 @@ TEST(PlayerLevels, ScriptedRunsWinEveryDemoLevel) {
         EXPECT_EQ(ShopQuest::GreenCollision, r.green);
         EXPECT_EQ(ShopQuest::RedCollision, r.red);
         EXPECT_EQ(game->prefs().getInt("greenCollision", 0), r.green);
+        EXPECT_EQ(game->prefs().getInt("redCollision", 0), r.red);
     }
 }
 
-TEST(PlayerLevels, ASecondGreenDoorWhileGreenLosesTheLevel) {
-    auto game = play(11, "0 joystick 1 0\n", 300);
-    EXPECT_TRUE(panel(*game, "Lose"));
-    EXPECT_FALSE(panel(*game, "Win"));
-    EXPECT_EQ(game->world().findWithTag("Player"), nullptr);
-    EXPECT_EQ(Force::color, 1.0f);
-    EXPECT_EQ(ShopQuest::GreenCollision, 2);
-    EXPECT_EQ(Levels::level, 1);
+TEST(PlayerLevels, ColourLosesTheLevel) {
+    struct Run {
+        const char* what;
+        int scene;
+        std::vector<Cell> route;
+        float color;
+        int green, red;
+    };
+    const Run runs[] = {
+        {"the short way: a second green door while green", 11, {{13, 7}, {13, 3}, {9, 3}, {9, 1}}, 1, 2, 0},
+        {"no pill: the red door makes the character red, and red dies at the red exit",
+         12,
+         {{11, 1}, {11, 3}, {13, 3}, {13, 7}, {17, 7}, {17, 5}, {15, 5}, {15, 1}, {13, 1}},
+         2,
+         0,
+         1},
+    };
+    for (const Run& r : runs) {
+        SCOPED_TRACE(r.what);
+        auto game = fly(r.scene, r.route);
+        EXPECT_TRUE(panel(*game, "Lose"));
+        EXPECT_FALSE(panel(*game, "Win"));
+        EXPECT_EQ(game->world().findWithTag("Player"), nullptr);
+        EXPECT_EQ(Force::color, r.color);
+        EXPECT_EQ(ShopQuest::GreenCollision, r.green);
+        EXPECT_EQ(ShopQuest::RedCollision, r.red);
+        EXPECT_EQ(Levels::level, 1);
+    }
+}
+
+// The character of the real template: the pickup and door sounds follow the sound setting.
+TEST(PlayerLevels, PickupAndDoorSoundsPlayOnlyWithSoundOn) {
+    for (int soundOn : {1, 0}) {
+        SCOPED_TRACE(soundOn);
+        auto game = std::make_unique<HeadlessGame>(HeadlessGame::Options{});
+        TurnMusic::soundOn = soundOn;
+        ASSERT_TRUE(game->loadScene(12));  // level 4: a pill and a red door
+        game->run(1);
+        tint::World& world = game->world();
+        tint::GameObject* character = world.findWithTag("Player");
+        character->getComponent<Player>()->onTriggerEnter(*world.findWithTag("Tabletka"));
+        character->getComponent<Force>()->onTriggerEnter(*world.findWithTag("Red Door"));
+        for (const char* sound : {"PickupSound", "DoorSound"})
+            EXPECT_EQ(character->findChild(sound)->getComponent<tint::AudioSource>()->isPlaying(),
+                      soundOn == 1)
+                << sound;
+    }
 }
 
 TEST(PlayerLevels, SteeringEasesTowardsTheJoystickAndBackToRest) {
@@ -111,6 +278,53 @@ TEST(PlayerLevels, SteeringEasesTowardsTheJoystickAndBackToRest) {
     // Released: it slows down with the same smoothing, not at once.
     EXPECT_GT(seen[21 + first].x, 0.5f);
     EXPECT_LT(seen[39].x, 0.05f);
+}
+
+TEST(PlayerLevels, SteeringStandsAsideForFreezesPushesAndAFrozenGame) {
+    auto game = std::make_unique<HeadlessGame>(HeadlessGame::Options{});
+    ASSERT_TRUE(game->loadSceneFile(std::string(TINT_FIXTURES) + "/player_open.level"));
+    InputScript input = InputScript::parse("0 joystick 1 0\n", "test");
+    tint::GameObject* character = game->world().findWithTag("Player");
+    auto* body = character->getComponent<tint::Rigidbody2D>();
+    auto* moving = character->getComponent<Moving>();
+    character->getComponent<Force>()->accelerate = 0;  // a push that adds nothing shows what steering does
+    game->run(20, &input);
+    ASSERT_GT(body->velocity().x, 4.0f);
+
+    // A push in force (and a value that is no push at all): the joystick is ignored and the
+    // velocity left alone.
+    for (int move : {3, 1}) {
+        SCOPED_TRACE(move);
+        Force::move = move;
+        body->setVelocity({1, 0});
+        game->run(5, &input);
+        EXPECT_EQ(body->velocity(), (tint::Vec2{1, 0}));
+        EXPECT_EQ(moving->speed, move == 1 ? 0.0f : 4.3f);
+        EXPECT_EQ(moving->smoothVal, move == 1 ? 0.0f : 0.08f);
+    }
+    // Back to none: steering resumes from the body's velocity, it does not restart from rest.
+    Force::move = 0;
+    body->setVelocity({1, 0});
+    game->run(1, &input);
+    EXPECT_GT(body->velocity().x, 1.0f);
+    EXPECT_LT(body->velocity().x, 2.5f);
+    EXPECT_EQ(moving->smoothVal, 0.08f);
+
+    // A frozen game changes nothing.
+    game->world().time().setTimeScale(0);
+    tint::Vec2 frozen = body->velocity();
+    game->run(10, &input);
+    EXPECT_EQ(body->velocity(), frozen);
+    game->world().time().setTimeScale(1);
+
+    // Frozen steering with the joystick still held: it eases to rest and stays there.
+    moving->canMove = 0;
+    game->run(10, &input);
+    EXPECT_GT(body->velocity().x, 0.0f);
+    EXPECT_LT(body->velocity().x, 0.5f);
+    game->run(30, &input);
+    EXPECT_NEAR(body->velocity().x, 0, 1e-3);
+    EXPECT_EQ(moving->horozontal, 1.0f);
 }
 
 TEST(PlayerLevels, APortalJumpLandsOnThePartnerAndDoesNotJumpBack) {

@@ -63,25 +63,40 @@ TEST_F(Sequences, HarderThreeCountsTheAdvertTwiceAndStoresTheFirstRaiseOnly) {
 
 TEST_F(Sequences, HarderPanelChoiceFollowsTheInverseFormula) {
     struct Case {
-        int replay, frontier, level;
+        int series, replay, frontier, level;
         const char* panel;
     };
-    // Scene 171 is harder-1 level 3.
+    // Level 3 of each series: scenes 171, 198 and 225.
     const Case cases[] = {
-        {1, 5, 15, "WinNext"}, {1, 5, 14, "Win"},
-        {1, 3, 15, "Win"},     {0, 3, 15, "WinNext"},  // the win made the frontier 4; 15 / 5 + 1 = 4 opens it
-        {0, 3, 14, "Win"},
+        {1, 1, 5, 15, "WinNext"},
+        {1, 1, 5, 14, "Win"},
+        {1, 1, 3, 15, "Win"},
+        {1, 0, 3, 15, "WinNext"},  // the win made the frontier 4; 15 / 5 + 1 = 4 opens it
+        {1, 0, 3, 14, "Win"},
+        {2, 1, 5, 15, "WinNext"},  // the pink monster, not the win, counts series 2
+        {2, 0, 5, 20, "WinNext"},
+        {2, 0, 5, 19, "Win"},
+        {3, 1, 4, 15, "WinNext"},
+        {3, 1, 4, 10, "Win"},
+        {3, 0, 3, 15, "WinNext"},
+        {3, 0, 2, 15, "Win"},  // the win made the frontier 3, and 3 < 3 fails
     };
+    int (*const frontiers[])() = {[] { return 0; }, [] { return LevelChooserHarder1::LevelHarder1; },
+                                  [] { return LevelChooserHarder2::LevelHarder2; },
+                                  [] { return LevelChooserHarder3::LevelHarder3; }};
     for (const Case& c : cases) {
-        load();
-        SCOPED_TRACE(std::to_string(c.replay) + " " + std::to_string(c.frontier) + " " +
-                     std::to_string(c.level));
-        LevelChooserHarder1::LevelHarder1 = c.frontier;
+        load("player_rules.json", 168 + (c.series - 1) * 27 + 3);
+        SCOPED_TRACE(std::to_string(c.series) + ": " + std::to_string(c.replay) + " " +
+                     std::to_string(c.frontier) + " " + std::to_string(c.level));
+        LevelChooserHarder1::LevelHarder1 = c.series == 1 ? c.frontier : 1;
+        LevelChooserHarder2::LevelHarder2 = c.series == 2 ? c.frontier : 1;
+        LevelChooserHarder3::LevelHarder3 = c.series == 3 ? c.frontier : 1;
         Levels::level = c.level;
-        startIn(1);
+        startIn(c.series);
         winAt(c.replay);
         seconds(0.55);
         EXPECT_EQ(player->harderLevel(), 3);
+        EXPECT_EQ(frontiers[c.series](), c.frontier + (c.replay == 0 && c.series != 2 ? 1 : 0));
         EXPECT_TRUE(panelOpen(c.panel));
         EXPECT_FALSE(panelOpen(std::string(c.panel) == "Win" ? "WinNext" : "Win"));
     }
