@@ -12,6 +12,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/WavInfo.h"
 #include "platform/headless/HeadlessGame.h"
+#include "tests/ui_probe.h"
 
 using namespace tint;
 
@@ -169,5 +170,39 @@ TEST(AudioSystem, PausedInTheBackgroundAndResumedOnReturn) {
     EXPECT_EQ(pausedChannels(), 0);
     EXPECT_EQ(Mix_Playing(-1), 1);  // the music only
     EXPECT_TRUE(s.source->isPlaying());
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+// Missing and broken files on a real (dummy) device: silence, one line naming the sound, no harm.
+TEST(AudioSystem, MissingOrBrokenClipsStaySilent) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    namespace fs = std::filesystem;
+    fs::path assets = fs::temp_directory_path() / ("tint_audio_assets_" + std::to_string(getpid()));
+    fs::create_directories(assets / "sounds");
+    const char garbage[] = "RIFF\x04\0\0\0WAVEjunkjunk";
+    std::ofstream(assets / "sounds" / "garbage.wav", std::ios::binary).write(garbage, sizeof garbage - 1);
+    std::ofstream(assets / "sounds" / "empty.wav", std::ios::binary) << "";
+    {
+        HeadlessGame::Options options;
+        options.assets = assets;
+        HeadlessGame game(options);
+        ASSERT_TRUE(game.world().service<AudioSystem>()->openDevice());
+        for (const char* clip : {"no_such_sound", "garbage", "empty"}) {
+            SCOPED_TRACE(clip);
+            LogCapture log;
+            GameObject& o = game.world().createObject(clip);
+            auto& source = o.addComponent<AudioSource>();
+            source.clip = {clip};
+            source.loop = true;
+            source.play();
+            source.play();
+            game.run(2);
+            EXPECT_FALSE(source.isPlaying());
+            EXPECT_EQ(Mix_Playing(-1), 0);
+            ASSERT_FALSE(log.lines.empty());
+            for (auto& line : log.lines) EXPECT_NE(line.find(clip), std::string::npos) << line;
+        }
+    }
+    fs::remove_all(assets);
     unsetenv("SDL_AUDIODRIVER");
 }
