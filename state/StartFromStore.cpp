@@ -1,0 +1,27 @@
+// Every world starts from the stored game state, not only the start scene. A run that begins on
+// another scene (--scene, --scene-file) would otherwise play on defaults and its pause and quit
+// saves would write those defaults over the player's progress.
+#include "ads/AdsManager.h"
+#include "platform/core/World.h"
+#include "platform/core/WorldSetup.h"
+#include "platform/prefs/PrefStore.h"
+#include "settings/TurnMusic.h"
+#include "state/Load.h"
+
+namespace {
+
+void loadIfStored(const tint::PrefStore& prefs, const char* key, int& into) {
+    if (prefs.hasKey(key)) into = prefs.getInt(key);
+}
+
+[[maybe_unused]] const bool registered = tint::WorldSetup::add([](tint::World& world) {
+    const tint::PrefStore& prefs = world.prefs();
+    Load::loadStored(prefs);
+    // Keys whose own readers sit in the music and advert objects, which the full saves also write.
+    loadIfStored(prefs, "musicOn", TurnMusic::musicOn);
+    loadIfStored(prefs, "soundOn", TurnMusic::soundOn);
+    loadIfStored(prefs, "levelAd", AdsManager::LevelAd);
+    loadIfStored(prefs, "deathAd", AdsManager::deathAd);
+});
+
+}  // namespace

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "flow/Levels.h"
+#include "platform/headless/HeadlessGame.h"
+#include "platform/prefs/PrefStore.h"
+#include "settings/TextFont.h"
+#include "settings/TurnMusic.h"
+
+using namespace tint;
+
+// A run that starts on a level instead of the start scene must keep the player's progress.
+TEST(StartFromStore, ARunStartedOnAnotherSceneKeepsTheStoredProgress) {
+    auto file = std::filesystem::temp_directory_path() / "tint-start-from-store.json";
+    std::filesystem::remove(file);
+    std::ofstream(file)
+        << R"({"first": 1, "reset": 1, "level": 50, "language": 1, "musicOn": 0, "levelAd": 3})";
+    {
+        HeadlessGame::Options options;
+        options.prefsFile = file;
+        HeadlessGame game(options);
+        EXPECT_EQ(Levels::level, 50);
+        EXPECT_EQ(TextFont::language, 1);
+        EXPECT_EQ(TurnMusic::musicOn, 0);
+        ASSERT_TRUE(game.loadSceneFile(std::string(TINT_FIXTURES) + "/core_plain.json"));
+        game.run(5);
+        game.world().appPause();
+        game.quit();
+    }
+    auto store = PrefStore::open(file);
+    EXPECT_EQ(store->getInt("level"), 50);
+    EXPECT_EQ(store->getInt("language"), 1);
+    EXPECT_EQ(store->getInt("musicOn"), 0);
+    EXPECT_EQ(store->getInt("levelAd"), 3);
+    EXPECT_EQ(store->getInt("first"), 1);
+}
