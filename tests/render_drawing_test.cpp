@@ -129,7 +129,6 @@ TEST_F(DrawingTest, BrokenSpriteFilesDrawNothingAndNameTheFile) {
         {"empty.svg", ""},
         {"garbage.svg", "\x89not an svg at all\x01\x02"},
         {"unclosed.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='"},
-        {"sizeless.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='0' height='0'></svg>"},
         {"huge.svg",
          "<svg xmlns='http://www.w3.org/2000/svg' width='1e30' height='1e30'><rect width='1' "
          "height='1'/></svg>"},

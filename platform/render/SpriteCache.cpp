@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 
@@ -11,6 +14,25 @@ namespace tint {
 namespace {
 constexpr int kMinBucket = 32;
 constexpr int kMaxBucket = 2048;
+
+// SDL_image keeps (leaks) its parse of a file that holds no picture, so such files stop here.
+SDL_Surface* rasterise(const std::filesystem::path& file, int width, std::string& problem) {
+    std::ifstream in(file, std::ios::binary);
+    std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.eof()) {
+        problem = "cannot read " + file.string();
+        return nullptr;
+    }
+    if (svg.find("<svg") == std::string::npos) {
+        problem = file.string() + " is not an SVG picture";
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!surface) problem = "cannot load " + file.string() + ": " + IMG_GetError();
+    return surface;
+}
 }  // namespace
 
 SpriteCache::~SpriteCache() {
@@ -36,17 +58,16 @@ SDL_Texture* SpriteCache::load(const std::string& name, int bucket, bool& vector
         return nullptr;
     }
     vector = file->extension() == ".svg";
+    std::string problem;
     SDL_Surface* surface = nullptr;
     if (vector) {
-        if (SDL_RWops* rw = SDL_RWFromFile(file->string().c_str(), "rb")) {
-            surface = IMG_LoadSizedSVG_RW(rw, bucket, 0);
-            SDL_RWclose(rw);
-        }
+        surface = rasterise(*file, bucket, problem);
     } else {
         surface = IMG_Load(file->string().c_str());
+        if (!surface) problem = "cannot load " + file->string() + ": " + IMG_GetError();
     }
     if (!surface) {
-        reportOnce(name, std::string("cannot load ") + file->string() + ": " + IMG_GetError());
+        reportOnce(name, problem);
         return nullptr;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);

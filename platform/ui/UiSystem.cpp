@@ -56,11 +56,11 @@ void UiSystem::beginFrame(World& world) {
 
 void UiSystem::beginPress(World& world, Vec2 at, Vec2 screen) {
     releaseCapture();
-    auto canvases = UiLayout::canvases(world);
-    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+    UiLayout::canvases(world, canvases_);
+    for (auto canvas = canvases_.rbegin(); canvas != canvases_.rend(); ++canvas) {
         if (!CanvasInput::accepts((*canvas)->gameObject())) continue;
-        auto elements = UiLayout::elements(**canvas, screen);
-        for (auto e = elements.rbegin(); e != elements.rend(); ++e) {
+        UiLayout::elements(**canvas, screen, elements_);
+        for (auto e = elements_.rbegin(); e != elements_.rend(); ++e) {
             if (!e->box.contains(at) || !catchesTouches(*e->object)) continue;
             // The touch goes to the nearest control at or above what was hit.
             for (GameObject* o = e->object; o; o = o->parent()) {

@@ -5,13 +5,14 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Service.h"
+#include "platform/ui/UiLayout.h"
 
 namespace tint {
 
 class Button;
+class Canvas;
 class Joystick;
 class Scrollbar;
-struct UiBox;
 
 // Touches and clicks on the UI, and the keyboard and gamepad on the joystick. Runs at the start
 // of every frame, headless too, so the game reads this frame's joystick in its hooks.
@@ -32,6 +33,9 @@ class UiSystem : public Service {
     Ref<Scrollbar> scrollbar_;
     Ref<Joystick> joystick_;
     std::vector<Ref<Joystick>> joysticks_;
+    // Kept between presses, so a tap allocates nothing once they have grown.
+    std::vector<Canvas*> canvases_;
+    std::vector<UiLayout::Element> elements_;
 };
 
 }  // namespace tint
