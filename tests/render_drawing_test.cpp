@@ -94,6 +94,14 @@ TEST_F(DrawingTest, HigherOrderDrawsOnTopThenLaterObjects) {
     EXPECT_EQ(at(96, 54), 0xff0000u);
 }
 
+TEST_F(DrawingTest, AnSvgSpriteDraws) {
+    std::ofstream(assets / "sprites" / "block.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16"><rect width="16" height="16" fill="#ffffff"/></svg>)";
+    auto& block = square("Block", {}, {0, 1, 0, 1});
+    block.sprite = {"block"};
+    EXPECT_EQ(at(96, 54), 0x00ff00u);
+}
+
 TEST_F(DrawingTest, TheCameraMapsWorldUnitsToPixels) {
     square("Right", {4.8f, 2.7f, 0}, {0, 1, 0, 1});
     EXPECT_EQ(at(144, 27), 0x00ff00u);

@@ -18,8 +18,13 @@ constexpr int kMaxBucket = 2048;
 // SDL_image keeps (leaks) its parse of a file that holds no picture, so such files stop here.
 SDL_Surface* rasterise(const std::filesystem::path& file, int width, std::string& problem) {
     std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        problem = "cannot read " + file.string();
+        return nullptr;
+    }
+    // Reading through the stream buffer never sets the stream's end-of-file flag; ask the buffer.
     std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.eof()) {
+    if (in.bad()) {
         problem = "cannot read " + file.string();
         return nullptr;
     }
