@@ -31,4 +31,19 @@ void show(tint::Component& button, const tint::SpriteRef& look) {
     if (auto* image = button.getComponent<tint::Image>()) image->sprite = look;
 }
 
+void showHarder(tint::Component& button, int whatLevel, int frontier, const tint::SpriteRef& classic,
+                const tint::SpriteRef& comleted, const tint::SpriteRef& current) {
+    switch (harderLook(whatLevel, frontier)) {
+        case Look::Completed:
+            show(button, comleted);
+            break;
+        case Look::Current:
+            show(button, current);
+            break;
+        case Look::Locked:
+            show(button, classic);
+            break;
+    }
+}
+
 }  // namespace LevelButton

@@ -15,17 +15,7 @@ TINT_COMPONENT(LevelChooserHarder1) {
 }
 
 void LevelChooserHarder1::onFirstFrame() {
-    switch (LevelButton::harderLook(WhatLevel, LevelHarder1)) {
-        case LevelButton::Look::Completed:
-            LevelButton::show(*this, comleted);
-            break;
-        case LevelButton::Look::Current:
-            LevelButton::show(*this, current);
-            break;
-        case LevelButton::Look::Locked:
-            LevelButton::show(*this, classic);
-            break;
-    }
+    LevelButton::showHarder(*this, WhatLevel, LevelHarder1, classic, comleted, current);
 }
 
 void LevelChooserHarder1::GoLevel() {

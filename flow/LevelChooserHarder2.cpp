@@ -15,17 +15,7 @@ TINT_COMPONENT(LevelChooserHarder2) {
 }
 
 void LevelChooserHarder2::onFirstFrame() {
-    switch (LevelButton::harderLook(WhatLevel, LevelHarder2)) {
-        case LevelButton::Look::Completed:
-            LevelButton::show(*this, comleted);
-            break;
-        case LevelButton::Look::Current:
-            LevelButton::show(*this, current);
-            break;
-        case LevelButton::Look::Locked:
-            LevelButton::show(*this, classic);
-            break;
-    }
+    LevelButton::showHarder(*this, WhatLevel, LevelHarder2, classic, comleted, current);
 }
 
 void LevelChooserHarder2::GoLevel() {

@@ -15,17 +15,7 @@ TINT_COMPONENT(LevelChooserHarder3) {
 }
 
 void LevelChooserHarder3::onFirstFrame() {
-    switch (LevelButton::harderLook(WhatLevel, LevelHarder3)) {
-        case LevelButton::Look::Completed:
-            LevelButton::show(*this, comleted);
-            break;
-        case LevelButton::Look::Current:
-            LevelButton::show(*this, current);
-            break;
-        case LevelButton::Look::Locked:
-            LevelButton::show(*this, classic);
-            break;
-    }
+    LevelButton::showHarder(*this, WhatLevel, LevelHarder3, classic, comleted, current);
 }
 
 void LevelChooserHarder3::GoLevel() {
