@@ -187,66 +187,41 @@ tint::Routine FollowPath::waitingPortalBlue1() {
 }
 
 tint::Routine FollowPath::waitingPortalBlue2() {
-    if (IgnoreBlue != 0) {
-        --IgnoreBlue;
-        co_return;
-    }
-    saveSpeed = speed;
-    IgnoreBlue = -5;
-    speed = 0;
-    co_await tint::wait(0.8);
-    comeOut(blue1.get());
-    portalBlueUsed = 1;
+    return ghostJump(IgnoreBlue, portalBlueUsed, blue1, true, true);
 }
 
 // Green portal 1 does not count its ignore counter down: only portal 2 contacts do.
 tint::Routine FollowPath::waitingPortalGreen1() {
-    if (IgnoreGreen != 0) co_return;
-    saveSpeed = speed;
-    IgnoreGreen = -5;
-    portalGreenUsed = 1;
-    speed = 0;
-    co_await tint::wait(0.8);
-    comeOut(green2.get());
+    return ghostJump(IgnoreGreen, portalGreenUsed, green2, false, false);
 }
 
 tint::Routine FollowPath::waitingPortalGreen2() {
-    if (IgnoreGreen != 0) {
-        --IgnoreGreen;
-        co_return;
-    }
-    saveSpeed = speed;
-    IgnoreGreen = -5;
-    portalGreenUsed = 1;
-    speed = 0;
-    co_await tint::wait(0.8);
-    comeOut(green1.get());
+    return ghostJump(IgnoreGreen, portalGreenUsed, green1, true, false);
 }
 
 tint::Routine FollowPath::waitingPortalRed1() {
-    if (IgnoreRed != 0) {
-        --IgnoreRed;
-        co_return;
-    }
-    saveSpeed = speed;
-    portalRedUsed = 1;
-    IgnoreRed = -5;
-    speed = 0;
-    co_await tint::wait(0.8);
-    comeOut(red2.get());
+    return ghostJump(IgnoreRed, portalRedUsed, red2, true, false);
 }
 
 tint::Routine FollowPath::waitingPortalRed2() {
-    if (IgnoreRed != 0) {
-        --IgnoreRed;
+    return ghostJump(IgnoreRed, portalRedUsed, red1, true, false);
+}
+
+// The jump the ghost portals share: a contact while the colour's counter is not 0 is ignored (and
+// counted down, for most ends); otherwise stand 0.8 s, then come out at the partner.
+tint::Routine FollowPath::ghostJump(int& ignore, int& used, tint::Ref<tint::GameObject> partner,
+                                    bool countsDown, bool usedOnArrival) {
+    if (ignore != 0) {
+        if (countsDown) --ignore;
         co_return;
     }
     saveSpeed = speed;
-    portalRedUsed = 1;
-    IgnoreRed = -5;
+    ignore = -5;
+    if (!usedOnArrival) used = 1;
     speed = 0;
     co_await tint::wait(0.8);
-    comeOut(red1.get());
+    comeOut(partner.get());
+    if (usedOnArrival) used = 1;
 }
 
 // The pink monster's keys and end, and the guide's.

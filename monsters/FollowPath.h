@@ -83,6 +83,8 @@ class FollowPath : public tint::Component {
     void setAnim(int can);
     // The shared step after every ghost-portal wait: speed back, next point, out at the partner.
     void comeOut(tint::GameObject* partner);
+    tint::Routine ghostJump(int& ignore, int& used, tint::Ref<tint::GameObject> partner, bool countsDown,
+                            bool usedOnArrival);
 
     float saveSpeed = 0;
     int portalBlueUsed = 0;
