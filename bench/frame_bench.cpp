@@ -69,11 +69,8 @@ std::filesystem::path writeScene(int objects) {
     return file;
 }
 
-void BM_Frame(benchmark::State& state) {
-    int objects = static_cast<int>(state.range(0));
-    tint::HeadlessGame game({});
-    game.loadSceneFile(writeScene(objects));
-    game.run(120);  // settle: first frames, routines started
+// Times settled frames and counts the heap allocations they make.
+void measureFrames(benchmark::State& state, tint::HeadlessGame& game) {
     long before = allocations.load();
     long frames = 0;
     for (auto _ : state) {
@@ -82,6 +79,14 @@ void BM_Frame(benchmark::State& state) {
     }
     state.counters["allocs/frame"] =
         static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+}
+
+void BM_Frame(benchmark::State& state) {
+    int objects = static_cast<int>(state.range(0));
+    tint::HeadlessGame game({});
+    game.loadSceneFile(writeScene(objects));
+    game.run(120);  // settle: first frames, routines started
+    measureFrames(state, game);
     state.counters["routines"] = static_cast<double>(game.world().scheduler().count());
 }
 BENCHMARK(BM_Frame)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -96,14 +101,7 @@ void BM_LevelFrame(benchmark::State& state) {
     game.world().input().setAxes({0.3f, 0.2f});
     game.world().input().setAxesOverride(true);
     game.run(120);
-    long before = allocations.load();
-    long frames = 0;
-    for (auto _ : state) {
-        game.world().frame(tint::HeadlessGame::kFrameSeconds);
-        ++frames;
-    }
-    state.counters["allocs/frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+    measureFrames(state, game);
     state.counters["objects"] = static_cast<double>(game.world().objects().size());
 }
 BENCHMARK(BM_LevelFrame)->Arg(9)->Arg(35)->Unit(benchmark::kMicrosecond);
