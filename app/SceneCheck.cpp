@@ -6,7 +6,7 @@
 namespace tint {
 
 namespace {
-bool checkEntry(HeadlessGame& game, const SceneManager::Entry& e) {
+bool checkEntry(HeadlessGame& game, const BuildList::Entry& e) {
     std::filesystem::path file = game.world().assets().file(e.file.string());
     if (!game.loadSceneFile(file)) return false;
     game.run(2);  // first frames: set-up hooks run and may complain

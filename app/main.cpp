@@ -12,7 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/StopSignal.h"
 #include "platform/headless/HeadlessGame.h"
-#include "platform/render/WindowGame.h"
+#include "platform/sdl/WindowGame.h"
 
 using namespace tint;
 

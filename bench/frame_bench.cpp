@@ -12,7 +12,7 @@
 #include <new>
 
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/headless/HeadlessGame.h"
 
 namespace bench {
@@ -39,10 +39,10 @@ class BenchSpinner : public tint::Component {
     int ticks = 0;
     void onFirstFrame() override { startRoutine(pulse()); }
     void onFrame() override {
-        tint::Vec3 e = transform().localEulerAngles();
-        e.z += speed * world().time().deltaTime();
-        transform().setLocalEulerAngles(e);
-        if (world().findWithTag("Player")) ++ticks;
+        tint::Vec3 e = transform().localAngles();
+        e.z += speed * world().time().frameSeconds();
+        transform().setLocalAngles(e);
+        if (world().firstTagged("Player")) ++ticks;
     }
     tint::Routine pulse() {
         for (;;) {

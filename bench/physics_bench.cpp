@@ -7,30 +7,30 @@
 #include <cmath>
 
 #include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessGame.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/BoxShape.h"
+#include "platform/physics/CircleShape.h"
 #include "platform/physics/PhysicsSystem.h"
-#include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/PhysicsBody.h"
 
 namespace bench {
 extern std::atomic<long> allocations;
 }
 
 namespace {
-using tint::GameObject;
+using tint::SceneObject;
 using tint::Vec2;
-using Type = tint::Rigidbody2D::BodyType;
+using Type = tint::PhysicsBody::Motion;
 
 // Counts the hooks, so the trigger pairs have somebody to tell.
 class BenchContacts : public tint::Component {
   public:
     long hooks = 0;
-    void onTriggerEnter(GameObject&) override { ++hooks; }
-    void onTriggerStay(GameObject&) override { ++hooks; }
-    void onTriggerExit(GameObject&) override { ++hooks; }
+    void onTriggerEnter(SceneObject&) override { ++hooks; }
+    void onTriggerStay(SceneObject&) override { ++hooks; }
+    void onTriggerExit(SceneObject&) override { ++hooks; }
 };
 
 // Walks a circle by setting its position every step, as path followers do.
@@ -51,25 +51,25 @@ class BenchSteering : public tint::Component {
     float phase = 0;
     void onPhysicsStep() override {
         phase += 0.03f;
-        if (auto* rb = getComponent<tint::Rigidbody2D>()) rb->setVelocity({4.3f * std::cos(phase), 0.5f});
+        if (auto* rb = find<tint::PhysicsBody>()) rb->setVelocity({4.3f * std::cos(phase), 0.5f});
     }
 };
 
-GameObject& object(tint::World& w, const char* name, Vec2 at) {
-    GameObject& o = w.createObject(name);
+SceneObject& object(tint::World& w, const char* name, Vec2 at) {
+    SceneObject& o = w.createObject(name);
     o.transform().setPosition({at.x, at.y, 0});
-    o.addComponent<BenchContacts>();
+    o.add<BenchContacts>();
     return o;
 }
 
-void box(GameObject& o, Vec2 size, bool trigger) {
-    auto& c = o.addComponent<tint::BoxCollider2D>();
+void box(SceneObject& o, Vec2 size, bool trigger) {
+    auto& c = o.add<tint::BoxShape>();
     c.setSize(size);
     c.setTrigger(trigger);
 }
 
-void circle(GameObject& o, float radius, bool trigger) {
-    auto& c = o.addComponent<tint::CircleCollider2D>();
+void circle(SceneObject& o, float radius, bool trigger) {
+    auto& c = o.add<tint::CircleShape>();
     c.setRadius(radius);
     c.setTrigger(trigger);
 }
@@ -86,18 +86,18 @@ void buildMaze(tint::World& w, int walls) {
     }
     for (int i = 0; i < 30; ++i) box(object(w, "Key", {-19.f + i, -19.f}), {0.6f, 0.6f}, true);
     for (int i = 0; i < 6; ++i) {
-        GameObject& m = object(w, "Follower", {-15.f + 5 * i, -16.f});
-        m.addComponent<tint::Rigidbody2D>().bodyType = Type::Kinematic;
+        SceneObject& m = object(w, "Follower", {-15.f + 5 * i, -16.f});
+        m.add<tint::PhysicsBody>().motion = Type::Driven;
         circle(m, 0.35f, true);
-        auto& walk = m.addComponent<BenchCircler>();
+        auto& walk = m.add<BenchCircler>();
         walk.centre = {-15.f + 5 * i, -16.f};
         walk.phase = static_cast<float>(i);
     }
-    GameObject& hero = object(w, "Hero", {0, -19});
-    hero.addComponent<tint::Rigidbody2D>();
+    SceneObject& hero = object(w, "Hero", {0, -19});
+    hero.add<tint::PhysicsBody>();
     circle(hero, 0.3f, false);
     circle(hero, 0.34f, true);
-    hero.addComponent<BenchSteering>();
+    hero.add<BenchSteering>();
 }
 
 void BM_PhysicsStep(benchmark::State& state) {

@@ -9,8 +9,8 @@
 
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessGame.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/ScreenSize.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/view/ScreenSize.h"
 
 namespace bench {
 extern std::atomic<long> allocations;

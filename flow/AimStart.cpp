@@ -5,7 +5,7 @@
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
-#include "platform/render/Camera.h"
+#include "platform/view/Camera.h"
 
 TINT_CLASS_VARIABLE(AimStart, firstTime);
 
@@ -34,14 +34,14 @@ float AimStart::bannerSeconds(int level) {
 void AimStart::onFirstFrame() {
     if (Levels::level < 15) return;
     if (auto* camera = tint::Camera::main(world()))
-        if (auto* aim = camera->gameObject().getComponent<Aim>()) whatMode = aim->WhatModeStart;
+        if (auto* aim = camera->object().find<Aim>()) whatMode = aim->WhatModeStart;
     if (firstTime != 0) return;
-    if (tint::GameObject* picture = pictureFor(whatMode)) picture->setActive(true);
+    if (tint::SceneObject* picture = pictureFor(whatMode)) picture->setActive(true);
     startRoutine(banner());
     firstTime = 1;
 }
 
-tint::GameObject* AimStart::pictureFor(int goal) const {
+tint::SceneObject* AimStart::pictureFor(int goal) const {
     switch (goal) {
         case 0:
             return exit.get();

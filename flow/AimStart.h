@@ -2,19 +2,19 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/render/Animator.h"
+#include "platform/view/Looks.h"
 
 // The goal banner shown when a level from 15 on is entered from a menu (not on a retry).
 class AimStart : public tint::Component {
   public:
     static inline int firstTime = 0;
 
-    tint::Ref<tint::Animator> anim;
-    tint::Ref<tint::GameObject> exit;
-    tint::Ref<tint::GameObject> sweets;
-    tint::Ref<tint::GameObject> doors;
-    tint::Ref<tint::GameObject> minions;
-    tint::Ref<tint::GameObject> walls;
+    tint::Ref<tint::Looks> anim;
+    tint::Ref<tint::SceneObject> exit;
+    tint::Ref<tint::SceneObject> sweets;
+    tint::Ref<tint::SceneObject> doors;
+    tint::Ref<tint::SceneObject> minions;
+    tint::Ref<tint::SceneObject> walls;
 
     void onFirstFrame() override;
 
@@ -23,7 +23,7 @@ class AimStart : public tint::Component {
 
   private:
     tint::Routine banner();
-    tint::GameObject* pictureFor(int goal) const;
+    tint::SceneObject* pictureFor(int goal) const;
 
     int whatMode = 0;
 };

@@ -4,9 +4,9 @@
 #include "platform/core/World.h"
 
 using tint::Component;
-using tint::GameObject;
+using tint::SceneObject;
 
-Component* componentNamed(const GameObject& object, std::string_view className) {
+Component* componentNamed(const SceneObject& object, std::string_view className) {
     for (auto& c : object.components())
         if (c->className() == className) return c.get();
     return nullptr;
@@ -17,7 +17,7 @@ bool callIfPresent(Component* target, const std::string& operation, int argument
     return tint::ComponentRegistry::invoke(*target, operation, argument);
 }
 
-bool callIfPresent(GameObject* object, std::string_view className, const std::string& operation,
+bool callIfPresent(SceneObject* object, std::string_view className, const std::string& operation,
                    int argument) {
     if (!object) return false;
     return callIfPresent(componentNamed(*object, className), operation, argument);
@@ -26,7 +26,7 @@ bool callIfPresent(GameObject* object, std::string_view className, const std::st
 bool callFirstInScene(tint::World& world, std::string_view className, const std::string& operation,
                       int argument) {
     for (auto& o : world.objects())
-        if (o->activeInHierarchy())
+        if (o->activeInTree())
             if (Component* c = componentNamed(*o, className)) return callIfPresent(c, operation, argument);
     return false;
 }

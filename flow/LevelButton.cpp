@@ -23,12 +23,12 @@ void harderGo(tint::Component& button, int series, int whatLevel) {
     if (!frontier || !harderUnlocked(whatLevel) || *frontier < whatLevel) return;
     LevelChooser::mode = whatLevel < *frontier ? 1 : 0;
     Levels::gamamode = series;
-    button.world().time().setTimeScale(1);
+    button.world().time().setGameSpeed(1);
     button.world().scenes().load(SceneList::harderScene(series, whatLevel));
 }
 
 void show(tint::Component& button, const tint::SpriteRef& look) {
-    if (auto* image = button.getComponent<tint::Image>()) image->sprite = look;
+    if (auto* image = button.find<tint::Image>()) image->sprite = look;
 }
 
 void showHarder(tint::Component& button, int whatLevel, int frontier, const tint::SpriteRef& classic,

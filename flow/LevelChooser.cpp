@@ -31,6 +31,6 @@ void LevelChooser::GoLevel() {
     const int frontier = Levels::level;
     if (frontier < WhatLevel) return;
     mode = WhatLevel < frontier ? 1 : 0;
-    world().time().setTimeScale(1);
+    world().time().setGameSpeed(1);
     world().scenes().load(SceneList::classicScene(WhatLevel));
 }

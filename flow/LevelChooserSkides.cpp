@@ -1,7 +1,7 @@
 #include "flow/LevelChooserSkides.h"
 
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 
 TINT_COMPONENT(LevelChooserSkides) {
     b.field("WhatSlide", &LevelChooserSkides::WhatSlide)

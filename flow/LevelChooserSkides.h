@@ -9,7 +9,7 @@
 class LevelChooserSkides : public tint::Component {
   public:
     int WhatSlide = 0;
-    std::vector<tint::Ref<tint::GameObject>> slides;
+    std::vector<tint::Ref<tint::SceneObject>> slides;
     int WhatMode = 0;  // 0: the 9-page classic menu, 1: a 3-page harder menu
 
     void onFirstFrame() override;

@@ -25,7 +25,7 @@ std::string LevelShow::randomCaption() {
 }
 
 void LevelShow::onCreate() {
-    text = getComponent<tint::Text>();
+    text = find<tint::Text>();
     if (!text) return;
     const int scene = world().scenes().activeIndex();
     // A harder level counts within its own series, not from the classic numbers.

@@ -23,7 +23,7 @@ void Levels::onCreate() {
 void Levels::GoToLevel() {
     if (level <= kAllWon) {
         world().scenes().load(SceneList::classicScene(level));
-        world().time().setTimeScale(1);
+        world().time().setGameSpeed(1);
         LevelChooser::mode = 0;
         AimStart::firstTime = 0;
         return;

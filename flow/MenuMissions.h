@@ -2,7 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/render/Animator.h"
+#include "platform/view/Looks.h"
 
 // The missions panel of the main menu: opens and closes, and starts missions mode.
 class MenuMissions : public tint::Component {
@@ -12,8 +12,8 @@ class MenuMissions : public tint::Component {
     static constexpr float kStageSeconds = 75.0f;
     static constexpr int kStageLives = 3;
 
-    tint::Ref<tint::Animator> anim;
-    tint::Ref<tint::GameObject> player;
+    tint::Ref<tint::Looks> anim;
+    tint::Ref<tint::SceneObject> player;
 
     void Show();
     void Go(int ignored);

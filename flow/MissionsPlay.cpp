@@ -7,7 +7,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
-#include "platform/render/Camera.h"
+#include "platform/view/Camera.h"
 
 TINT_CLASS_VARIABLE(MissionsPlay, lifes);
 TINT_CLASS_VARIABLE(MissionsPlay, etap);
@@ -21,7 +21,7 @@ TINT_COMPONENT(MissionsPlay) {
 
 namespace {
 
-void show(const tint::Ref<tint::GameObject>& o, bool on) {
+void show(const tint::Ref<tint::SceneObject>& o, bool on) {
     if (o) o->setActive(on);
 }
 
@@ -30,14 +30,14 @@ void show(const tint::Ref<tint::GameObject>& o, bool on) {
 void MissionsPlay::onCreate() {
     Levels::gamamode = SceneList::kMissionsMode;
     timeLeft = world().prefs().getFloat("timeLeft", 0);
-    world().time().setTimeScale(1);
+    world().time().setGameSpeed(1);
 }
 
 void MissionsPlay::onFirstFrame() {
     lifes = world().prefs().getInt("lives", 0);
-    life1 = world().findWithTag("Life1");
-    life2 = world().findWithTag("Life2");
-    life3 = world().findWithTag("Life3");
+    life1 = world().firstTagged("Life1");
+    life2 = world().firstTagged("Life2");
+    life3 = world().firstTagged("Life3");
     ChangeLives();
     if (lifes < 1) {
         show(life1, false);
@@ -48,8 +48,8 @@ void MissionsPlay::onFirstFrame() {
 }
 
 void MissionsPlay::onFrame() {
-    if (image) image->fillAmount = timeLeft / MenuMissions::kStageSeconds;
-    timeLeft -= world().time().deltaTime();
+    if (image) image->filled = timeLeft / MenuMissions::kStageSeconds;
+    timeLeft -= world().time().frameSeconds();
     world().prefs().setFloat("timeLeft", timeLeft);
     if (timeLeft < 0 && first == 0) {
         lifes = 0;
@@ -63,7 +63,7 @@ void MissionsPlay::onFrame() {
 void MissionsPlay::showFullLose() {
     MissionsPlay* owner = this;
     if (auto* camera = tint::Camera::main(world()))
-        if (auto* onCamera = camera->gameObject().getComponent<MissionsPlay>()) owner = onCamera;
+        if (auto* onCamera = camera->object().find<MissionsPlay>()) owner = onCamera;
     if (owner->FullLose) owner->FullLose->setActive(true);
 }
 

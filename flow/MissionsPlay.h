@@ -10,7 +10,7 @@ class MissionsPlay : public tint::Component {
     static inline int lifes = 3;
     static inline int etap = 0;
 
-    tint::Ref<tint::GameObject> FullLose;
+    tint::Ref<tint::SceneObject> FullLose;
     tint::Ref<tint::Image> image;
 
     void onCreate() override;
@@ -25,9 +25,9 @@ class MissionsPlay : public tint::Component {
   private:
     void showFullLose();
 
-    tint::Ref<tint::GameObject> life1;
-    tint::Ref<tint::GameObject> life2;
-    tint::Ref<tint::GameObject> life3;
+    tint::Ref<tint::SceneObject> life1;
+    tint::Ref<tint::SceneObject> life2;
+    tint::Ref<tint::SceneObject> life3;
     float timeLeft = 75;
     int first = 0;
 };

@@ -1,7 +1,7 @@
 #include "flow/PanelSwitch.h"
 
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 
 TINT_COMPONENT(PanelSwitch) {
     b.field("panel", &PanelSwitch::panel).op("Open", &PanelSwitch::Open).op("Close", &PanelSwitch::Close);

@@ -6,7 +6,7 @@
 // Opens and closes a panel object; animation events of a panel's looks call it.
 class PanelSwitch : public tint::Component {
   public:
-    tint::Ref<tint::GameObject> panel;
+    tint::Ref<tint::SceneObject> panel;
 
     void Open();
     void Close();

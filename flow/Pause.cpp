@@ -1,15 +1,15 @@
 #include "flow/Pause.h"
 
 #include "platform/core/ComponentRegistry.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/view/SpriteDisplay.h"
 #include "platform/ui/Image.h"
 
 TINT_COMPONENT(Pause) {}
 
 void Pause::onFirstFrame() {
-    if (auto* renderer = getComponent<tint::SpriteRenderer>())
+    if (auto* renderer = find<tint::SpriteDisplay>())
         ChangeAlpha(renderer->materialColor, static_cast<float>(alpha));
-    else if (auto* image = getComponent<tint::Image>())
+    else if (auto* image = find<tint::Image>())
         ChangeAlpha(image->color, static_cast<float>(alpha));
 }
 

@@ -12,7 +12,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
-#include "platform/render/Camera.h"
+#include "platform/view/Camera.h"
 #include "player/Player.h"
 #include "settings/TextFont.h"
 #include "settings/TurnMusic.h"
@@ -114,13 +114,13 @@ void Pause_Menu::onFirstFrame() {
     const int scene = world().scenes().activeIndex();
     if (scene >= SceneList::kFirstLevelScene) {
         // The panels are active when the scene starts so that they can be found here.
-        panelLose = world().findWithTag("Lose");
-        panelWin = world().findWithTag("Win");
-        panelPause = world().findWithTag("Pause");
+        panelLose = world().firstTagged("Lose");
+        panelWin = world().firstTagged("Win");
+        panelPause = world().firstTagged("Pause");
         for (auto* panel : {panelLose.get(), panelWin.get(), panelPause.get()})
             if (panel) panel->setActive(false);
         // Classic levels never open this panel, but it must not stay on screen there either.
-        panelWinNext = world().findWithTag("WinNext");
+        panelWinNext = world().firstTagged("WinNext");
         if (panelWinNext) panelWinNext->setActive(false);
         if (Levels::gamamode == 0) panelWinNext = nullptr;
     }
@@ -128,7 +128,7 @@ void Pause_Menu::onFirstFrame() {
         const int k = SceneList::harderNumber(Levels::gamamode, scene);
         LevelChooser::mode = (k == *frontier && Levels::level / 5 + 1 >= *frontier) ? 0 : 1;
     }
-    if (auto* camera = tint::Camera::main(world())) ad = camera->gameObject().getComponent<AdsManager>();
+    if (auto* camera = tint::Camera::main(world())) ad = camera->object().find<AdsManager>();
 }
 
 void Pause_Menu::onFrame() {
@@ -137,7 +137,7 @@ void Pause_Menu::onFrame() {
 }
 
 void Pause_Menu::countPlayTime() {
-    float t = ShopQuest::Time + world().time().deltaTime();
+    float t = ShopQuest::Time + world().time().frameSeconds();
     ShopQuest::Time = t;
     if (t >= 60.0f) {
         ShopQuest::Time = 0;
@@ -153,8 +153,8 @@ void Pause_Menu::pauseKey() {
     const tint::Input& input = world().input();
     if (!panelPause || !(input.keyPressed(tint::Key::Escape) || input.keyPressed(tint::Key::Back))) return;
     for (auto* panel : {panelWin.get(), panelWinNext.get(), panelLose.get()})
-        if (panel && panel->activeSelf()) return;
-    if (panelPause->activeSelf())
+        if (panel && panel->activeFlag()) return;
+    if (panelPause->activeFlag())
         PauseOf();
     else
         PauseOn();
@@ -162,17 +162,17 @@ void Pause_Menu::pauseKey() {
 
 void Pause_Menu::PauseOn() {
     if (panelPause) panelPause->setActive(true);
-    if (Levels::gamamode != SceneList::kMissionsMode) world().time().setTimeScale(0);
+    if (Levels::gamamode != SceneList::kMissionsMode) world().time().setGameSpeed(0);
 }
 
 void Pause_Menu::PauseOf() {
     if (panelPause) panelPause->setActive(false);
-    world().time().setTimeScale(1);
+    world().time().setGameSpeed(1);
 }
 
-void Pause_Menu::openWin(tint::GameObject* panel) {
+void Pause_Menu::openWin(tint::SceneObject* panel) {
     if (panel) panel->setActive(true);
-    world().time().setTimeScale(0);
+    world().time().setGameSpeed(0);
     drawStage();
 }
 
@@ -191,35 +191,35 @@ void Pause_Menu::Lose() {
 void Pause_Menu::ResetScene() {
     ++AdsManager::deathAd;
     world().scenes().load(world().scenes().activeName());
-    world().time().setTimeScale(1);
+    world().time().setGameSpeed(1);
 }
 
 void Pause_Menu::Menu(int SceneNumber) {
     AimStart::firstTime = 0;
-    callIfPresent(world().findWithTag("Menu Music"), "MenuMusic", "PlayMusic");
-    if (tint::GameObject* music = world().findWithTag("Game Music"))
-        if (auto* source = music->getComponent<tint::AudioSource>()) source->stop();
+    callIfPresent(world().firstTagged("Menu Music"), "MenuMusic", "PlayMusic");
+    if (tint::SceneObject* music = world().firstTagged("Game Music"))
+        if (auto* source = music->find<tint::SoundPlayer>()) source->stop();
     AdsManager::visible = 0;
     world().scenes().load(SceneNumber);
-    world().time().setTimeScale(1);
+    world().time().setGameSpeed(1);
 }
 
 void Pause_Menu::MenuMenu(int SceneNumber) {
     AdsManager::visible = 0;
     world().scenes().load(SceneNumber);
-    world().time().setTimeScale(1);
+    world().time().setGameSpeed(1);
     AimStart::firstTime = 0;
 }
 
 void Pause_Menu::MenuInfo(int SceneNumber) {
     AdsManager::visible = 0;
     world().scenes().load(SceneNumber);
-    world().time().setTimeScale(1);
+    world().time().setGameSpeed(1);
 }
 
 void Pause_Menu::MenuSpec(int SceneNumber) {
     world().scenes().load(SceneNumber);
-    world().time().setTimeScale(1);
+    world().time().setGameSpeed(1);
     AimStart::firstTime = 0;
 }
 
@@ -270,8 +270,8 @@ void Pause_Menu::AdForSkin() {
 }
 
 AdsManager* Pause_Menu::gameMusicAds() const {
-    tint::GameObject* music = world().findWithTag("Game Music");
-    return music ? music->getComponent<AdsManager>() : nullptr;
+    tint::SceneObject* music = world().firstTagged("Game Music");
+    return music ? music->find<AdsManager>() : nullptr;
 }
 
 void Pause_Menu::RewardedAd() {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ads/AdsManager.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundPlayer.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
@@ -19,9 +19,9 @@ class Pause_Menu : public tint::Component {
     tint::Ref<tint::Text> lang;
     tint::Ref<tint::Text> text;
     int Check = 0;
-    tint::Ref<tint::GameObject> circle;
-    tint::Ref<tint::AudioSource> WinSound;
-    tint::Ref<tint::AudioSource> LoseSound;
+    tint::Ref<tint::SceneObject> circle;
+    tint::Ref<tint::SoundPlayer> WinSound;
+    tint::Ref<tint::SoundPlayer> LoseSound;
     tint::Ref<tint::Text> etapText;
 
     void onCreate() override;
@@ -56,7 +56,7 @@ class Pause_Menu : public tint::Component {
     static void checkSkins();
 
   private:
-    void openWin(tint::GameObject* panel);
+    void openWin(tint::SceneObject* panel);
     void chooseLanguage(int language);
     void showBadge();
     void drawStage();
@@ -65,8 +65,8 @@ class Pause_Menu : public tint::Component {
     void skinAd(int whatAd);
     AdsManager* gameMusicAds() const;
 
-    tint::Ref<tint::GameObject> panelPause;
-    tint::Ref<tint::GameObject> panelWin;
-    tint::Ref<tint::GameObject> panelLose;
-    tint::Ref<tint::GameObject> panelWinNext;
+    tint::Ref<tint::SceneObject> panelPause;
+    tint::Ref<tint::SceneObject> panelWin;
+    tint::Ref<tint::SceneObject> panelLose;
+    tint::Ref<tint::SceneObject> panelWinNext;
 };

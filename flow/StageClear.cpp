@@ -4,7 +4,7 @@
 #include "flow/Pause_Menu.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
-#include "platform/render/Camera.h"
+#include "platform/view/Camera.h"
 
 TINT_COMPONENT(StageClear) {
     b.field("panel", &StageClear::panel).field("delay", &StageClear::delay);
@@ -25,6 +25,6 @@ tint::Routine StageClear::open() {
     co_await tint::waitRealtime(delay);
     if (panel) panel->setActive(true);
     if (auto* camera = tint::Camera::main(world()))
-        if (auto* menu = camera->gameObject().getComponent<Pause_Menu>())
+        if (auto* menu = camera->object().find<Pause_Menu>())
             if (menu->etapText) menu->etapText->text = Pause_Menu::stageCaption();
 }

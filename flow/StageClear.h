@@ -7,7 +7,7 @@
 // button moves on to the next stage.
 class StageClear : public tint::Component {
   public:
-    tint::Ref<tint::GameObject> panel;
+    tint::Ref<tint::SceneObject> panel;
     float delay = 0.5f;  // real seconds, so the win sequence is seen first
 
     void onFirstFrame() override;

@@ -29,7 +29,7 @@ void TrainingRun::onFrame() {
     }
     const tint::Input& input = world().input();
     if (won || !pause || !(input.keyPressed(tint::Key::Escape) || input.keyPressed(tint::Key::Back))) return;
-    if (pause->activeSelf())
+    if (pause->activeFlag())
         PauseOf();
     else
         PauseOn();
@@ -38,17 +38,17 @@ void TrainingRun::onFrame() {
 void TrainingRun::PauseOn() {
     if (won) return;
     if (pause) pause->setActive(true);
-    world().time().setTimeScale(0);
+    world().time().setGameSpeed(0);
 }
 
 void TrainingRun::PauseOf() {
     if (pause) pause->setActive(false);
-    world().time().setTimeScale(1);
+    world().time().setGameSpeed(1);
 }
 
 tint::Routine TrainingRun::openWin() {
     co_await tint::waitRealtime(delay);
     if (pause) pause->setActive(false);
     if (win) win->setActive(true);
-    world().time().setTimeScale(0);
+    world().time().setGameSpeed(0);
 }

@@ -8,8 +8,8 @@
 // character has won. Winning it moves no frontier: the run counts as a replay.
 class TrainingRun : public tint::Component {
   public:
-    tint::Ref<tint::GameObject> pause;
-    tint::Ref<tint::GameObject> win;
+    tint::Ref<tint::SceneObject> pause;
+    tint::Ref<tint::SceneObject> win;
     float delay = 0.5f;  // real seconds after the win, as for the level panels
 
     void onCreate() override;

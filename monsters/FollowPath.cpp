@@ -8,12 +8,12 @@
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
-#include "platform/physics/Collider2D.h"
-#include "platform/render/Animator.h"
+#include "platform/physics/Shape.h"
+#include "platform/view/Looks.h"
 #include "platform/ui/EnumField.h"
 #include "player/Player.h"
 
-using tint::GameObject;
+using tint::SceneObject;
 using tint::Vec3;
 
 void loadField(MovementType& out, const nlohmann::json& v, tint::LoadContext& ctx) {
@@ -88,7 +88,7 @@ void FollowPath::arm(bool fresh) {
 
 void FollowPath::onFirstFrame() {
     tint::World& w = world();
-    auto find = [&w](const char* tag) { return tint::Ref<GameObject>(w.findWithTag(tag)); };
+    auto find = [&w](const char* tag) { return tint::Ref<SceneObject>(w.firstTagged(tag)); };
     blue1 = find("GhostPortalBlue1");
     blue2 = find("GhostPortalBlue2");
     green1 = find("GhostPortalGreen1");
@@ -98,20 +98,20 @@ void FollowPath::onFirstFrame() {
 }
 
 void FollowPath::onFrame() {
-    if (MyPath && MyPath->movementDirection == -1 && gameObject().compareTag("Rab"))
+    if (MyPath && MyPath->movementDirection == -1 && object().hasTag("Rab"))
         startRoutine(DestroyRab());
     if (!pointInPath) return;
     auto target = pointInPath->CurrentPosition();
     if (!target) return;
-    moveTowards(*target);
+    stepTowards(*target);
     if (lengthSquared(transform().position() - *target) < maxDistance * maxDistance) pointInPath->MoveNext();
     Vec3 p = transform().position();
-    if (p.y < -kBoundY || p.y > kBoundY || p.x > kBoundX || p.x < -kBoundX) world().remove(gameObject());
+    if (p.y < -kBoundY || p.y > kBoundY || p.x > kBoundX || p.x < -kBoundX) world().remove(object());
 }
 
-void FollowPath::moveTowards(Vec3 q) {
+void FollowPath::stepTowards(Vec3 q) {
     Vec3 p = transform().position();
-    float dt = world().time().deltaTime();
+    float dt = world().time().frameSeconds();
     if (Type == MovementType::Lerping) {
         float f = std::clamp(dt * speed, 0.0f, 1.0f);
         transform().setPosition(p + (q - p) * f);
@@ -147,21 +147,21 @@ void FollowPath::setAnim(int can) {
 
 // Contacts.
 
-void FollowPath::onTriggerEnter(GameObject& other) {
-    if (other.compareTag("PinkWin")) {
-        if (GameObject* found = world().findWithTag("Player"))
-            if (auto* player = found->getComponent<Player>()) player->Death();
+void FollowPath::onTriggerEnter(SceneObject& other) {
+    if (other.hasTag("PinkWin")) {
+        if (SceneObject* found = world().firstTagged("Player"))
+            if (auto* player = found->find<Player>()) player->Death();
     }
-    if (other.compareTag("GhostPortalBlue1") && portalBlueUsed == 0) startRoutine(waitingPortalBlue1());
-    if (other.compareTag("GhostPortalBlue2") && portalBlueUsed == 0) startRoutine(waitingPortalBlue2());
-    if (other.compareTag("GhostPortalGreen1") && portalGreenUsed == 0) startRoutine(waitingPortalGreen1());
-    if (other.compareTag("GhostPortalGreen2") && portalGreenUsed == 0) startRoutine(waitingPortalGreen2());
-    if (other.compareTag("GhostPortalRed1") && portalRedUsed == 0) startRoutine(waitingPortalRed1());
-    if (other.compareTag("GhostPortalRed2") && portalRedUsed == 0 && IgnoreRed == 0)
+    if (other.hasTag("GhostPortalBlue1") && portalBlueUsed == 0) startRoutine(waitingPortalBlue1());
+    if (other.hasTag("GhostPortalBlue2") && portalBlueUsed == 0) startRoutine(waitingPortalBlue2());
+    if (other.hasTag("GhostPortalGreen1") && portalGreenUsed == 0) startRoutine(waitingPortalGreen1());
+    if (other.hasTag("GhostPortalGreen2") && portalGreenUsed == 0) startRoutine(waitingPortalGreen2());
+    if (other.hasTag("GhostPortalRed1") && portalRedUsed == 0) startRoutine(waitingPortalRed1());
+    if (other.hasTag("GhostPortalRed2") && portalRedUsed == 0 && IgnoreRed == 0)
         startRoutine(waitingPortalRed2());
 }
 
-void FollowPath::comeOut(GameObject* partner) {
+void FollowPath::comeOut(SceneObject* partner) {
     speed = saveSpeed;
     if (pointInPath) pointInPath->MoveNext();
     if (partner) transform().setPosition(partner->transform().position());
@@ -209,7 +209,7 @@ tint::Routine FollowPath::waitingPortalRed2() {
 
 // The jump the ghost portals share: a contact while the colour's counter is not 0 is ignored (and
 // counted down, for most ends); otherwise stand 0.8 s, then come out at the partner.
-tint::Routine FollowPath::ghostJump(int& ignore, int& used, tint::Ref<tint::GameObject> partner,
+tint::Routine FollowPath::ghostJump(int& ignore, int& used, tint::Ref<tint::SceneObject> partner,
                                     bool countsDown, bool usedOnArrival) {
     if (ignore != 0) {
         if (countsDown) --ignore;
@@ -245,7 +245,7 @@ tint::Routine FollowPath::death() {
     Vec3 at = transform().position();
     world().spawn(DestroyMonster, at);
     co_await tint::wait(0.5);
-    world().remove(gameObject());
+    world().remove(object());
 }
 
 tint::Routine FollowPath::loseKey() {
@@ -260,7 +260,7 @@ tint::Routine FollowPath::DestroyRab() {
     speed = 0;
     if (rab) rab->setInteger("can", 1);
     co_await tint::wait(0.33);
-    world().remove(gameObject());
+    world().remove(object());
 }
 
 void FollowPath::dumpState(nlohmann::json& into) const {

@@ -11,9 +11,9 @@
 #include "platform/core/Routine.h"
 
 namespace tint {
-class Animator;
-class Collider2D;
-class GameObject;
+class Looks;
+class Shape;
+class SceneObject;
 class LoadContext;
 }  // namespace tint
 
@@ -37,12 +37,12 @@ class FollowPath : public tint::Component {
     int keyCount = 0;
     int startColor = 0;
     float waiter = 0;
-    tint::Ref<tint::Animator> anim;
-    tint::Ref<tint::Animator> glaz;
-    tint::Ref<tint::Animator> rab;
+    tint::Ref<tint::Looks> anim;
+    tint::Ref<tint::Looks> glaz;
+    tint::Ref<tint::Looks> rab;
     tint::TemplateRef DestroyMonster;
-    tint::Ref<tint::Collider2D> collider2D;
-    tint::Ref<tint::GameObject> blue1, blue2, green1, green2, red1, red2;
+    tint::Ref<tint::Shape> collider2D;
+    tint::Ref<tint::SceneObject> blue1, blue2, green1, green2, red1, red2;
     int IgnoreRed = 0;
     int IgnoreGreen = 0;
     int IgnoreBlue = 0;
@@ -50,7 +50,7 @@ class FollowPath : public tint::Component {
     void onCreate() override;
     void onFirstFrame() override;
     void onFrame() override;
-    void onTriggerEnter(tint::GameObject& other) override;
+    void onTriggerEnter(tint::SceneObject& other) override;
     void dumpState(nlohmann::json& into) const override;
 
     // Advances the point iterator once (animation events, and the screen wrap).
@@ -79,11 +79,11 @@ class FollowPath : public tint::Component {
 
   private:
     void arm(bool fresh);
-    void moveTowards(tint::Vec3 target);
+    void stepTowards(tint::Vec3 target);
     void setAnim(int can);
     // The shared step after every ghost-portal wait: speed back, next point, out at the partner.
-    void comeOut(tint::GameObject* partner);
-    tint::Routine ghostJump(int& ignore, int& used, tint::Ref<tint::GameObject> partner, bool countsDown,
+    void comeOut(tint::SceneObject* partner);
+    tint::Routine ghostJump(int& ignore, int& used, tint::Ref<tint::SceneObject> partner, bool countsDown,
                             bool usedOnArrival);
 
     float saveSpeed = 0;

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
-#include "platform/render/DebugLines.h"
+#include "platform/view/DebugLines.h"
 #include "platform/ui/EnumField.h"
 
 void loadField(PathTypes& out, const nlohmann::json& v, tint::LoadContext& ctx) {

@@ -11,7 +11,7 @@
 #include "platform/core/Ref.h"
 
 namespace tint {
-class GameObject;
+class SceneObject;
 class LoadContext;
 }  // namespace tint
 
@@ -34,7 +34,7 @@ class PathPointIterator {
     // its point object is gone.
     std::optional<tint::Vec3> CurrentPosition() const;
     // The point object selected, for paths made of point objects (none for level-file points).
-    tint::GameObject* Current() const { return currentObject_.get(); }
+    tint::SceneObject* Current() const { return currentObject_.get(); }
     int CurrentIndex() const { return currentIndex_; }
 
   private:
@@ -42,7 +42,7 @@ class PathPointIterator {
     void select(int index);
 
     tint::Ref<MovementPath> path_;
-    tint::Ref<tint::GameObject> currentObject_;
+    tint::Ref<tint::SceneObject> currentObject_;
     std::optional<tint::Vec3> fixed_;
     int currentIndex_ = -1;
     State state_ = State::notStarted;
@@ -56,7 +56,7 @@ class MovementPath : public tint::Component {
     PathTypes PathType = PathTypes::linear;
     int movementDirection = 1;
     int moveingTo = 0;
-    std::vector<tint::Ref<tint::GameObject>> PathElements;
+    std::vector<tint::Ref<tint::SceneObject>> PathElements;
     std::vector<tint::Vec2> points;
 
     PathPointIterator GetNextPathPoint() { return PathPointIterator(*this); }

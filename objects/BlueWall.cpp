@@ -1,8 +1,8 @@
 #include "objects/BlueWall.h"
 
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/GameObject.h"
-#include "platform/physics/BoxCollider2D.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/BoxShape.h"
 #include "player/Player.h"
 
 TINT_COMPONENT(BlueWall) {
@@ -17,6 +17,6 @@ void BlueWall::Change() {
     if (Player::hasClone == 0) boxCollider->setEnabled(true);
 }
 
-void BlueWall::onTriggerStay(tint::GameObject& other) {
-    if (check == 1 && other.compareTag("Player")) Change();
+void BlueWall::onTriggerStay(tint::SceneObject& other) {
+    if (check == 1 && other.hasTag("Player")) Change();
 }

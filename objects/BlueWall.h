@@ -4,15 +4,15 @@
 #include "platform/core/Ref.h"
 
 namespace tint {
-class BoxCollider2D;
+class BoxShape;
 }
 
 // A wall that lets the player through only while it carries a clone.
 class BlueWall : public tint::Component {
   public:
-    tint::Ref<tint::BoxCollider2D> boxCollider;
+    tint::Ref<tint::BoxShape> boxCollider;
     int check = 0;
 
     void Change();
-    void onTriggerStay(tint::GameObject& other) override;
+    void onTriggerStay(tint::SceneObject& other) override;
 };

@@ -14,14 +14,14 @@ TINT_COMPONENT(Book) {
 void Book::onFirstFrame() {
     color = StartColor;
     stenaBook.clear();
-    for (auto* wall : world().findAllWithTag("StenaBook")) stenaBook.emplace_back(wall);
+    for (auto* wall : world().allTagged("StenaBook")) stenaBook.emplace_back(wall);
 }
 
-void Book::onTriggerEnter(tint::GameObject& other) {
-    world().remove(gameObject());
-    if (!other.compareTag("Player")) return;
+void Book::onTriggerEnter(tint::SceneObject& other) {
+    world().remove(object());
+    if (!other.hasTag("Player")) return;
     for (auto& ref : stenaBook) {
-        auto* wall = ref.get() ? ref->getComponent<StenaBook>() : nullptr;
+        auto* wall = ref.get() ? ref->find<StenaBook>() : nullptr;
         if (!wall) continue;
         if (StartColor == 0) wall->DestroyWhite();
         if (StartColor == 1) wall->DestroyGreen();

@@ -12,8 +12,8 @@ class Book : public tint::Component {
     static inline int color = 0;
 
     int StartColor = 0;
-    std::vector<tint::Ref<tint::GameObject>> stenaBook;
+    std::vector<tint::Ref<tint::SceneObject>> stenaBook;
 
     void onFirstFrame() override;
-    void onTriggerEnter(tint::GameObject& other) override;
+    void onTriggerEnter(tint::SceneObject& other) override;
 };

@@ -8,17 +8,17 @@
 #include "platform/core/Routine.h"
 
 namespace tint {
-class Animator;
-class SpriteRenderer;
+class Looks;
+class SpriteDisplay;
 }  // namespace tint
 
 // A clone standing in the maze, showing one of eight looks; the player carries it to a hole.
 class Clone : public tint::Component {
   public:
-    tint::Ref<tint::Animator> anim;
+    tint::Ref<tint::Looks> anim;
     std::vector<tint::SpriteRef> cloneSkins;
     int WhatSkin = 0;
-    tint::Ref<tint::SpriteRenderer> spriteRenderer;
+    tint::Ref<tint::SpriteDisplay> spriteRenderer;
 
     void onFirstFrame() override;
     // Picked up: plays the pick-up look and removes the clone.

@@ -8,9 +8,9 @@
 #include "flow/Levels.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
-#include "platform/render/Animator.h"
-#include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/view/Looks.h"
+#include "platform/view/Camera.h"
+#include "platform/view/SpriteDisplay.h"
 #include "state/Save.h"
 
 void ColourDoor::onFirstFrame() {
@@ -20,7 +20,7 @@ void ColourDoor::onFirstFrame() {
 
 void ColourDoor::setUp() {
     if (Aim::WhatMode == 2) {
-        if (tint::SpriteRenderer* picture = spriteRenderer.get()) picture->color = Seraja;
+        if (tint::SpriteDisplay* picture = spriteRenderer.get()) picture->color = Seraja;
         setCan(looks_.untouchedRest);
     } else {
         crossed = 1;
@@ -50,12 +50,12 @@ tint::Routine ColourDoor::change1() {
     setCan(values[0]);
     co_await tint::wait(0.44);
     setCan(values[1]);
-    if (tint::SpriteRenderer* picture = spriteRenderer.get())
+    if (tint::SpriteDisplay* picture = spriteRenderer.get())
         picture->sprite = state == 1 ? sprite2 : sprite1;
 }
 
-void ColourDoor::onTriggerEnter(tint::GameObject& other) {
-    if (!other.compareTag("Player") || Aim::WhatMode != 2 || crossed != 0) return;
+void ColourDoor::onTriggerEnter(tint::SceneObject& other) {
+    if (!other.hasTag("Player") || Aim::WhatMode != 2 || crossed != 0) return;
     startRoutine(change2());
     crossed = 1;
     Aim::collect -= 1;
@@ -87,9 +87,9 @@ tint::Routine ColourDoor::Touch() {
         w.prefs().setInt("levelHarder1", LevelChooserHarder1::LevelHarder1);
     }
     tint::Camera* camera = tint::Camera::main(w);
-    callIfPresent(camera ? &camera->gameObject() : nullptr, "Pause_Menu", "Win");
+    callIfPresent(camera ? &camera->object() : nullptr, "Pause_Menu", "Win");
 }
 
 void ColourDoor::setCan(int value) {
-    if (tint::Animator* look = tutu.get()) look->setInteger("can", value);
+    if (tint::Looks* look = tutu.get()) look->setInteger("can", value);
 }

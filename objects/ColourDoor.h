@@ -11,9 +11,9 @@
 #include "platform/core/Routine.h"
 
 namespace tint {
-class Animator;
-class GameObject;
-class SpriteRenderer;
+class Looks;
+class SceneObject;
+class SpriteDisplay;
 }  // namespace tint
 
 // What GreenDoor and RedDoor share: the pill switch, the untouched look of a door-touch level, the
@@ -23,14 +23,14 @@ class ColourDoor : public tint::Component {
     tint::SpriteRef sprite1;
     tint::SpriteRef sprite2;
     int DoorColo = 0;
-    tint::Ref<tint::SpriteRenderer> spriteRenderer;
-    tint::Ref<tint::Animator> tutu;
+    tint::Ref<tint::SpriteDisplay> spriteRenderer;
+    tint::Ref<tint::Looks> tutu;
     tint::Color classic{1, 1, 1, 1};
     tint::Color Seraja{0.6f, 0.6f, 0.6f, 1};
     int crossed = 0;
 
     void onFirstFrame() override;
-    void onTriggerEnter(tint::GameObject& other) override;
+    void onTriggerEnter(tint::SceneObject& other) override;
 
     // A pill was taken: the door switches to the other colour (or back).
     void Change();
@@ -41,7 +41,7 @@ class ColourDoor : public tint::Component {
     tint::Routine Touch();
 
     // "can" values, by switch state: [0] for DoorColo 0, [1] for DoorColo 1.
-    struct Looks {
+    struct CanTable {
         int rest, untouchedRest;
         int switchTo[2][2];           // touched: {start, end} for the new DoorColo
         int untouchedSwitchTo[2][2];  // untouched: the same
@@ -49,12 +49,12 @@ class ColourDoor : public tint::Component {
     };
 
   protected:
-    explicit ColourDoor(const Looks& looks) : looks_(looks) {}
+    explicit ColourDoor(const CanTable& looks) : looks_(looks) {}
 
   private:
     void setUp();
     void setCan(int value);
-    const Looks& looks_;
+    const CanTable& looks_;
 };
 
 template <class T>

@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "monsters/FollowPath.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundPlayer.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
-#include "platform/render/Animator.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/view/Looks.h"
+#include "platform/view/SpriteDisplay.h"
 #include "settings/TurnMusic.h"
 
-using tint::GameObject;
+using tint::SceneObject;
 
 TINT_CLASS_VARIABLE(Exit, keycount);
 
@@ -28,21 +28,21 @@ TINT_COMPONENT(Exit) {
 }
 
 void Exit::onCreate() {
-    spriteRenderrer = getComponent<tint::SpriteRenderer>();
-    anim = getComponent<tint::Animator>();
+    spriteRenderrer = find<tint::SpriteDisplay>();
+    anim = find<tint::Looks>();
 }
 
 void Exit::onFirstFrame() {
-    float z = std::fmod(transform().eulerAngles().z, 360.0f);
+    float z = std::fmod(transform().angles().z, 360.0f);
     angle = z < 0 ? z + 360.0f : z;
-    if (tint::AudioSource* sound = win.get()) {
+    if (tint::SoundPlayer* sound = win.get()) {
         if (TurnMusic::soundOn == 1) sound->setEnabled(true);
         if (TurnMusic::soundOn == 0) sound->setEnabled(false);
     }
     keycount = keyStart;
-    tint::SpriteRenderer* picture = spriteRenderrer.get();
+    tint::SpriteDisplay* picture = spriteRenderrer.get();
     auto turn = [&](float degrees, const tint::SpriteRef& sprite) {
-        transform().setEulerAngles({0, 0, degrees});
+        transform().setAngles({0, 0, degrees});
         if (picture) picture->sprite = sprite;
     };
     if (angle == 0) turn(0, classic);
@@ -59,8 +59,8 @@ void Exit::onFirstFrame() {
             e = placeLock(0.72f, layout);
         }
     }
-    if (GameObject* twin = clone.get())
-        if (auto* shown = twin->getComponent<tint::SpriteRenderer>(); shown && picture)
+    if (SceneObject* twin = clone.get())
+        if (auto* shown = twin->find<tint::SpriteDisplay>(); shown && picture)
             shown->sprite = picture->sprite;
 }
 
@@ -76,7 +76,7 @@ bool Exit::layoutFor(Layout& out) const {
     return true;
 }
 
-GameObject* Exit::placeLock(float offset, const Layout& layout) {
+SceneObject* Exit::placeLock(float offset, const Layout& layout) {
     tint::Vec3 at = transform().position();
     tint::Vec3 position =
         layout.alongY ? tint::Vec3{at.x, at.y + offset, 0} : tint::Vec3{at.x + offset, at.y, 0};
@@ -95,7 +95,7 @@ void Exit::placeLocks(int count, const Layout& layout) {
 
 void Exit::removeLocks() {
     for (tint::ObjRef* lock : {&o, &a, &e}) {
-        if (GameObject* obj = lock->get()) world().remove(*obj);
+        if (SceneObject* obj = lock->get()) world().remove(*obj);
         *lock = nullptr;
     }
 }
@@ -128,12 +128,12 @@ tint::Routine Exit::change() {
 }
 
 void Exit::setCan(int value) {
-    if (tint::Animator* look = anim.get()) look->setInteger("can", value);
+    if (tint::Looks* look = anim.get()) look->setInteger("can", value);
 }
 
-void Exit::onTriggerEnter(GameObject& other) {
-    if (!other.compareTag("Rab")) return;
-    if (auto* guide = other.getComponent<FollowPath>()) guide->Rab();
-    if (GameObject* first = world().findWithTag("Rab"))
-        if (auto* guide = first->getComponent<FollowPath>()) guide->Rab();
+void Exit::onTriggerEnter(SceneObject& other) {
+    if (!other.hasTag("Rab")) return;
+    if (auto* guide = other.find<FollowPath>()) guide->Rab();
+    if (SceneObject* first = world().firstTagged("Rab"))
+        if (auto* guide = first->find<FollowPath>()) guide->Rab();
 }

@@ -4,15 +4,15 @@
 
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
 namespace tint {
-class Animator;
-class AudioSource;
-class GameObject;
-class SpriteRenderer;
+class Looks;
+class SoundPlayer;
+class SceneObject;
+class SpriteDisplay;
 }  // namespace tint
 
 // An exit: turns itself by its rotation in the level and draws one lock per key still needed.
@@ -23,11 +23,11 @@ class Exit : public tint::Component {
 
     tint::TemplateRef lockTemplate;
     int keyStart = 0;
-    tint::Ref<tint::AudioSource> win;
+    tint::Ref<tint::SoundPlayer> win;
     float angle = 0;
     tint::SpriteRef sprite1;
-    tint::Ref<tint::SpriteRenderer> spriteRenderrer;
-    tint::Ref<tint::Animator> anim;
+    tint::Ref<tint::SpriteDisplay> spriteRenderrer;
+    tint::Ref<tint::Looks> anim;
     std::vector<tint::ObjRef> zamok;
     tint::ObjRef o;
     tint::ObjRef a;
@@ -38,7 +38,7 @@ class Exit : public tint::Component {
 
     void onCreate() override;
     void onFirstFrame() override;
-    void onTriggerEnter(tint::GameObject& other) override;
+    void onTriggerEnter(tint::SceneObject& other) override;
 
     // A key was taken: the locks go, and the opening look puts back those still closed.
     void keyChange();
@@ -52,7 +52,7 @@ class Exit : public tint::Component {
     // The layout for the exit's angle; false for an angle that is not a quarter turn.
     bool layoutFor(Layout& out) const;
     void placeLocks(int count, const Layout& layout);
-    tint::GameObject* placeLock(float offset, const Layout& layout);
+    tint::SceneObject* placeLock(float offset, const Layout& layout);
     void removeLocks();
     void setCan(int value);
 };

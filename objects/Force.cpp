@@ -2,20 +2,20 @@
 
 #include "ads/AdsManager.h"
 #include "flow/Invoke.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundPlayer.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
-#include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/PhysicsBody.h"
 #include "platform/prefs/PrefStore.h"
-#include "platform/render/Animator.h"
-#include "platform/render/Camera.h"
+#include "platform/view/Looks.h"
+#include "platform/view/Camera.h"
 #include "player/Player.h"
 #include "settings/TurnMusic.h"
 #include "skins/ShopQuest.h"
 #include "state/Save.h"
 
-using tint::GameObject;
+using tint::SceneObject;
 
 TINT_CLASS_VARIABLE(Force, color);
 TINT_CLASS_VARIABLE(Force, move);
@@ -42,21 +42,21 @@ constexpr int kLeftOfUnturned = 0, kRightOfUnturned = 1, kAboveTurned = 2, kBelo
 void Force::onFirstFrame() {
     crossing = 0;
     tint::Camera* camera = tint::Camera::main(world());
-    ad = camera ? camera->gameObject().getComponent<AdsManager>() : nullptr;
+    ad = camera ? camera->object().find<AdsManager>() : nullptr;
     callIfPresent(ad.get(), "Ad");
-    rb = getComponent<tint::Rigidbody2D>();
-    GameObject* skin = world().findWithTag(Player::currentSkin == 300 ? "Shakal" : "Eay");
-    anim = skin ? skin->getComponent<tint::Animator>() : nullptr;
+    rb = find<tint::PhysicsBody>();
+    SceneObject* skin = world().firstTagged(Player::currentSkin == 300 ? "Shakal" : "Eay");
+    anim = skin ? skin->find<tint::Looks>() : nullptr;
     move = 0;
     color = 0;
-    if (tint::AudioSource* sound = DoorCollision.get()) {
+    if (tint::SoundPlayer* sound = DoorCollision.get()) {
         if (TurnMusic::soundOn == 1) sound->setEnabled(true);
         if (TurnMusic::soundOn == 0) sound->setEnabled(false);
     }
 }
 
 void Force::Change() {
-    tint::Animator* look = anim.get();
+    tint::Looks* look = anim.get();
     if (!look) return;
     if (color == 0) look->setInteger("Color", 0);
     if (color == 1) look->setInteger("Color", 1);
@@ -64,7 +64,7 @@ void Force::Change() {
 }
 
 void Force::onPhysicsStep() {
-    tint::Rigidbody2D* body = rb.get();
+    tint::PhysicsBody* body = rb.get();
     auto push = [&](tint::Vec2 dir) {
         direction = dir;
         if (body) body->addForce(dir * accelerate);
@@ -75,10 +75,10 @@ void Force::onPhysicsStep() {
     if (move == -2) push({0, -1});
 }
 
-void Force::onTriggerEnter(GameObject& other) {
-    if (other.compareTag("Green Door")) enterColouredDoor(other, true);
-    if (other.compareTag("Red Door")) enterColouredDoor(other, false);
-    if (other.compareTag("Polu Stena")) {
+void Force::onTriggerEnter(SceneObject& other) {
+    if (other.hasTag("Green Door")) enterColouredDoor(other, true);
+    if (other.hasTag("Red Door")) enterColouredDoor(other, false);
+    if (other.hasTag("Polu Stena")) {
         recordDoor(other);
         for (int which = kLeftOfUnturned; which <= kBelowTurned; ++which)
             if (int push = sideTest(which); push != 0) {
@@ -88,8 +88,8 @@ void Force::onTriggerEnter(GameObject& other) {
     }
 }
 
-void Force::onTriggerExit(GameObject& other) {
-    if (!other.compareTag("Green Door") && !other.compareTag("Red Door") && !other.compareTag("Polu Stena"))
+void Force::onTriggerExit(SceneObject& other) {
+    if (!other.hasTag("Green Door") && !other.hasTag("Red Door") && !other.hasTag("Polu Stena"))
         return;
     startRoutine(wait());
     move = 0;
@@ -101,12 +101,12 @@ tint::Routine Force::wait() {
     move = 0;
 }
 
-void Force::enterColouredDoor(GameObject& door, bool green) {
+void Force::enterColouredDoor(SceneObject& door, bool green) {
     crossing = 1;
     int& counter = green ? ShopQuest::GreenCollision : ShopQuest::RedCollision;
     counter += 1;
     world().prefs().setInt(green ? "greenCollision" : "redCollision", counter);
-    if (tint::AudioSource* sound = DoorCollision.get()) sound->play();
+    if (tint::SoundPlayer* sound = DoorCollision.get()) sound->play();
     recordDoor(door);
     // A pill swaps which colour each door gives and which colour dies in it.
     static constexpr DoorRow kGreen{1, 0, 2, 1}, kGreenSwitched{2, 0, 1, 2};
@@ -134,7 +134,7 @@ void Force::die() {
     if (Player* p = player.get()) p->Death();
 }
 
-void Force::recordDoor(GameObject& door) {
+void Force::recordDoor(SceneObject& door) {
     tint::Vec3 at = door.transform().position();
     DoorPosX = at.x;
     DoorPosY = at.y;

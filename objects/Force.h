@@ -1,16 +1,16 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
 namespace tint {
-class Animator;
-class AudioSource;
-class GameObject;
-class Rigidbody2D;
+class Looks;
+class SoundPlayer;
+class SceneObject;
+class PhysicsBody;
 }  // namespace tint
 
 class AdsManager;
@@ -29,19 +29,19 @@ class Force : public tint::Component {
 
     tint::Vec2 direction{};
     float accelerate = 0;
-    tint::Ref<tint::Rigidbody2D> rb;
+    tint::Ref<tint::PhysicsBody> rb;
     int DoorPos = 0;
     int DoorPos1 = 0;
-    tint::Ref<tint::Animator> anim;
-    tint::Ref<tint::AudioSource> DoorCollision;
+    tint::Ref<tint::Looks> anim;
+    tint::Ref<tint::SoundPlayer> DoorCollision;
     tint::ObjRef gm;
     tint::Ref<Player> player;
     tint::Ref<AdsManager> ad;
 
     void onFirstFrame() override;
     void onPhysicsStep() override;
-    void onTriggerEnter(tint::GameObject& other) override;
-    void onTriggerExit(tint::GameObject& other) override;
+    void onTriggerEnter(tint::SceneObject& other) override;
+    void onTriggerExit(tint::SceneObject& other) override;
 
     // Shows Force.color on the skin's "Color" look.
     void Change();
@@ -53,9 +53,9 @@ class Force : public tint::Component {
         float allowedA, allowedB;
         float given;
     };
-    void enterColouredDoor(tint::GameObject& door, bool green);
+    void enterColouredDoor(tint::SceneObject& door, bool green);
     void applyRow(const DoorRow& row);
-    void recordDoor(tint::GameObject& door);
+    void recordDoor(tint::SceneObject& door);
     // Returns the push the character's side of the door calls for, or 0.
     int sideTest(int which) const;
     void die();

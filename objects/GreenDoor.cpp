@@ -1,11 +1,11 @@
 #include "objects/GreenDoor.h"
 
 #include "platform/core/ComponentRegistry.h"
-#include "platform/render/Animator.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/view/Looks.h"
+#include "platform/view/SpriteDisplay.h"
 
 namespace {
-constexpr ColourDoor::Looks kGreenLooks{
+constexpr ColourDoor::CanTable kGreenLooks{
     .rest = 0,
     .untouchedRest = 5,
     .switchTo = {{3, 0}, {1, 2}},

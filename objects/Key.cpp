@@ -6,9 +6,9 @@
 #include "objects/Exit.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
-#include "platform/render/Animator.h"
+#include "platform/view/Looks.h"
 
-using tint::GameObject;
+using tint::SceneObject;
 
 TINT_COMPONENT(Key) {
     b.field("t", &Key::t).field("Amp", &Key::Amp).field("freq", &Key::freq).field("anim", &Key::anim);
@@ -21,38 +21,38 @@ void Key::onCreate() {
 
 void Key::onFirstFrame() {
     StartPos = transform().position().xy();
-    WhiteExit = world().findWithTag("White Exit");
-    GreenExit = world().findWithTag("Green Exit");
-    RedExit = world().findWithTag("Red Exit");
+    WhiteExit = world().firstTagged("White Exit");
+    GreenExit = world().firstTagged("Green Exit");
+    RedExit = world().firstTagged("Red Exit");
 }
 
 void Key::onFrame() {
     if (used != 0) return;
-    t += world().time().deltaTime();
+    t += world().time().frameSeconds();
     offset = Amp * std::sin(t * freq);
     transform().setPosition({StartPos.x, StartPos.y + offset, 0});
 }
 
-void Key::onTriggerEnter(GameObject& other) {
-    if (!other.compareTag("Player") || used != 0) return;
+void Key::onTriggerEnter(SceneObject& other) {
+    if (!other.hasTag("Player") || used != 0) return;
     Exit::keycount -= 1;
     used = 1;
     startRoutine(Destroy());
     tint::World& w = world();
     auto open = [&w](const tint::ObjRef& found, const char* tag) {
         if (!found) return;
-        if (GameObject* exitObject = w.findWithTag(tag))
-            if (auto* exit = exitObject->getComponent<Exit>()) exit->keyChange();
+        if (SceneObject* exitObject = w.firstTagged(tag))
+            if (auto* exit = exitObject->find<Exit>()) exit->keyChange();
     };
     open(WhiteExit, "White Exit");
     open(GreenExit, "Green Exit");
     open(RedExit, "Red Exit");
-    if (GameObject* monster = w.findWithTag("PinkMonster"))
-        if (auto* follower = monster->getComponent<FollowPath>()) follower->LoseKey1();
+    if (SceneObject* monster = w.firstTagged("PinkMonster"))
+        if (auto* follower = monster->find<FollowPath>()) follower->LoseKey1();
 }
 
 tint::Routine Key::Destroy() {
-    if (tint::Animator* look = anim.get()) look->setInteger("can", 1);
+    if (tint::Looks* look = anim.get()) look->setInteger("can", 1);
     co_await tint::wait(0.5);
-    world().remove(gameObject());
+    world().remove(object());
 }

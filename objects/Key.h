@@ -1,14 +1,14 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
 namespace tint {
-class Animator;
-class GameObject;
+class Looks;
+class SceneObject;
 }  // namespace tint
 
 // A key: bobs in place until the character takes it, then opens one lock on every exit.
@@ -23,12 +23,12 @@ class Key : public tint::Component {
     tint::ObjRef RedExit;
     tint::ObjRef GreenExit;
     int used = 0;
-    tint::Ref<tint::Animator> anim;
+    tint::Ref<tint::Looks> anim;
 
     void onCreate() override;
     void onFirstFrame() override;
     void onFrame() override;
-    void onTriggerEnter(tint::GameObject& other) override;
+    void onTriggerEnter(tint::SceneObject& other) override;
 
     tint::Routine Destroy();
 };

@@ -3,8 +3,8 @@
 #include "monsters/FollowPath.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
-#include "platform/physics/Collider2D.h"
-#include "platform/render/Animator.h"
+#include "platform/physics/Shape.h"
+#include "platform/view/Looks.h"
 
 TINT_COMPONENT(Minions) {
     b.field("anim", &Minions::anim)
@@ -30,5 +30,5 @@ tint::Routine Minions::destroy() {
     if (whatMinion == 1) world().spawn(Minion1, at);
     if (whatMinion == 2) world().spawn(Minion2, at);
     co_await tint::wait(0.5);
-    world().remove(gameObject());
+    world().remove(object());
 }

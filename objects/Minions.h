@@ -6,8 +6,8 @@
 #include "platform/core/Routine.h"
 
 namespace tint {
-class Animator;
-class Collider2D;
+class Looks;
+class Shape;
 }  // namespace tint
 
 class FollowPath;
@@ -15,13 +15,13 @@ class FollowPath;
 // A minion walking its path until the player catches it.
 class Minions : public tint::Component {
   public:
-    tint::Ref<tint::Animator> anim;
+    tint::Ref<tint::Looks> anim;
     tint::Ref<FollowPath> followPath;
     int whatMinion = 0;
     tint::TemplateRef Minion0;
     tint::TemplateRef Minion1;
     tint::TemplateRef Minion2;
-    tint::Ref<tint::Collider2D> collider2D;
+    tint::Ref<tint::Shape> collider2D;
 
     // Caught: stops, shows its catch effect and goes 0.5 s later.
     void Destroy();

@@ -2,9 +2,9 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/render/Animator.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/physics/BoxShape.h"
+#include "platform/view/Looks.h"
+#include "platform/view/SpriteDisplay.h"
 
 TINT_COMPONENT(PoluStena) {
     b.field("alpha", &PoluStena::alpha).field("img", &PoluStena::img);
@@ -13,17 +13,17 @@ TINT_COMPONENT(PoluStena) {
 // Every sprite display already holds its own copy of the material colour, so fading this
 // half-wall leaves the others alone.
 void PoluStena::onFirstFrame() {
-    collider1 = getComponent<tint::BoxCollider2D>();
-    anim = getComponent<tint::Animator>();
+    collider1 = find<tint::BoxShape>();
+    anim = find<tint::Looks>();
 }
 
-void PoluStena::onTriggerExit(tint::GameObject& other) {
-    if (!other.compareTag("Player")) return;
+void PoluStena::onTriggerExit(tint::SceneObject& other) {
+    if (!other.hasTag("Player")) return;
     if (collider1) collider1->setTrigger(false);
-    startRoutine(change(getComponent<tint::SpriteRenderer>(), alpha));
+    startRoutine(change(find<tint::SpriteDisplay>(), alpha));
 }
 
-tint::Routine PoluStena::change(tint::Ref<tint::SpriteRenderer> material, float opacity) {
+tint::Routine PoluStena::change(tint::Ref<tint::SpriteDisplay> material, float opacity) {
     if (anim) anim->setInteger("can", 1);
     co_await tint::wait(0.42);
     if (anim) anim->setInteger("can", 2);

@@ -5,20 +5,20 @@
 #include "platform/core/Routine.h"
 
 namespace tint {
-class Animator;
-class BoxCollider2D;
-class SpriteRenderer;
+class Looks;
+class BoxShape;
+class SpriteDisplay;
 }  // namespace tint
 
 // A one-way half-wall: open (a trigger) until the player has passed it once, then solid for good.
 class PoluStena : public tint::Component {
   public:
-    tint::Ref<tint::BoxCollider2D> collider1;
+    tint::Ref<tint::BoxShape> collider1;
     float alpha = 1;
-    tint::Ref<tint::Animator> anim;
-    tint::Ref<tint::GameObject> img;
+    tint::Ref<tint::Looks> anim;
+    tint::Ref<tint::SceneObject> img;
 
     void onFirstFrame() override;
-    void onTriggerExit(tint::GameObject& other) override;
-    tint::Routine change(tint::Ref<tint::SpriteRenderer> material, float opacity);
+    void onTriggerExit(tint::SceneObject& other) override;
+    tint::Routine change(tint::Ref<tint::SpriteDisplay> material, float opacity);
 };

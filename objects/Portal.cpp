@@ -2,7 +2,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
-#include "platform/render/Animator.h"
+#include "platform/view/Looks.h"
 
 TINT_COMPONENT(Portal) {
     b.field("used", &Portal::used).field("anim", &Portal::anim).op("Used", &Portal::Used);
@@ -19,5 +19,5 @@ void Portal::Used() {
 tint::Routine Portal::use() {
     if (anim) anim->setInteger("can", 1);
     co_await tint::wait(0.7);
-    world().remove(gameObject());
+    world().remove(object());
 }

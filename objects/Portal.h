@@ -5,7 +5,7 @@
 #include "platform/core/Routine.h"
 
 namespace tint {
-class Animator;
+class Looks;
 }
 
 // One end of the player's portal pair; a used pair closes and goes, so each pair takes the player once.
@@ -13,7 +13,7 @@ class Portal : public tint::Component {
   public:
     float y = 0;
     int used = 0;
-    tint::Ref<tint::Animator> anim;
+    tint::Ref<tint::Looks> anim;
 
     void onFirstFrame() override;
     void Used();

@@ -1,11 +1,11 @@
 #include "objects/RedDoor.h"
 
 #include "platform/core/ComponentRegistry.h"
-#include "platform/render/Animator.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/view/Looks.h"
+#include "platform/view/SpriteDisplay.h"
 
 namespace {
-constexpr ColourDoor::Looks kRedLooks{
+constexpr ColourDoor::CanTable kRedLooks{
     .rest = 2,
     .untouchedRest = 8,
     .switchTo = {{1, 2}, {3, 0}},

@@ -30,5 +30,5 @@ void StenaBook::DestroyRed() {
 }
 
 void StenaBook::destroyIf(int wallColor) {
-    if (StartColor == wallColor) world().remove(gameObject());
+    if (StartColor == wallColor) world().remove(object());
 }

@@ -5,6 +5,6 @@
 
 TINT_COMPONENT(Sterka) {}
 
-void Sterka::onTriggerEnter(tint::GameObject& other) {
-    if (other.compareTag("Player")) world().remove(gameObject());
+void Sterka::onTriggerEnter(tint::SceneObject& other) {
+    if (other.hasTag("Player")) world().remove(object());
 }

@@ -5,5 +5,5 @@
 // An eraser: gone as soon as the player touches it.
 class Sterka : public tint::Component {
   public:
-    void onTriggerEnter(tint::GameObject& other) override;
+    void onTriggerEnter(tint::SceneObject& other) override;
 };

@@ -2,9 +2,9 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
-#include "platform/physics/Collider2D.h"
-#include "platform/render/Animator.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/physics/Shape.h"
+#include "platform/view/Looks.h"
+#include "platform/view/SpriteDisplay.h"
 
 TINT_COMPONENT(Sweet) {
     b.field("sweetSkins", &Sweet::sweetSkins).field("anim", &Sweet::anim).field("box", &Sweet::box);
@@ -16,14 +16,14 @@ void Sweet::onCreate() {
 
 void Sweet::onFirstFrame() {
     WhatSkin = world().random().range(0, 7);
-    spriteRenderer = getComponent<tint::SpriteRenderer>();
+    spriteRenderer = find<tint::SpriteDisplay>();
     // A template with fewer looks keeps its own picture rather than reading past the list.
     if (spriteRenderer && WhatSkin < static_cast<int>(sweetSkins.size()))
         spriteRenderer->sprite = sweetSkins[static_cast<std::size_t>(WhatSkin)];
 }
 
-void Sweet::onTriggerEnter(tint::GameObject& other) {
-    if (!other.compareTag("Player")) return;
+void Sweet::onTriggerEnter(tint::SceneObject& other) {
+    if (!other.hasTag("Player")) return;
     if (box) box->setEnabled(false);
     startRoutine(Destroy());
 }
@@ -31,5 +31,5 @@ void Sweet::onTriggerEnter(tint::GameObject& other) {
 tint::Routine Sweet::Destroy() {
     if (anim) anim->setInteger("can", 2);
     co_await tint::wait(0.5);
-    world().remove(gameObject());
+    world().remove(object());
 }

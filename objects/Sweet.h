@@ -8,22 +8,22 @@
 #include "platform/core/Routine.h"
 
 namespace tint {
-class Animator;
-class Collider2D;
-class SpriteRenderer;
+class Looks;
+class Shape;
+class SpriteDisplay;
 }  // namespace tint
 
 // A candy with one of seven looks; the player's contact reads WhatSkin for the matching effect.
 class Sweet : public tint::Component {
   public:
-    tint::Ref<tint::SpriteRenderer> spriteRenderer;
+    tint::Ref<tint::SpriteDisplay> spriteRenderer;
     std::vector<tint::SpriteRef> sweetSkins;
     int WhatSkin = 0;
-    tint::Ref<tint::Animator> anim;
-    tint::Ref<tint::Collider2D> box;
+    tint::Ref<tint::Looks> anim;
+    tint::Ref<tint::Shape> box;
 
     void onCreate() override;
     void onFirstFrame() override;
-    void onTriggerEnter(tint::GameObject& other) override;
+    void onTriggerEnter(tint::SceneObject& other) override;
     tint::Routine Destroy();
 };

@@ -2,8 +2,8 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
-#include "platform/physics/Collider2D.h"
-#include "platform/render/Animator.h"
+#include "platform/physics/Shape.h"
+#include "platform/view/Looks.h"
 
 TINT_COMPONENT(Tabletka) {
     b.field("anim", &Tabletka::anim).field("box", &Tabletka::box);
@@ -13,8 +13,8 @@ void Tabletka::onFirstFrame() {
     if (anim) anim->setFloat("random", world().random().range(0.0f, 1.0f));
 }
 
-void Tabletka::onTriggerEnter(tint::GameObject& other) {
-    if (!other.compareTag("Player")) return;
+void Tabletka::onTriggerEnter(tint::SceneObject& other) {
+    if (!other.hasTag("Player")) return;
     if (box) box->setEnabled(false);
     startRoutine(Destroy());
 }
@@ -22,5 +22,5 @@ void Tabletka::onTriggerEnter(tint::GameObject& other) {
 tint::Routine Tabletka::Destroy() {
     if (anim) anim->setInteger("can", 1);
     co_await tint::wait(0.5);
-    world().remove(gameObject());
+    world().remove(object());
 }

@@ -5,17 +5,17 @@
 #include "platform/core/Routine.h"
 
 namespace tint {
-class Animator;
-class Collider2D;
+class Looks;
+class Shape;
 }  // namespace tint
 
 // A pill; the door switch it causes is the player's contact rule, this is the pill's own exit.
 class Tabletka : public tint::Component {
   public:
-    tint::Ref<tint::Animator> anim;
-    tint::Ref<tint::Collider2D> box;
+    tint::Ref<tint::Looks> anim;
+    tint::Ref<tint::Shape> box;
 
     void onFirstFrame() override;
-    void onTriggerEnter(tint::GameObject& other) override;
+    void onTriggerEnter(tint::SceneObject& other) override;
     tint::Routine Destroy();
 };

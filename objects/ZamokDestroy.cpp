@@ -8,5 +8,5 @@ TINT_COMPONENT(ZamokDestroy) {
 }
 
 void ZamokDestroy::Destroy() {
-    world().remove(gameObject());
+    world().remove(object());
 }

@@ -2,10 +2,10 @@
 
 #include "objects/Force.h"
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
-#include "platform/physics/Rigidbody2D.h"
-#include "platform/physics/SmoothDamp.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/DampedSmoothing.h"
 #include "platform/ui/Joystick.h"
 
 TINT_COMPONENT(Moving) {
@@ -16,7 +16,7 @@ TINT_COMPONENT(Moving) {
 }
 
 void Moving::onFirstFrame() {
-    rb = getComponent<tint::Rigidbody2D>();
+    rb = find<tint::PhysicsBody>();
     canMove = 1;
 }
 
@@ -35,10 +35,10 @@ void Moving::steer() {
     vertical = stick ? stick->Vertical() : 0.0f;
     float factor = static_cast<float>(canMove);
     moveTo = {speed * horozontal * factor, vertical * speed * factor};
-    tint::Rigidbody2D* body = rb.get();
+    tint::PhysicsBody* body = rb.get();
     if (!body) return;
     body->setVelocity(
-        tint::smoothDamp(body->velocity(), moveTo, refVel, smoothVal, world().time().deltaTime()));
+        tint::dampTowards(body->velocity(), moveTo, refVel, smoothVal, world().time().frameSeconds()));
 }
 
 // The push moves the body; steering only forgets what it was doing.

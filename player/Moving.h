@@ -6,7 +6,7 @@
 
 namespace tint {
 class Joystick;
-class Rigidbody2D;
+class PhysicsBody;
 }  // namespace tint
 
 // Steers the character: the joystick's deflection becomes a target velocity that the body eases
@@ -17,7 +17,7 @@ class Moving : public tint::Component {
     float speed = 4.3f;
     float horozontal = 0;
     float vertical = 0;
-    tint::Ref<tint::Rigidbody2D> rb;
+    tint::Ref<tint::PhysicsBody> rb;
     int canMove = 1;
     float smoothVal = 0.09f;
     tint::Vec2 refVel{};

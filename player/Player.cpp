@@ -22,18 +22,18 @@
 #include "objects/Portal.h"
 #include "objects/RedDoor.h"
 #include "objects/Sweet.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundPlayer.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
-#include "platform/render/Animator.h"
-#include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/view/Looks.h"
+#include "platform/view/Camera.h"
+#include "platform/view/SpriteDisplay.h"
 #include "player/Moving.h"
 #include "settings/TurnMusic.h"
 
-using tint::GameObject;
+using tint::SceneObject;
 
 TINT_CLASS_VARIABLE(Player, PlusLevel);
 TINT_CLASS_VARIABLE(Player, Harders);
@@ -55,9 +55,9 @@ TINT_COMPONENT(Player) {
 }
 
 namespace {
-GameObject* mainCamera(tint::World& world) {
+SceneObject* mainCamera(tint::World& world) {
     tint::Camera* camera = tint::Camera::main(world);
-    return camera ? &camera->gameObject() : nullptr;
+    return camera ? &camera->object() : nullptr;
 }
 
 void callOnCamera(tint::World& world, std::string_view className, const std::string& operation) {
@@ -65,24 +65,24 @@ void callOnCamera(tint::World& world, std::string_view className, const std::str
 }
 
 void enablePauseMenu(tint::World& world) {
-    if (GameObject* camera = mainCamera(world))
-        if (auto* menu = camera->getComponent<Pause_Menu>()) menu->setEnabled(true);
+    if (SceneObject* camera = mainCamera(world))
+        if (auto* menu = camera->find<Pause_Menu>()) menu->setEnabled(true);
 }
 
 tint::ObjRef tagged(tint::World& world, const char* tag) {
-    return world.findWithTag(tag);
+    return world.firstTagged(tag);
 }
 
 std::vector<tint::ObjRef> allTagged(tint::World& world, const char* tag) {
     std::vector<tint::ObjRef> found;
-    for (GameObject* o : world.findAllWithTag(tag)) found.emplace_back(o);
+    for (SceneObject* o : world.allTagged(tag)) found.emplace_back(o);
     return found;
 }
 }  // namespace
 
 void Player::onCreate() {
     tint::World& w = world();
-    w.time().setTimeScale(1);
+    w.time().setGameSpeed(1);
     hasClone = 0;
     DoorColor = 0;
     if (w.prefs().hasKey("skin")) currentSkin = w.prefs().getInt("skin");
@@ -93,13 +93,13 @@ void Player::onCreate() {
     PortalGreen2 = tagged(w, "PortalGreen2");
     PortalRed1 = tagged(w, "PortalRed1");
     PortalRed2 = tagged(w, "PortalRed2");
-    GameObject* music = w.findWithTag("Game Music");
-    ad = music ? music->getComponent<AdsManager>() : nullptr;
+    SceneObject* music = w.firstTagged("Game Music");
+    ad = music ? music->find<AdsManager>() : nullptr;
 }
 
 void Player::onFirstFrame() {
     enablePauseMenu(world());
-    if (tint::AudioSource* sound = aud.get()) {
+    if (tint::SoundPlayer* sound = aud.get()) {
         if (TurnMusic::soundOn == 1) sound->setEnabled(true);
         if (TurnMusic::soundOn == 0) sound->setEnabled(false);
     }
@@ -107,7 +107,7 @@ void Player::onFirstFrame() {
     gm2 = allTagged(world(), "Red Door");
 }
 
-void Player::onTriggerEnter(GameObject& other) {
+void Player::onTriggerEnter(SceneObject& other) {
     const std::string& tag = other.tag();
     if (tag == "Hole") holeContact();
     if (tag == "Clone") cloneContact(other);
@@ -120,7 +120,7 @@ void Player::onTriggerEnter(GameObject& other) {
     if (tag == "Sweet") sweetContact(other);
 }
 
-void Player::onTriggerStay(GameObject& other) {
+void Player::onTriggerStay(SceneObject& other) {
     if (Force::crossing != 0) return;
     const std::string& tag = other.tag();
     if (tag == "BlueMinion") catchMinion(other);
@@ -153,27 +153,27 @@ void Player::holeContact() {
     goalStep();
 }
 
-void Player::cloneContact(GameObject& other) {
+void Player::cloneContact(SceneObject& other) {
     if (hasClone != 0) return;
     hasClone = 1;
-    if (GameObject* carried = clone.get()) {
+    if (SceneObject* carried = clone.get()) {
         carried->setActive(true);
         // A reactivated look starts from rest, as after its drop it was left at "can" 1.
-        if (auto* look = carried->getComponent<tint::Animator>()) look->setInteger("can", 0);
-        auto* shown = carried->getComponent<tint::SpriteRenderer>();
-        auto* touched = other.getComponent<tint::SpriteRenderer>();
+        if (auto* look = carried->find<tint::Looks>()) look->setInteger("can", 0);
+        auto* shown = carried->find<tint::SpriteDisplay>();
+        auto* touched = other.find<tint::SpriteDisplay>();
         if (shown && touched) shown->sprite = touched->sprite;
     }
-    if (auto* picked = other.getComponent<::Clone>()) picked->Death();
+    if (auto* picked = other.find<::Clone>()) picked->Death();
 }
 
 void Player::usePair(const tint::ObjRef& first, const tint::ObjRef& second) {
     for (const tint::ObjRef* end : {&first, &second})
-        if (GameObject* portal = end->get())
-            if (auto* p = portal->getComponent<Portal>()) p->Used();
+        if (SceneObject* portal = end->get())
+            if (auto* p = portal->find<Portal>()) p->Used();
 }
 
-void Player::portalContact(GameObject& other) {
+void Player::portalContact(SceneObject& other) {
     if (jumps > 0) return;  // the landing of a jump is not an entry
     const std::string& tag = other.tag();
     bool blue = tag == "PortalBlue1" || tag == "PortalBlue2";
@@ -190,8 +190,8 @@ void Player::portalContact(GameObject& other) {
     if (red && tag == "PortalRed2") startRoutine(portalRed1());
 }
 
-void Player::pinkMonsterContact(GameObject& other) {
-    auto* monster = other.getComponent<FollowPath>();
+void Player::pinkMonsterContact(SceneObject& other) {
+    auto* monster = other.find<FollowPath>();
     if (!monster) return;
     keyCount = monster->keyCount;
     if (keyCount > 0) {
@@ -227,11 +227,11 @@ void Player::pillContact() {
         playPickup();
     }
     for (const tint::ObjRef& door : gm1)
-        if (GameObject* o = door.get())
-            if (auto* g = o->getComponent<GreenDoor>()) g->Change();
+        if (SceneObject* o = door.get())
+            if (auto* g = o->find<GreenDoor>()) g->Change();
     for (const tint::ObjRef& door : gm2)
-        if (GameObject* o = door.get())
-            if (auto* r = o->getComponent<RedDoor>()) r->Change();
+        if (SceneObject* o = door.get())
+            if (auto* r = o->find<RedDoor>()) r->Change();
 }
 
 void Player::keyContact() {
@@ -239,32 +239,32 @@ void Player::keyContact() {
     playPickup();
 }
 
-void Player::exitContact(GameObject& other) {
-    if (other.compareTag("Green Image Exit")) {
+void Player::exitContact(SceneObject& other) {
+    if (other.hasTag("Green Image Exit")) {
         if (Force::color == 2 && Exit::keycount == 0)
             startWin();
         else if (Force::color == 1)
             startLose();
     }
-    if (other.compareTag("Red Image Exit")) {
+    if (other.hasTag("Red Image Exit")) {
         if (Force::color == 1 && Exit::keycount == 0)
             startWin();
         else if (Force::color == 2)
             startLose();
     }
-    if (other.compareTag("White Image Exit") && Exit::keycount == 0) startWin();
+    if (other.hasTag("White Image Exit") && Exit::keycount == 0) startWin();
 }
 
-void Player::sweetContact(GameObject& other) {
+void Player::sweetContact(SceneObject& other) {
     playPickup();
-    if (auto* candy = other.getComponent<Sweet>())
+    if (auto* candy = other.find<Sweet>())
         if (candy->WhatSkin >= 0 && static_cast<std::size_t>(candy->WhatSkin) < sweetEffects.size())
             spawnHere(sweetEffects[static_cast<std::size_t>(candy->WhatSkin)]);
     goalStep();
 }
 
-void Player::catchMinion(GameObject& other) {
-    if (auto* minion = other.getComponent<Minions>()) minion->Destroy();
+void Player::catchMinion(SceneObject& other) {
+    if (auto* minion = other.find<Minions>()) minion->Destroy();
     goalStep();
 }
 
@@ -286,15 +286,15 @@ void Player::spawnHere(const tint::TemplateRef& effect) {
 }
 
 void Player::setCan(int value) {
-    if (tint::Animator* a = anim.get()) a->setInteger("can", value);
+    if (tint::Looks* a = anim.get()) a->setInteger("can", value);
 }
 
 void Player::freezeSteering() {
-    if (auto* moving = getComponent<Moving>()) moving->canMove = 0;
+    if (auto* moving = find<Moving>()) moving->canMove = 0;
 }
 
 void Player::playPickup() {
-    if (tint::AudioSource* sound = aud.get()) sound->play();
+    if (tint::SoundPlayer* sound = aud.get()) sound->play();
 }
 
 void Player::dumpState(nlohmann::json& into) const {
@@ -373,7 +373,7 @@ tint::Routine Player::lose() {
     spawnHere(deathEffect);
     setCan(1);
     co_await tint::waitRealtime(0.5);
-    w.remove(gameObject());
+    w.remove(object());
     callOnCamera(w, "Pause_Menu", "Lose");
     canDeath = 1;
     callIfPresent(ad.get(), "Ad");
@@ -384,7 +384,7 @@ tint::Routine Player::jump(tint::ObjRef destination, double landingWait) {
     freezeSteering();
     setCan(2);
     co_await tint::wait(0.5);
-    if (GameObject* target = destination.get()) {
+    if (SceneObject* target = destination.get()) {
         tint::Vec3 at = target->transform().position();
         at.z = transform().position().z;
         transform().setPosition(at);
@@ -392,7 +392,7 @@ tint::Routine Player::jump(tint::ObjRef destination, double landingWait) {
     setCan(3);
     co_await tint::wait(landingWait);
     setCan(0);
-    if (auto* moving = getComponent<Moving>()) moving->canMove = 1;
+    if (auto* moving = find<Moving>()) moving->canMove = 1;
     --jumps;
 }
 
@@ -416,9 +416,9 @@ tint::Routine Player::portalRed2() {
 }
 
 tint::Routine Player::Clone() {
-    GameObject* carried = clone.get();
+    SceneObject* carried = clone.get();
     if (carried)
-        if (auto* look = carried->getComponent<tint::Animator>()) look->setInteger("can", 1);
+        if (auto* look = carried->find<tint::Looks>()) look->setInteger("can", 1);
     co_await tint::wait(0.5);
-    if (GameObject* still = clone.get()) still->setActive(false);
+    if (SceneObject* still = clone.get()) still->setActive(false);
 }

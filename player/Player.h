@@ -4,14 +4,14 @@
 
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
 namespace tint {
-class Animator;
-class AudioSource;
-class GameObject;
+class Looks;
+class SoundPlayer;
+class SceneObject;
 }  // namespace tint
 
 class AdsManager;
@@ -27,7 +27,7 @@ class Player : public tint::Component {
     static inline int hasClone = 0;
     static inline int currentSkin = 0;
 
-    tint::Ref<tint::AudioSource> aud;
+    tint::Ref<tint::SoundPlayer> aud;
     std::vector<tint::ObjRef> gm1;
     std::vector<tint::ObjRef> gm2;
     tint::TemplateRef keyEffect;
@@ -35,15 +35,15 @@ class Player : public tint::Component {
     tint::TemplateRef tabletEffect2;
     tint::TemplateRef deathEffect;
     std::vector<tint::TemplateRef> sweetEffects;
-    tint::Ref<tint::Animator> anim;
+    tint::Ref<tint::Looks> anim;
     tint::ObjRef PortalBlue1, PortalBlue2, PortalGreen1, PortalGreen2, PortalRed1, PortalRed2;
     tint::Ref<AdsManager> ad;
     tint::ObjRef clone;
 
     void onCreate() override;
     void onFirstFrame() override;
-    void onTriggerEnter(tint::GameObject& other) override;
-    void onTriggerStay(tint::GameObject& other) override;
+    void onTriggerEnter(tint::SceneObject& other) override;
+    void onTriggerStay(tint::SceneObject& other) override;
 
     // Starts the lose sequence (followers on "PinkWin", the door push on a death in a door).
     void Death();
@@ -71,15 +71,15 @@ class Player : public tint::Component {
     void startLose();
     void goalStep();
     void holeContact();
-    void cloneContact(tint::GameObject& other);
-    void portalContact(tint::GameObject& other);
-    void pinkMonsterContact(tint::GameObject& other);
+    void cloneContact(tint::SceneObject& other);
+    void portalContact(tint::SceneObject& other);
+    void pinkMonsterContact(tint::SceneObject& other);
     void bookContact();
     void pillContact();
     void keyContact();
-    void exitContact(tint::GameObject& other);
-    void sweetContact(tint::GameObject& other);
-    void catchMinion(tint::GameObject& other);
+    void exitContact(tint::SceneObject& other);
+    void sweetContact(tint::SceneObject& other);
+    void catchMinion(tint::SceneObject& other);
     void usePair(const tint::ObjRef& first, const tint::ObjRef& second);
     tint::Routine jump(tint::ObjRef destination, double landingWait);
     void openWinPanel();

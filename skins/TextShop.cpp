@@ -2,7 +2,7 @@
 
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 
 TINT_CLASS_VARIABLE(TextShop, WhatText);
 
@@ -11,7 +11,7 @@ TINT_CLASS_VARIABLE(TextShop, WhatText);
     "TextShop.text",
     [] {
         tint::Text* label = TextShop::text.get();
-        return label ? nlohmann::json(label->gameObject().name()) : nlohmann::json(nullptr);
+        return label ? nlohmann::json(label->object().name()) : nlohmann::json(nullptr);
     },
     [] { TextShop::text = nullptr; },
 });

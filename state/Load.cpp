@@ -46,7 +46,7 @@ void Load::onCreate() {
     Levels::random = 0;
     prefs.setInt("used", 0);
     Levels::gamamode = 0;
-    world().time().setTargetFrameRate(60);
+    world().time().setWantedFrameRate(60);
     loadStored(prefs);
     if (firstTime == 0) {
         world().scenes().load(kTrainingScene);

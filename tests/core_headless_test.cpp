@@ -66,7 +66,7 @@ TEST(HeadlessTest, InputScriptPressesButtonsAndRejectsBadLines) {
         void press() override { ++presses; }
     };
     HeadlessGame game({});
-    auto& clicker = game.world().createObject("Next Button").addComponent<Clicker>();
+    auto& clicker = game.world().createObject("Next Button").add<Clicker>();
     auto script = InputScript::parse("2 press Next Button\n3 joystick 0.5 -2\n5 quit\n", "script");
     EXPECT_FALSE(game.run(10, &script));
     EXPECT_EQ(clicker.presses, 1);
@@ -79,7 +79,7 @@ TEST(HeadlessTest, InputScriptPressesButtonsAndRejectsBadLines) {
 
 TEST(HeadlessTest, OperationsAreCalledByName) {
     HeadlessGame game({});
-    auto& probe = game.world().createObject("P").addComponent<HookProbe>();
+    auto& probe = game.world().createObject("P").add<HookProbe>();
     EXPECT_TRUE(ComponentRegistry::invoke(probe, "Bump", 0));
     EXPECT_TRUE(ComponentRegistry::invoke(probe, "Add", 4));
     EXPECT_FALSE(ComponentRegistry::invoke(probe, "Nope", 0));

@@ -33,14 +33,14 @@ TEST_F(CoreTest, LateActivationRunsCreationEnablingThenFirstFrame) {
     ASSERT_TRUE(game.loadSceneFile(fixture("core_hooks.json")));
     game.run(1);
     takeLog();
-    GameObject* hidden = nullptr;
+    SceneObject* hidden = nullptr;
     for (auto& o : world.objects())
         if (o->name() == "Hidden") hidden = o.get();
     ASSERT_NE(hidden, nullptr);
-    EXPECT_EQ(world.findAllWithTag("Thing").size(), 3u);  // the inactive one is not found
+    EXPECT_EQ(world.allTagged("Thing").size(), 3u);  // the inactive one is not found
     hidden->setActive(true);
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"Hidden:create", "Hidden:enable"}));
-    EXPECT_EQ(world.findAllWithTag("Thing").size(), 4u);
+    EXPECT_EQ(world.allTagged("Thing").size(), 4u);
     game.run(1);
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"Hidden:first"}));
     hidden->setActive(false);
@@ -50,16 +50,16 @@ TEST_F(CoreTest, LateActivationRunsCreationEnablingThenFirstFrame) {
 
 TEST_F(CoreTest, DeactivatingAParentHidesChildrenFromTagSearch) {
     ASSERT_TRUE(game.loadSceneFile(fixture("core_hooks.json")));
-    GameObject* a = world.findByName("A");
+    SceneObject* a = world.findByName("A");
     a->setActive(false);
     EXPECT_EQ(world.findByName("A1"), nullptr);
-    EXPECT_EQ(world.findWithTag("Thing")->name(), "B");
-    EXPECT_TRUE(world.findWithTag("Thing")->compareTag("Thing"));
+    EXPECT_EQ(world.firstTagged("Thing")->name(), "B");
+    EXPECT_TRUE(world.firstTagged("Thing")->hasTag("Thing"));
 }
 
 TEST_F(CoreTest, DisabledComponentGetsNoFrameHooksButItsRoutinesGoOn) {
-    GameObject& o = world.createObject("Solo");
-    auto& probe = o.addComponent<HookProbe>();
+    SceneObject& o = world.createObject("Solo");
+    auto& probe = o.add<HookProbe>();
     probe.startRoutine(probe.countEvery(0.1, 3, false));
     EXPECT_EQ(probe.counter, 1);  // the first step ran at once
     probe.setEnabled(false);
@@ -70,25 +70,25 @@ TEST_F(CoreTest, DisabledComponentGetsNoFrameHooksButItsRoutinesGoOn) {
 }
 
 TEST_F(CoreTest, RemovalTakesEffectAtTheEndOfTheFrame) {
-    GameObject& o = world.createObject("Doomed");
+    SceneObject& o = world.createObject("Doomed");
     o.setTag("Thing");
-    auto& probe = o.addComponent<HookProbe>();
+    auto& probe = o.add<HookProbe>();
     probe.removeSelfOnFrame = true;
     ObjRef ref(&o);
     Ref<HookProbe> probeRef(&probe);
-    world.createObject("Child", &o).addComponent<HookProbe>();
+    world.createObject("Child", &o).add<HookProbe>();
     game.run(1);
     auto log = takeLog();
     EXPECT_NE(std::find(log.begin(), log.end(), "Doomed:after-remove"), log.end());
     EXPECT_NE(std::find(log.begin(), log.end(), "Child:remove"), log.end());
     EXPECT_FALSE(ref);
     EXPECT_FALSE(probeRef);
-    EXPECT_EQ(world.findWithTag("Thing"), nullptr);
+    EXPECT_EQ(world.firstTagged("Thing"), nullptr);
 }
 
 TEST_F(CoreTest, RoutineEndsWithItsObject) {
-    GameObject& o = world.createObject("Timer");
-    auto& probe = o.addComponent<HookProbe>();
+    SceneObject& o = world.createObject("Timer");
+    auto& probe = o.add<HookProbe>();
     probe.startRoutine(probe.countEvery(0.5, 10, false));
     game.run(2);
     world.remove(o);
@@ -99,9 +99,9 @@ TEST_F(CoreTest, RoutineEndsWithItsObject) {
 TEST_F(CoreTest, ExceptionInAHookIsLoggedWithNamesAndTheGameGoesOn) {
     std::vector<std::string> lines;
     auto previous = Log::setSink([&](LogLevel, const std::string& l) { lines.push_back(l); });
-    GameObject& o = world.createObject("Faulty");
-    o.addComponent<HookProbe>().failOnFrame = true;
-    auto& good = world.createObject("Fine").addComponent<HookProbe>();
+    SceneObject& o = world.createObject("Faulty");
+    o.add<HookProbe>().failOnFrame = true;
+    auto& good = world.createObject("Fine").add<HookProbe>();
     good.startRoutine(good.countEvery(0.01, 100, false));
     game.run(3);
     Log::setSink(previous);
@@ -123,7 +123,7 @@ TEST_F(CoreTest, SceneLoadIsARequestCarriedOutAfterTheFrame) {
 }
 
 TEST_F(CoreTest, ObjectsKeptAcrossLoadsSurvive) {
-    GameObject& music = world.createObject("Music");
+    SceneObject& music = world.createObject("Music");
     world.keepAcrossLoads(music);
     ObjRef ref(&music);
     ASSERT_TRUE(game.loadSceneFile(fixture("core_hooks.json")));
@@ -133,17 +133,17 @@ TEST_F(CoreTest, ObjectsKeptAcrossLoadsSurvive) {
 
 TEST_F(CoreTest, ReferencesBetweenObjectsResolveByName) {
     ASSERT_TRUE(game.loadSceneFile(fixture("core_hooks.json")));
-    auto* a = world.findByName("A")->getComponent<HookProbe>();
+    auto* a = world.findByName("A")->find<HookProbe>();
     ASSERT_TRUE(a->other);
     EXPECT_EQ(a->other->name(), "B");
     EXPECT_EQ(world.findByPath("A/A1")->name(), "A1");
 }
 
 TEST_F(CoreTest, TransformHierarchyAndEulerQuaternion) {
-    GameObject& parent = world.createObject("P");
+    SceneObject& parent = world.createObject("P");
     parent.transform().setPosition({2, 0, 0});
-    parent.transform().setLocalEulerAngles({0, 0, 90});
-    GameObject& child = world.createObject("C", &parent);
+    parent.transform().setLocalAngles({0, 0, 90});
+    SceneObject& child = world.createObject("C", &parent);
     child.transform().setLocalPosition({1, 0, 0});
     Vec3 p = child.transform().position();
     EXPECT_NEAR(p.x, 2, 1e-5);

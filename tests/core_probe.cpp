@@ -8,7 +8,7 @@ std::vector<std::string>& HookProbe::log() {
 }
 
 void HookProbe::note(const char* hook) {
-    log().push_back((label.empty() ? gameObject().name() : label) + ":" + hook);
+    log().push_back((label.empty() ? object().name() : label) + ":" + hook);
 }
 
 void HookProbe::onFirstFrame() {
@@ -19,7 +19,7 @@ void HookProbe::onFirstFrame() {
 void HookProbe::onFrame() {
     if (failOnFrame) throw std::runtime_error("probe failure");
     if (removeSelfOnFrame) {
-        world().remove(gameObject());
+        world().remove(object());
         note("after-remove");  // the rest of the hook still runs
     }
 }

@@ -9,7 +9,7 @@ namespace {
 struct RoutineTest : ::testing::Test {
     HeadlessGame game{{}};
     World& world = game.world();
-    HookProbe& probe = world.createObject("R").addComponent<HookProbe>();
+    HookProbe& probe = world.createObject("R").add<HookProbe>();
 };
 
 // Frames are 1/60 s. A wait of w seconds begun in frame F resumes in the first frame whose clock
@@ -41,22 +41,22 @@ TEST_F(RoutineTest, TenStepsOfAFiftiethAddUpWithoutDrift) {
     EXPECT_EQ(probe.counter, 11);
 }
 
-TEST_F(RoutineTest, TimeScaleZeroStopsScaledWaitsButNotRealOnes) {
-    world.time().setTimeScale(0);
+TEST_F(RoutineTest, GameSpeedZeroStopsScaledWaitsButNotRealOnes) {
+    world.time().setGameSpeed(0);
     probe.startRoutine(probe.countEvery(0.5, 1, false));
-    auto& real = world.createObject("Real").addComponent<HookProbe>();
+    auto& real = world.createObject("Real").add<HookProbe>();
     real.startRoutine(real.countEvery(0.5, 1, true));
     game.run(120);
     EXPECT_EQ(probe.counter, 1);
     EXPECT_EQ(real.counter, 2);
-    EXPECT_EQ(world.time().deltaTime(), 0.f);
-    world.time().setTimeScale(1);
+    EXPECT_EQ(world.time().frameSeconds(), 0.f);
+    world.time().setGameSpeed(1);
     game.run(30);
     EXPECT_EQ(probe.counter, 2);
 }
 
-TEST_F(RoutineTest, HalfTimeScaleDoublesAScaledWait) {
-    world.time().setTimeScale(0.5f);
+TEST_F(RoutineTest, HalfGameSpeedDoublesAScaledWait) {
+    world.time().setGameSpeed(0.5f);
     probe.startRoutine(probe.countEvery(0.5, 1, false));
     game.run(59);
     EXPECT_EQ(probe.counter, 1);
@@ -69,10 +69,10 @@ TEST_F(RoutineTest, PhysicsStepsFollowScaledTime) {
         int steps = 0;
         void onPhysicsStep() override { ++steps; }
     };
-    auto& counter = world.createObject("Steps").addComponent<StepCounter>();
+    auto& counter = world.createObject("Steps").add<StepCounter>();
     game.run(60);
     EXPECT_EQ(counter.steps, 50);
-    world.time().setTimeScale(0);
+    world.time().setGameSpeed(0);
     game.run(60);
     EXPECT_EQ(counter.steps, 50);
 }

@@ -97,16 +97,16 @@ TEST(SceneFileTest, TemplatesSpawnWithOverridesAndInnerReferences) {
     options.assets = dir;
     HeadlessGame game(options);
     ASSERT_TRUE(game.loadSceneFile(dir / "scene.json"));
-    GameObject* first = game.world().findByName("First");
+    SceneObject* first = game.world().findByName("First");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->transform().position(), (Vec3{3, 4, 0}));
-    auto* probe = first->getComponent<HookProbe>();
+    auto* probe = first->find<HookProbe>();
     ASSERT_TRUE(probe->other);
     EXPECT_EQ(probe->other->parent(), first);  // its own Inner, not the scene's
-    EXPECT_EQ(probe->other->getComponent<HookProbe>()->counter, 9);
+    EXPECT_EQ(probe->other->find<HookProbe>()->counter, 9);
     game.run(1);
-    auto spawned = game.world().findAllWithTag("Pair");
+    auto spawned = game.world().allTagged("Pair");
     ASSERT_EQ(spawned.size(), 2u);
     EXPECT_EQ(spawned[1]->transform().position(), (Vec3{1, 2, 0}));
-    EXPECT_EQ(spawned[1]->getComponent<HookProbe>()->other->getComponent<HookProbe>()->counter, 5);
+    EXPECT_EQ(spawned[1]->find<HookProbe>()->other->find<HookProbe>()->counter, 5);
 }

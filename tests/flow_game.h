@@ -78,21 +78,21 @@ class FlowGame : public ::testing::Test {
     tint::World& world() { return game->world(); }
     tint::PrefStore& prefs() { return game->prefs(); }
 
-    tint::GameObject* find(const std::string& path) { return world().findByPath(path); }
+    tint::SceneObject* find(const std::string& path) { return world().findByPath(path); }
     std::string textAt(const std::string& path) {
-        tint::GameObject* o = find(path);
-        auto* t = o ? o->getComponent<tint::Text>() : nullptr;
+        tint::SceneObject* o = find(path);
+        auto* t = o ? o->find<tint::Text>() : nullptr;
         return t ? t->text : "<no text at " + path + ">";
     }
     bool activeAt(const std::string& path) {
-        tint::GameObject* o = find(path);
-        return o && o->activeInHierarchy();
+        tint::SceneObject* o = find(path);
+        return o && o->activeInTree();
     }
     template <class T>
     T& component(const std::string& path) {
-        tint::GameObject* o = find(path);
+        tint::SceneObject* o = find(path);
         if (!o) throw std::runtime_error("no object " + path);
-        T* c = o->getComponent<T>();
+        T* c = o->find<T>();
         if (!c) throw std::runtime_error("no such component on " + path);
         return *c;
     }

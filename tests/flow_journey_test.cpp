@@ -55,24 +55,24 @@ class Journey : public ::testing::Test {
     void press(const std::string& path) { run(2, "0 press " + path); }
     int scene() { return game->world().scenes().activeIndex(); }
     bool shown(const std::string& path) {
-        tint::GameObject* o = game->world().findByPath(path);
-        return o && o->activeInHierarchy();
+        tint::SceneObject* o = game->world().findByPath(path);
+        return o && o->activeInTree();
     }
     std::string look(const std::string& path) {
-        tint::GameObject* o = game->world().findByPath(path);
-        auto* image = o ? o->getComponent<tint::Image>() : nullptr;
+        tint::SceneObject* o = game->world().findByPath(path);
+        auto* image = o ? o->find<tint::Image>() : nullptr;
         return image ? image->sprite.name : "<no image at " + path + ">";
     }
     std::string textAt(const std::string& path) {
-        tint::GameObject* o = game->world().findByPath(path);
-        auto* t = o ? o->getComponent<tint::Text>() : nullptr;
+        tint::SceneObject* o = game->world().findByPath(path);
+        auto* t = o ? o->find<tint::Text>() : nullptr;
         return t ? t->text : "<no text at " + path + ">";
     }
     // Presses a button without running a frame, so the scene it asks for can be read off.
     std::optional<int> requestFrom(const std::string& path) {
-        tint::GameObject* o = game->world().findByPath(path);
-        if (!o || !o->getComponent<tint::Button>()) return -1;
-        o->getComponent<tint::Button>()->press();
+        tint::SceneObject* o = game->world().findByPath(path);
+        if (!o || !o->find<tint::Button>()) return -1;
+        o->find<tint::Button>()->press();
         auto r = game->world().scenes().takeRequest();
         if (!r) return std::nullopt;
         return r->index;
@@ -81,18 +81,18 @@ class Journey : public ::testing::Test {
     // Whatever the level's layout: the character is set down on each key, then on the exit.
     void winByVisitingEveryKeyThenTheExit() {
         tint::World& w = game->world();
-        auto moveTo = [&](tint::GameObject* target, int frames) {
-            tint::GameObject* player = w.findWithTag("Player");
+        auto moveTo = [&](tint::SceneObject* target, int frames) {
+            tint::SceneObject* player = w.firstTagged("Player");
             ASSERT_TRUE(player && target);
             tint::Vec3 at = target->transform().position();
             at.z = player->transform().position().z;
             player->transform().setPosition(at);
             run(frames);
         };
-        std::vector<tint::Ref<tint::GameObject>> keys;
-        for (tint::GameObject* key : w.findAllWithTag("Key")) keys.emplace_back(key);
+        std::vector<tint::Ref<tint::SceneObject>> keys;
+        for (tint::SceneObject* key : w.allTagged("Key")) keys.emplace_back(key);
         for (auto& key : keys) moveTo(key.get(), 5);
-        moveTo(w.findWithTag("White Image Exit"), 45);
+        moveTo(w.firstTagged("White Image Exit"), 45);
     }
 
     std::unique_ptr<HeadlessGame> game;
@@ -109,14 +109,14 @@ TEST_F(Journey, PlayWinsLevelOneAndTheNextButtonLeadsToLevelTwo) {
     EXPECT_EQ(textAt("Canvas/LevelCaption"), "уровень  1");
     winByVisitingEveryKeyThenTheExit();
     ASSERT_TRUE(shown("Canvas/Win"));
-    EXPECT_EQ(game->world().time().timeScale(), 0);
+    EXPECT_EQ(game->world().time().gameSpeed(), 0);
     EXPECT_EQ(Levels::level, 2);
     EXPECT_EQ(game->prefs().getInt("level"), 2);
     EXPECT_EQ(textAt("Canvas/Win/NextCaption"), "уровень  2");
     press("Canvas/Win/Next");
     ASSERT_EQ(scene(), 10);
     EXPECT_FALSE(shown("Canvas/Win"));
-    EXPECT_EQ(game->world().time().timeScale(), 1);
+    EXPECT_EQ(game->world().time().gameSpeed(), 1);
     // Back home: the menu counts the new frontier.
     press("PauseButton");
     ASSERT_TRUE(shown("Canvas/Pause"));
@@ -131,10 +131,10 @@ TEST_F(Journey, EscapeOpensAndClosesThePausePanelOfALevel) {
     ASSERT_EQ(scene(), 9);
     run(1, "0 key escape");
     EXPECT_TRUE(shown("Canvas/Pause"));
-    EXPECT_EQ(game->world().time().timeScale(), 0);
+    EXPECT_EQ(game->world().time().gameSpeed(), 0);
     run(1, "0 key escape");
     EXPECT_FALSE(shown("Canvas/Pause"));
-    EXPECT_EQ(game->world().time().timeScale(), 1);
+    EXPECT_EQ(game->world().time().gameSpeed(), 1);
 }
 
 TEST_F(Journey, ClassicMenuPagesAndButtons) {
@@ -197,7 +197,7 @@ TEST_F(Journey, MissionsStageLivesAndTheLostMission) {
         EXPECT_EQ(shown("Canvas/Life3"), lost <= 1);
         EXPECT_FALSE(shown("MissionCanvas/FullLose"));
         float clock = game->prefs().getFloat("timeLeft");
-        game->world().findWithTag("Player")->getComponent<Player>()->Death();
+        game->world().firstTagged("Player")->find<Player>()->Death();
         run(40);
         EXPECT_EQ(MissionsPlay::lifes, 3 - lost);
         EXPECT_EQ(game->prefs().getInt("lives"), 3 - lost);

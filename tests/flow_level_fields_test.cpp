@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "flow/LevelFile.h"
+#include "levels/LevelFile.h"
 #include "platform/core/Assets.h"
-#include "platform/core/SceneError.h"
+#include "platform/scene/SceneError.h"
 
 // A setting that names a component field is checked when the level file is read, so a mistyped
 // class, field or value points at its line and column instead of only at the object.

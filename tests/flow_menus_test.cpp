@@ -56,12 +56,12 @@ TEST_F(Menus, ClassicButtonsDrawTheirLookAndStartTheirLevel) {
         // Looks are drawn on the first frame, so pages not shown keep theirs too.
         EXPECT_EQ(lookOf(classicButton(c.level)), c.look);
         LevelChooser::mode = -1;
-        world().time().setTimeScale(0);
+        world().time().setGameSpeed(0);
         component<LevelChooser>(classicButton(c.level)).GoLevel();
         EXPECT_EQ(requestedIndex(), c.scene);
         EXPECT_EQ(LevelChooser::mode, c.replay);
         if (c.scene) {
-            EXPECT_EQ(world().time().timeScale(), 1);
+            EXPECT_EQ(world().time().gameSpeed(), 1);
         }
     }
     EXPECT_EQ(textAt("Canvas/Progress"), "12/160");

@@ -7,7 +7,7 @@
 #include "flow/MissionsPlay.h"
 #include "flow/Pause_Menu.h"
 #include "flow_game.h"
-#include "platform/render/Animator.h"
+#include "platform/view/Looks.h"
 #include "platform/ui/Image.h"
 #include "settings/TextFont.h"
 
@@ -19,7 +19,7 @@ int framesFor(double seconds) {
 
 class Banner : public FlowGame {
   protected:
-    int bannerCan() { return component<tint::Animator>("GoalBanner").getInteger("can"); }
+    int bannerCan() { return component<tint::Looks>("GoalBanner").getInteger("can"); }
 };
 
 class Missions : public FlowGame {
@@ -117,7 +117,7 @@ TEST_F(Missions, MenuButtonStartsTheFirstStageWithAFullClock) {
     EXPECT_EQ(MissionsPlay::lifes, 3);
     EXPECT_EQ(lives(), (std::vector<bool>{true, true, true}));
     EXPECT_FALSE(fullLose());
-    EXPECT_NEAR(component<tint::Image>("Canvas/Clock/Fill").fillAmount, 1.0, 0.001);
+    EXPECT_NEAR(component<tint::Image>("Canvas/Clock/Fill").filled, 1.0, 0.001);
     EXPECT_NEAR(prefs().getFloat("timeLeft"), 75 - 1.0 / 60, 0.001);
     TextFont::language = 1;
     EXPECT_EQ(textAt("Canvas/LevelCaption"), "этап 1");  // drawn at the start, in the language of then

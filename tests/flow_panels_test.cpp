@@ -9,8 +9,8 @@
 #include "flow/Pause.h"
 #include "flow/Pause_Menu.h"
 #include "flow_game.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/audio/SoundPlayer.h"
+#include "platform/view/SpriteDisplay.h"
 #include "platform/ui/Image.h"
 #include "settings/TextFont.h"
 #include "skins/ShopQuest.h"
@@ -57,7 +57,7 @@ TEST_F(Panels, ASceneBelowNineGetsNoPanels) {
     EXPECT_TRUE(activeAt("Canvas/Win"));  // never found, so never hidden
     menu().Lose();
     menu().Win();
-    EXPECT_EQ(world().time().timeScale(), 0);
+    EXPECT_EQ(world().time().gameSpeed(), 0);
 }
 
 TEST_F(Panels, PauseStopsTimeExceptInMissions) {
@@ -71,10 +71,10 @@ TEST_F(Panels, PauseStopsTimeExceptInMissions) {
         Levels::gamamode = c.mode;
         menu().PauseOn();
         EXPECT_TRUE(activeAt("Canvas/Pause"));
-        EXPECT_EQ(world().time().timeScale(), c.scaleWhilePaused);
+        EXPECT_EQ(world().time().gameSpeed(), c.scaleWhilePaused);
         menu().PauseOf();
         EXPECT_FALSE(activeAt("Canvas/Pause"));
-        EXPECT_EQ(world().time().timeScale(), 1);
+        EXPECT_EQ(world().time().gameSpeed(), 1);
         game.reset();
         buildList["scenes"].erase(buildList["scenes"].size() - 1);
     }
@@ -85,17 +85,17 @@ TEST_F(Panels, EscapeOpensAndClosesThePausePanel) {
     world().input().pressKey(tint::Key::Escape);
     frames(1);
     EXPECT_TRUE(activeAt("Canvas/Pause"));
-    EXPECT_EQ(world().time().timeScale(), 0);
+    EXPECT_EQ(world().time().gameSpeed(), 0);
     world().input().pressKey(tint::Key::Escape);
     frames(1);
     EXPECT_FALSE(activeAt("Canvas/Pause"));
-    EXPECT_EQ(world().time().timeScale(), 1);
+    EXPECT_EQ(world().time().gameSpeed(), 1);
     // Not over a win panel: resuming there would unfreeze the game behind it.
     menu().Win();
     world().input().pressKey(tint::Key::Escape);
     frames(1);
     EXPECT_FALSE(activeAt("Canvas/Pause"));
-    EXPECT_EQ(world().time().timeScale(), 0);
+    EXPECT_EQ(world().time().gameSpeed(), 0);
 }
 
 TEST_F(Panels, PauseButtonOpensThePanel) {
@@ -103,7 +103,7 @@ TEST_F(Panels, PauseButtonOpensThePanel) {
     auto script = tint::InputScript::parse("0 press PauseButton\n", "script");
     game->run(1, &script);
     EXPECT_TRUE(activeAt("Canvas/Pause"));
-    EXPECT_EQ(world().time().timeScale(), 0);
+    EXPECT_EQ(world().time().gameSpeed(), 0);
 }
 
 TEST_F(Panels, WinPanelsFreezeTimeAndShowTheStage) {
@@ -118,11 +118,11 @@ TEST_F(Panels, WinPanelsFreezeTimeAndShowTheStage) {
         Levels::gamamode = 1;
         ASSERT_TRUE(load(60));
         frames(1);
-        tint::Text& label = world().createObject("Stage").addComponent<tint::Text>();
+        tint::Text& label = world().createObject("Stage").add<tint::Text>();
         menu().etapText = &label;
         menu().WinWin();
         EXPECT_TRUE(activeAt("Canvas/WinNext"));
-        EXPECT_EQ(world().time().timeScale(), 0);
+        EXPECT_EQ(world().time().gameSpeed(), 0);
         EXPECT_EQ(label.text, c.label);
         menu().Lose();
         EXPECT_TRUE(activeAt("Canvas/Lose"));
@@ -133,7 +133,7 @@ TEST_F(Panels, WinPanelsFreezeTimeAndShowTheStage) {
 
 TEST_F(Panels, LanguageButtonTogglesAndStores) {
     startLevel(60);
-    tint::Text& label = world().createObject("Lang").addComponent<tint::Text>();
+    tint::Text& label = world().createObject("Lang").add<tint::Text>();
     menu().lang = &label;
     TextFont::language = 1;
     menu().Language();
@@ -172,10 +172,10 @@ TEST_F(Panels, SceneButtonsResetTheRunFlagsAndTime) {
         SCOPED_TRACE(c.what);
         AimStart::firstTime = 1;
         AdsManager::visible = 1;
-        world().time().setTimeScale(0);
+        world().time().setGameSpeed(0);
         (menu().*c.op)(5);
         EXPECT_EQ(requestedIndex(), 5);
-        EXPECT_EQ(world().time().timeScale(), 1);
+        EXPECT_EQ(world().time().gameSpeed(), 1);
         EXPECT_EQ(AimStart::firstTime, c.clearsBanner ? 0 : 1);
         EXPECT_EQ(AdsManager::visible, c.hidesGuide ? 0 : 1);
     }
@@ -204,14 +204,14 @@ TEST_F(Panels, SkinCheckRaisesTheBadgeOncePerSkin) {
     auto check = [&] {
         auto& o = world().createObject("Menu");
         auto& badge = world().createObject("Badge");
-        auto& count = world().createObject("Count").addComponent<tint::Text>();
+        auto& count = world().createObject("Count").add<tint::Text>();
         o.setActive(false);
-        auto& m = o.addComponent<Pause_Menu>();
+        auto& m = o.add<Pause_Menu>();
         m.Check = 1;
         m.circle = &badge;
         m.text = &count;
         o.setActive(true);
-        return std::pair{badge.activeSelf(), count.text};
+        return std::pair{badge.activeFlag(), count.text};
     };
     Levels::level = 45;
     EXPECT_EQ(check(), (std::pair{true, std::string("2")}));
@@ -273,7 +273,7 @@ TEST_F(Panels, PlayTimeCountsScaledSecondsIntoMinutes) {
     frames(60);
     EXPECT_NEAR(ShopQuest::Time, 1.0f, 0.02f);
     EXPECT_FLOAT_EQ(prefs().getFloat("time"), ShopQuest::Time);
-    world().time().setTimeScale(0);
+    world().time().setGameSpeed(0);
     float before = ShopQuest::Time;
     frames(30);
     EXPECT_FLOAT_EQ(ShopQuest::Time, before);
@@ -285,13 +285,13 @@ TEST_F(Panels, PauseMakesItsPictureOpaqueOnceItShows) {
     makeGame();
     ASSERT_TRUE(load(60));
     tint::Image& panel = component<tint::Image>("Canvas/Pause");
-    ASSERT_NE(find("Canvas/Pause")->getComponent<Pause>(), nullptr);
+    ASSERT_NE(find("Canvas/Pause")->find<Pause>(), nullptr);
     panel.color = {0.5f, 0.6f, 0.7f, 0.25f};
     auto& sprite = world().createObject("Dimmer");
-    auto& renderer = sprite.addComponent<tint::SpriteRenderer>();
+    auto& renderer = sprite.add<tint::SpriteDisplay>();
     renderer.color = {1, 1, 1, 0.5f};
     renderer.materialColor = {0.2f, 0.4f, 0.6f, 0.1f};
-    sprite.addComponent<Pause>();
+    sprite.add<Pause>();
     frames(1);
     EXPECT_EQ(renderer.materialColor, (tint::Color{0.2f, 0.4f, 0.6f, 1}));
     EXPECT_EQ(renderer.color.a, 0.5f);  // the sprite's own tint is not the material
@@ -307,7 +307,7 @@ TEST_F(Panels, CallsByNameReachPresentTargetsOnly) {
     auto pages = [&](const char* name, bool active) -> LevelChooserSkides& {
         auto& o = world().createObject(name);
         o.setActive(active);
-        auto& skides = o.addComponent<LevelChooserSkides>();
+        auto& skides = o.add<LevelChooserSkides>();
         skides.WhatMode = 2;  // no pages to show, only the counter moves
         return skides;
     };
@@ -327,7 +327,7 @@ TEST_F(Panels, CallsByNameReachPresentTargetsOnly) {
     // Back to a menu stops the game music when there is one, and asks the menu music to play.
     auto& gameMusic = world().createObject("Game Music");
     gameMusic.setTag("Game Music");
-    auto& music = gameMusic.addComponent<tint::AudioSource>();
+    auto& music = gameMusic.add<tint::SoundPlayer>();
     music.clip = {"win"};
     music.play();
     ASSERT_TRUE(music.isPlaying());

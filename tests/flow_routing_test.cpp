@@ -29,7 +29,7 @@ class Routing : public FlowGame {
   protected:
     Levels& levelsOnAnObject() {
         auto& o = world().createObject("Menu");
-        return o.addComponent<Levels>();
+        return o.add<Levels>();
     }
 };
 
@@ -38,12 +38,12 @@ TEST_F(Routing, ClassicStartGoesToTheFrontier) {
     Levels& levels = levelsOnAnObject();
     for (auto [frontier, scene] : {std::pair{1, 9}, {57, 65}, {160, 168}}) {
         Levels::level = frontier;
-        world().time().setTimeScale(0);
+        world().time().setGameSpeed(0);
         LevelChooser::mode = 1;
         AimStart::firstTime = 1;
         levels.GoToLevelMenu();
         EXPECT_EQ(requestedIndex(), scene);
-        EXPECT_EQ(world().time().timeScale(), 1);
+        EXPECT_EQ(world().time().gameSpeed(), 1);
         EXPECT_EQ(LevelChooser::mode, 0);
         EXPECT_EQ(AimStart::firstTime, 0);
         EXPECT_EQ(Levels::random, 0);
@@ -56,7 +56,7 @@ TEST_F(Routing, AllWonDrawsARandomClassicLevelEachPress) {
     Levels& levels = levelsOnAnObject();
     EXPECT_EQ(Levels::random, 1);  // set on creation
     Levels::random = 0;
-    world().time().setTimeScale(0);
+    world().time().setGameSpeed(0);
     LevelChooser::mode = 1;
     std::set<int> drawn;
     for (int i = 0; i < 3000; ++i) {
@@ -71,7 +71,7 @@ TEST_F(Routing, AllWonDrawsARandomClassicLevelEachPress) {
     EXPECT_EQ(*drawn.begin(), 9);
     EXPECT_EQ(*drawn.rbegin(), 168);
     EXPECT_EQ(Levels::random, 1);
-    EXPECT_EQ(world().time().timeScale(), 0);  // left as it was
+    EXPECT_EQ(world().time().gameSpeed(), 0);  // left as it was
     EXPECT_EQ(LevelChooser::mode, 1);
 }
 

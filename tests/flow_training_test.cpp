@@ -22,17 +22,17 @@ TEST(Training, FirstRunIsSteeredToTheExitAndLeadsToLevelOne) {
                                            "steering");
     game.run(1, &script);
     ASSERT_EQ(game.world().scenes().activeIndex(), 3);
-    EXPECT_FALSE(game.world().findByPath("Canvas/Pause")->activeSelf());
+    EXPECT_FALSE(game.world().findByPath("Canvas/Pause")->activeFlag());
     game.run(1599, &script);
-    ASSERT_TRUE(game.world().findByPath("Canvas/Win")->activeSelf());
-    EXPECT_EQ(game.world().time().timeScale(), 0);
+    ASSERT_TRUE(game.world().findByPath("Canvas/Win")->activeFlag());
+    EXPECT_EQ(game.world().time().gameSpeed(), 0);
     EXPECT_EQ(Levels::level, 1);
     EXPECT_EQ(LevelChooser::mode, 1);
     auto next = tint::InputScript::parse("1600 press Next\n", "next");
     game.run(2, &next);
     EXPECT_EQ(game.world().scenes().activeIndex(), 9);
     EXPECT_EQ(LevelChooser::mode, 0);
-    EXPECT_EQ(game.world().time().timeScale(), 1);
+    EXPECT_EQ(game.world().time().gameSpeed(), 1);
 }
 
 TEST(Training, PauseButtonAndEscapeUseTheTrainingPanel) {
@@ -43,9 +43,9 @@ TEST(Training, PauseButtonAndEscapeUseTheTrainingPanel) {
     ASSERT_EQ(game.world().scenes().activeIndex(), 3);
     auto script = tint::InputScript::parse("2 press PauseButton\n4 key escape\n", "pause");
     game.run(1, &script);
-    EXPECT_TRUE(game.world().findByPath("Canvas/Pause")->activeSelf());
-    EXPECT_EQ(game.world().time().timeScale(), 0);
+    EXPECT_TRUE(game.world().findByPath("Canvas/Pause")->activeFlag());
+    EXPECT_EQ(game.world().time().gameSpeed(), 0);
     game.run(2, &script);
-    EXPECT_FALSE(game.world().findByPath("Canvas/Pause")->activeSelf());
-    EXPECT_EQ(game.world().time().timeScale(), 1);
+    EXPECT_FALSE(game.world().findByPath("Canvas/Pause")->activeFlag());
+    EXPECT_EQ(game.world().time().gameSpeed(), 1);
 }

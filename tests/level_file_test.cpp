@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "flow/LevelFile.h"
+#include "levels/LevelFile.h"
 #include "platform/core/Assets.h"
-#include "platform/core/SceneError.h"
+#include "platform/scene/SceneError.h"
 
 using nlohmann::json;
 

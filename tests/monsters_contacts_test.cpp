@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "monsters_world.h"
-#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/CircleShape.h"
 #include "player/Player.h"
 
 using namespace tint;
@@ -13,7 +13,7 @@ constexpr int kFps = 60;
 struct ContactTest : ::testing::Test {
     HeadlessGame game{{}};
     World& world = game.world();
-    std::map<std::string, GameObject*> portals;
+    std::map<std::string, SceneObject*> portals;
 
     void SetUp() override {
         const char* tags[] = {"GhostPortalBlue1",  "GhostPortalBlue2", "GhostPortalGreen1",
@@ -28,7 +28,7 @@ struct ContactTest : ::testing::Test {
         game.run(2);
         return f;
     }
-    void touch(FollowPath& f, const char* tag) { world.dispatchTriggerEnter(f.gameObject(), *portals[tag]); }
+    void touch(FollowPath& f, const char* tag) { world.dispatchTriggerEnter(f.object(), *portals[tag]); }
     Vec3 portalAt(const char* tag) { return portals[tag]->transform().position(); }
     // Out at the partner portal: a few frames of walking on at most.
     bool outAt(FollowPath& f, const char* tag) {
@@ -85,7 +85,7 @@ TEST_F(ContactTest, IgnoreCountersCountTheContactsTheirColourAllows) {
             EXPECT_EQ(f.pointInPath->CurrentIndex(), (before + 1) % 4) << c.name;
             EXPECT_NE(f.speed, 0) << c.name;
         }
-        world.remove(f.gameObject());
+        world.remove(f.object());
         game.run(1);
     }
 }
@@ -123,7 +123,7 @@ TEST_F(ContactTest, BlueJumpShowsEnteringComingOutAndKeys) {
         EXPECT_EQ(can(f), 6);
         game.run(2);
         EXPECT_EQ(can(f), keys ? 1 : 0);
-        world.remove(f.gameObject());
+        world.remove(f.object());
     }
 }
 
@@ -162,21 +162,21 @@ TEST_F(ContactTest, DeathStopsAtOnceLeavesRemainsAndGoesHalfASecondLater) {
         f.speed = 2;
         f.DestroyMonster = {"pink_monster_remains", world.templates().get("pink_monster_remains", "test")};
     });
-    tint::ObjRef fObject(&f.gameObject());  // outlives a removal
-    auto& collider = f.gameObject().addComponent<CircleCollider2D>();
-    f.collider2D = &collider;
+    tint::ObjRef fObject(&f.object());  // outlives a removal
+    auto& shape = f.object().add<CircleShape>();
+    f.collider2D = &shape;
     seconds(0.2);
     Vec3 where = f.transform().position();
     f.Death();
     EXPECT_EQ(can(f), 3);
     EXPECT_EQ(f.speed, 0);
-    EXPECT_FALSE(collider.enabled());
+    EXPECT_FALSE(shape.enabled());
     ObjRef remains(world.objects().back().get());
     EXPECT_EQ(remains->transform().position(), where);
-    world.time().setTimeScale(0);
+    world.time().setGameSpeed(0);
     game.run(kFps);
     EXPECT_TRUE(static_cast<bool>(fObject));
-    world.time().setTimeScale(1);
+    world.time().setGameSpeed(1);
     seconds(0.45);
     EXPECT_TRUE(static_cast<bool>(fObject));
     EXPECT_EQ(f.transform().position(), where);
@@ -187,7 +187,7 @@ TEST_F(ContactTest, DeathStopsAtOnceLeavesRemainsAndGoesHalfASecondLater) {
 
 TEST_F(ContactTest, GuideVanishesAThirdOfASecondAfterRab) {
     auto& f = walker([](FollowPath& f) { f.rab = f.anim; });
-    tint::ObjRef fObject(&f.gameObject());  // outlives a removal
+    tint::ObjRef fObject(&f.object());  // outlives a removal
     f.Rab();
     f.Rab();  // the exit may start it twice; the first to finish removes the guide
     EXPECT_EQ(f.speed, 0);
@@ -201,12 +201,12 @@ TEST_F(ContactTest, GuideVanishesAThirdOfASecondAfterRab) {
 TEST_F(ContactTest, AFollowerReachingPinkWinMakesThePlayerLose) {
     auto& star = object(world, "Pink Win", {}, "PinkWin");
     auto& f = walker();
-    world.dispatchTriggerEnter(f.gameObject(), star);  // nobody tagged "Player": nothing happens
+    world.dispatchTriggerEnter(f.object(), star);  // nobody tagged "Player": nothing happens
     auto& character = object(world, "Character", {5, 5, 0}, "Player");
-    auto& player = character.addComponent<Player>();
+    auto& player = character.add<Player>();
     game.run(1);
-    world.dispatchTriggerEnter(f.gameObject(), *portals["GhostPortalBlue1"]);
+    world.dispatchTriggerEnter(f.object(), *portals["GhostPortalBlue1"]);
     EXPECT_EQ(player.deathAllowed(), 1);
-    world.dispatchTriggerEnter(f.gameObject(), star);
+    world.dispatchTriggerEnter(f.object(), star);
     EXPECT_EQ(player.deathAllowed(), 0);  // the lose sequence has begun
 }

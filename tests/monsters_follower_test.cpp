@@ -13,8 +13,8 @@ struct FollowerTest : ::testing::Test {
     World& world = game.world();
 
     Vec3 at(const FollowPath& f) const { return f.transform().position(); }
-    void pause() { world.time().setTimeScale(0); }
-    void resume() { world.time().setTimeScale(1); }
+    void pause() { world.time().setGameSpeed(0); }
+    void resume() { world.time().setGameSpeed(1); }
 };
 
 constexpr int kFps = 60;
@@ -117,12 +117,12 @@ TEST_F(FollowerTest, LeavingThePlayfieldRemovesTheFollower) {
                    Case{{0, -5.7f, 0}, true}, Case{{12.6f, 0, 0}, false}, Case{{-12.6f, 5.6f, 0}, false}}) {
         auto& p = path(world, {{c.pushedTo.x, c.pushedTo.y}});
         auto& f = follower(world, &p);
-        tint::ObjRef fObject(&f.gameObject());  // outlives a removal
+        tint::ObjRef fObject(&f.object());  // outlives a removal
         game.run(2);
         EXPECT_EQ(static_cast<bool>(fObject), !c.removed) << c.pushedTo.x << "," << c.pushedTo.y;
     }
     auto& pathless = follower(world, nullptr, {}, "", {20, 0, 0});
-    tint::ObjRef pathlessObject(&pathless.gameObject());  // outlives a removal
+    tint::ObjRef pathlessObject(&pathless.object());  // outlives a removal
     game.run(2);
     EXPECT_TRUE(static_cast<bool>(pathlessObject));  // no path: never tested against the bounds
     EXPECT_FALSE(pathless.pointInPath.has_value());
@@ -160,7 +160,7 @@ TEST_F(FollowerTest, GuideVanishesAtTheEndOfALinearPathOnly) {
         f.rab = f.anim;
     };
     auto& guide = follower(world, &p, rabAnim, "Rab");
-    tint::ObjRef guideObject(&guide.gameObject());  // outlives a removal
+    tint::ObjRef guideObject(&guide.object());  // outlives a removal
     game.run(1);
     int frames = 0;
     while (p.movementDirection == 1 && frames++ < 100) game.run(1);
@@ -175,7 +175,7 @@ TEST_F(FollowerTest, GuideVanishesAtTheEndOfALinearPathOnly) {
 
     auto& loop = path(world, {{0, 0}, {1, 0}, {1, 1}}, PathTypes::loop);
     auto& looping = follower(world, &loop, rabAnim, "Rab");
-    tint::ObjRef loopingObject(&looping.gameObject());  // outlives a removal
+    tint::ObjRef loopingObject(&looping.object());  // outlives a removal
     game.run(5 * kFps);
     EXPECT_TRUE(static_cast<bool>(loopingObject));
 }

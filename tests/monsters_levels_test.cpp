@@ -15,7 +15,7 @@
 #include "objects/Book.h"
 #include "objects/Force.h"
 #include "platform/headless/HeadlessGame.h"
-#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/BoxShape.h"
 #include "player/Player.h"
 
 using namespace tint;
@@ -89,7 +89,7 @@ class RouteDriver {
 
     // The joystick for this frame, from where the character stands.
     Vec2 steer(World& world) {
-        GameObject* player = world.findWithTag("Player");
+        SceneObject* player = world.firstTagged("Player");
         if (!player) return {};
         Vec2 at = player->transform().position().xy();
         bool jumped = seen_ && (at - last_).length() > 1.0f;
@@ -125,14 +125,14 @@ class RouteDriver {
 };
 
 int count(World& world, const char* tag) {
-    return static_cast<int>(world.findAllWithTag(tag).size());
+    return static_cast<int>(world.allTagged(tag).size());
 }
 
 // ROUTE_DEBUG=1 prints where the character and the followers are twice a second, for tuning a route.
 void trace(World& world, int frame, const RouteDriver& driver) {
     std::printf("%5d step %zu:", frame, driver.step());
     for (auto& o : world.objects()) {
-        if (!o->activeInHierarchy() || (o->tag() != "Player" && !o->getComponent<FollowPath>())) continue;
+        if (!o->activeInTree() || (o->tag() != "Player" && !o->find<FollowPath>())) continue;
         Vec3 p = o->transform().position();
         std::printf(" %s(%.1f,%.1f)", o->tag().c_str(), p.x, p.y);
     }
@@ -145,7 +145,7 @@ void play(const LevelRun& run) {
     ASSERT_TRUE(game.loadScene(run.level + 8));
     World& world = game.world();
     RouteDriver driver(gridOf(run.level), run.route);
-    for (int frame = 0; frame < run.frames && Levels::level == 1 && world.findWithTag("Player"); ++frame) {
+    for (int frame = 0; frame < run.frames && Levels::level == 1 && world.firstTagged("Player"); ++frame) {
         world.input().setAxes(driver.steer(world));
         world.input().setAxesOverride(true);
         game.run(1);
@@ -154,7 +154,7 @@ void play(const LevelRun& run) {
     if (std::getenv("ROUTE_DEBUG")) std::printf("frames %d\n", game.framesRun());
     game.run(60);  // the win or lose sequence plays out
     bool won = Levels::level > 1;
-    bool lost = world.findWithTag("Player") == nullptr;
+    bool lost = world.firstTagged("Player") == nullptr;
     if (run.outcome == Outcome::Win) {
         EXPECT_TRUE(won) << "not won";
         EXPECT_FALSE(lost) << "lost";
@@ -221,14 +221,14 @@ TEST(MonsterLevels, BooksOpenTheirWallsAndRedTouchingRedLoses) {
 TEST(MonsterLevels, HalfWallsCloseBehindTheCharacter) {
     play({25, "7,1 7,3 9,3 13,3 17,3 17,1 17,3 15,3 15,5 15,7 7,7", Outcome::Win, [](World& w) {
               int closed = 0;
-              for (auto* half : w.findAllWithTag("Polu Stena"))
-                  if (!half->getComponent<BoxCollider2D>()->trigger()) ++closed;
+              for (auto* half : w.allTagged("Polu Stena"))
+                  if (!half->find<BoxShape>()->trigger()) ++closed;
               EXPECT_EQ(closed, 3);  // the three passed; the one down from the first key's room is still open
               EXPECT_EQ(count(w, "Polu Stena"), 4);
           }});
     play({25, "7,1 1,1", Outcome::Neither,
           [](World& w) {
-              EXPECT_GT(w.findWithTag("Player")->transform().position().x, -3.0f);  // blocked on the far side
+              EXPECT_GT(w.firstTagged("Player")->transform().position().x, -3.0f);  // blocked on the far side
           },
           300});
 }
@@ -247,7 +247,7 @@ TEST(MonsterLevels, ThePinkMonsterLosesItsKeysAndIsDefeated) {
           [](World& w) { EXPECT_EQ(count(w, "PinkMonster"), 0); }});
     play({27, "4,7 4,5 9,5 w600", Outcome::Lose, [](World& w) {
               ASSERT_EQ(count(w, "PinkMonster"), 1);
-              EXPECT_EQ(w.findWithTag("PinkMonster")->getComponent<FollowPath>()->keyCount, 2);
+              EXPECT_EQ(w.firstTagged("PinkMonster")->find<FollowPath>()->keyCount, 2);
           }});
 }
 
@@ -272,7 +272,7 @@ TEST(MonsterLevels, GhostPortalsInTheLevelCountTheirIgnoresAndJumpOnce) {
     HeadlessGame game({});
     ASSERT_TRUE(game.loadScene(29 + 8));
     World& world = game.world();
-    auto follower = [&](const char* tag) { return world.findWithTag(tag)->getComponent<FollowPath>(); };
+    auto follower = [&](const char* tag) { return world.firstTagged(tag)->find<FollowPath>(); };
     game.run(600);  // ten seconds: more than a round of every room
     for (const char* tag : {"BlueMinion", "GreenMinion", "RedMinion"}) {
         FollowPath* f = follower(tag);

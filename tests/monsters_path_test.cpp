@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "monsters_world.h"
-#include "platform/render/DebugLines.h"
+#include "platform/view/DebugLines.h"
 
 using namespace tint;
 using namespace monsters_test;
@@ -116,7 +116,7 @@ TEST_F(PathTest, AnIndexOffThePathGivesNoPointInsteadOfReadingPastIt) {
 
 TEST_F(PathTest, LevelFilePointsWalkLikePointObjects) {
     auto& holder = object(world, "Level Path");
-    auto& p = holder.addComponent<MovementPath>();
+    auto& p = holder.add<MovementPath>();
     p.PathType = PathTypes::loop;
     p.points = {{1, 1}, {2, 1}, {2, 2}};
     auto it = p.GetNextPathPoint();

@@ -12,11 +12,11 @@
 #include "monsters/MovementPath.h"
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessGame.h"
-#include "platform/render/Animator.h"
+#include "platform/view/Looks.h"
 
 namespace monsters_test {
 
-inline tint::GameObject& object(tint::World& world, const std::string& name, tint::Vec3 at = {},
+inline tint::SceneObject& object(tint::World& world, const std::string& name, tint::Vec3 at = {},
                                 const std::string& tag = "") {
     auto& o = world.createObject(name);
     o.transform().setPosition(at);
@@ -25,17 +25,17 @@ inline tint::GameObject& object(tint::World& world, const std::string& name, tin
 }
 
 template <class T>
-T& add(tint::GameObject& o, const std::function<void(T&)>& setup = {}) {
+T& add(tint::SceneObject& o, const std::function<void(T&)>& setup = {}) {
     auto c = std::make_unique<T>();
     if (setup) setup(*c);
-    return static_cast<T&>(o.addComponent(std::move(c)));
+    return static_cast<T&>(o.add(std::move(c)));
 }
 
 // A path through point objects at the given positions.
 inline MovementPath& path(tint::World& world, const std::vector<tint::Vec2>& at,
                           PathTypes type = PathTypes::linear, int direction = 1, int start = 0) {
     auto& holder = object(world, "Path");
-    auto& p = holder.addComponent<MovementPath>();
+    auto& p = holder.add<MovementPath>();
     p.PathType = type;
     p.movementDirection = direction;
     p.moveingTo = start;
@@ -49,7 +49,7 @@ inline FollowPath& follower(tint::World& world, MovementPath* path,
                             const std::function<void(FollowPath&)>& setup = {}, const std::string& tag = "",
                             tint::Vec3 at = {}) {
     auto& o = object(world, "Follower", at, tag);
-    auto& animator = o.addComponent<tint::Animator>();
+    auto& animator = o.add<tint::Looks>();
     return add<FollowPath>(o, [&](FollowPath& f) {
         f.MyPath = path;
         f.anim = &animator;
@@ -58,7 +58,7 @@ inline FollowPath& follower(tint::World& world, MovementPath* path,
 }
 
 inline int can(const tint::Component& c) {
-    auto* a = c.gameObject().getComponent<tint::Animator>();
+    auto* a = c.object().find<tint::Looks>();
     return a ? a->getInteger("can") : -1;
 }
 

@@ -8,8 +8,8 @@
 #include "objects/Clone.h"
 #include "objects/Sweet.h"
 #include "platform/headless/HeadlessGame.h"
-#include "platform/render/Animator.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/view/Looks.h"
+#include "platform/view/SpriteDisplay.h"
 
 using namespace tint;
 
@@ -30,21 +30,21 @@ struct LookTest : ::testing::Test {
     HeadlessGame game{{}};
     World& world = game.world();
 
-    GameObject& spawn(const std::string& name) {
-        GameObject* o = world.spawn(TemplateRef{name, world.templates().get(name, "test")}, {});
+    SceneObject& spawn(const std::string& name) {
+        SceneObject* o = world.spawn(TemplateRef{name, world.templates().get(name, "test")}, {});
         EXPECT_NE(o, nullptr) << name;
         game.run(2);
         return *o;
     }
-    static GameObject& part(GameObject& o, const std::string& child) {
+    static SceneObject& part(SceneObject& o, const std::string& child) {
         if (child.empty()) return o;
         for (auto* c : o.children())
             if (c->name() == child) return *c;
         ADD_FAILURE() << "no child " << child;
         return o;
     }
-    Shown shown(GameObject& o) {
-        auto* r = o.getComponent<SpriteRenderer>();
+    Shown shown(SceneObject& o) {
+        auto* r = o.find<SpriteDisplay>();
         Color c{r->color.r * r->materialColor.r, r->color.g * r->materialColor.g,
                 r->color.b * r->materialColor.b, r->color.a * r->materialColor.a};
         return {r->sprite.name, r->enabled(), c, o.transform().localScale()};
@@ -105,9 +105,9 @@ TEST_F(LookTest, EveryStateChangeIsVisible) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.templ) + "/" + c.child + " " + c.parameter + " " + std::to_string(c.from) +
                      " -> " + std::to_string(c.to));
-        GameObject& root = spawn(c.templ);
-        GameObject& target = part(root, c.child);
-        auto* anim = target.getComponent<Animator>();
+        SceneObject& root = spawn(c.templ);
+        SceneObject& target = part(root, c.child);
+        auto* anim = target.find<Looks>();
         ASSERT_NE(anim, nullptr);
         auto set = [&](float v) {
             if (c.isFloat)
@@ -135,8 +135,8 @@ TEST_F(LookTest, CandiesHaveSevenLooksAndClonesEightAllDrawn) {
         }
         return names.size();
     };
-    EXPECT_EQ(distinct(spawn("sweet").getComponent<Sweet>()->sweetSkins), 7u);
-    EXPECT_EQ(distinct(spawn("clone").getComponent<Clone>()->cloneSkins), 8u);
+    EXPECT_EQ(distinct(spawn("sweet").find<Sweet>()->sweetSkins), 7u);
+    EXPECT_EQ(distinct(spawn("clone").find<Clone>()->cloneSkins), 8u);
 }
 
 TEST_F(LookTest, EveryPictureAMonsterOrObjectNamesIsDrawn) {
@@ -179,14 +179,14 @@ TEST_F(LookTest, EveryPictureAMonsterOrObjectNamesIsDrawn) {
         SCOPED_TRACE(name);
         ObjRef o(world.spawn(TemplateRef{name, world.templates().get(name, "test")}, {}));
         ASSERT_TRUE(static_cast<bool>(o));
-        std::vector<GameObject*> parts{o.get()};
+        std::vector<SceneObject*> parts{o.get()};
         for (auto* c : o->children()) parts.push_back(c);
         for (auto* p : parts) {
-            if (auto* r = p->getComponent<SpriteRenderer>()) {
+            if (auto* r = p->find<SpriteDisplay>()) {
                 EXPECT_TRUE(spriteFileExists(r->sprite.name)) << r->sprite.name;
                 EXPECT_GT(r->color.a * r->materialColor.a, 0);
             }
-            auto* a = p->getComponent<Animator>();
+            auto* a = p->find<Looks>();
             if (!a) continue;
             for (auto& look : a->looks) {
                 if (look.sprite.name.empty()) continue;

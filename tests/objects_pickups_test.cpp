@@ -6,8 +6,8 @@
 #include "objects/Portal.h"
 #include "objects/Sweet.h"
 #include "objects/Tabletka.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/physics/BoxShape.h"
+#include "platform/view/SpriteDisplay.h"
 
 using namespace tint;
 using namespace monsters_test;
@@ -18,8 +18,8 @@ constexpr int kFps = 60;
 struct PickupTest : ::testing::Test {
     HeadlessGame game{{}};
     World& world = game.world();
-    GameObject& player = object(world, "Player", {}, "Player");
-    GameObject& minion = object(world, "Minion", {}, "BlueMinion");
+    SceneObject& player = object(world, "Player", {}, "Player");
+    SceneObject& minion = object(world, "Minion", {}, "BlueMinion");
 
     void seconds(double s) { game.run(static_cast<int>(s * kFps + 0.5)); }
 
@@ -32,7 +32,7 @@ struct PickupTest : ::testing::Test {
     template <class T>
     std::vector<int> lookCounts(T& pickup, std::vector<SpriteRef> T::*skins, int n, int draws) {
         std::vector<int> counts(static_cast<std::size_t>(n) + 1, 0);
-        auto* renderer = pickup.gameObject().template getComponent<SpriteRenderer>();
+        auto* renderer = pickup.object().template find<SpriteDisplay>();
         for (int i = 0; i < draws; ++i) {
             pickup.onFirstFrame();
             int k = pickup.WhatSkin;
@@ -46,8 +46,8 @@ struct PickupTest : ::testing::Test {
 
 TEST_F(PickupTest, UsedPortalClosesAndGoesAfterSevenTenths) {
     auto& a = object(world, "Blue 1", {1, 2, 0}, "PortalBlue1");
-    a.addComponent<Animator>();
-    auto& portal = add<Portal>(a, [&](Portal& p) { p.anim = a.getComponent<Animator>(); });
+    a.add<Looks>();
+    auto& portal = add<Portal>(a, [&](Portal& p) { p.anim = a.find<Looks>(); });
     ObjRef held(&a);
     game.run(1);
     EXPECT_EQ(portal.y, 2);
@@ -63,12 +63,12 @@ TEST_F(PickupTest, UsedPortalClosesAndGoesAfterSevenTenths) {
 TEST_F(PickupTest, CandyAndPillTakeOneTouchOfThePlayer) {
     struct Case {
         const char* name;
-        std::function<Component&(GameObject&, Animator&, BoxCollider2D&)> make;
+        std::function<Component&(SceneObject&, Looks&, BoxShape&)> make;
         int eaten;
     };
     const Case cases[] = {
         {"candy",
-         [](GameObject& o, Animator& anim, BoxCollider2D& box) -> Component& {
+         [](SceneObject& o, Looks& anim, BoxShape& box) -> Component& {
              return add<Sweet>(o, [&](Sweet& s) {
                  s.anim = &anim;
                  s.box = &box;
@@ -76,7 +76,7 @@ TEST_F(PickupTest, CandyAndPillTakeOneTouchOfThePlayer) {
          },
          2},
         {"pill",
-         [](GameObject& o, Animator& anim, BoxCollider2D& box) -> Component& {
+         [](SceneObject& o, Looks& anim, BoxShape& box) -> Component& {
              return add<Tabletka>(o, [&](Tabletka& t) {
                  t.anim = &anim;
                  t.box = &box;
@@ -86,9 +86,9 @@ TEST_F(PickupTest, CandyAndPillTakeOneTouchOfThePlayer) {
     };
     for (const auto& c : cases) {
         auto& o = object(world, c.name);
-        o.addComponent<SpriteRenderer>();
-        auto& anim = o.addComponent<Animator>();
-        auto& box = add<BoxCollider2D>(o, [](BoxCollider2D& b) { b.isTrigger = true; });
+        o.add<SpriteDisplay>();
+        auto& anim = o.add<Looks>();
+        auto& box = add<BoxShape>(o, [](BoxShape& b) { b.triggerOn = true; });
         c.make(o, anim, box);
         ObjRef held(&o);
         game.run(1);
@@ -110,10 +110,10 @@ TEST_F(PickupTest, CandyAndPillTakeOneTouchOfThePlayer) {
 TEST_F(PickupTest, CandyAndCloneLooksComeEquallyOften) {
     world.random().seed(20240);
     auto& candyObject = object(world, "Candy");
-    candyObject.addComponent<SpriteRenderer>();
+    candyObject.add<SpriteDisplay>();
     auto& candy = add<Sweet>(candyObject, [&](Sweet& s) { s.sweetSkins = looks("sweet_", 7); });
     auto& cloneObject = object(world, "Clone");
-    cloneObject.addComponent<SpriteRenderer>();
+    cloneObject.add<SpriteDisplay>();
     auto& clone = add<Clone>(cloneObject, [&](Clone& c) { c.cloneSkins = looks("clone_", 8); });
     struct Tally {
         const char* name;
@@ -134,12 +134,12 @@ TEST_F(PickupTest, CandyAndCloneLooksComeEquallyOften) {
 
 TEST_F(PickupTest, PickedUpCloneShowsItsAnimationAndGoes) {
     auto& o = object(world, "Clone", {}, "Clone");
-    o.addComponent<SpriteRenderer>();
-    o.addComponent<Animator>();
+    o.add<SpriteDisplay>();
+    o.add<Looks>();
     auto& clone = add<Clone>(o, [&](Clone& c) { c.cloneSkins = looks("clone_", 8); });
     ObjRef held(&o);
     game.run(1);
-    EXPECT_EQ(o.getComponent<SpriteRenderer>()->sprite,
+    EXPECT_EQ(o.find<SpriteDisplay>()->sprite,
               clone.cloneSkins[static_cast<std::size_t>(clone.WhatSkin)]);
     clone.Death();
     EXPECT_EQ(can(clone), 1);
@@ -154,8 +154,8 @@ TEST_F(PickupTest, CaughtMinionStopsShowsItsEffectAndGoes) {
         auto& p = path(world, {{0, 0}, {3, 0}});
         auto& f = follower(
             world, &p, [](FollowPath& f) { f.speed = 1; }, "RedMinion");
-        auto& o = f.gameObject();
-        auto& box = add<BoxCollider2D>(o, [](BoxCollider2D& b) { b.isTrigger = true; });
+        auto& o = f.object();
+        auto& box = add<BoxShape>(o, [](BoxShape& b) { b.triggerOn = true; });
         auto effect = [&](const char* name) {
             return TemplateRef{name, world.templates().get(name, "test")};
         };
@@ -182,10 +182,10 @@ TEST_F(PickupTest, CaughtMinionStopsShowsItsEffectAndGoes) {
             EXPECT_EQ(world.objects().back()->name(), names[what]);
             EXPECT_EQ(world.objects().back()->transform().position(), caughtAt);
         }
-        world.time().setTimeScale(0);
+        world.time().setGameSpeed(0);
         game.run(kFps);
         EXPECT_TRUE(alive(held));
-        world.time().setTimeScale(1);
+        world.time().setGameSpeed(1);
         seconds(0.45);
         EXPECT_EQ(o.transform().position(), caughtAt);
         EXPECT_TRUE(alive(held));

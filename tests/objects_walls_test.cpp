@@ -7,8 +7,8 @@
 #include "objects/StenaBook.h"
 #include "objects/Sterka.h"
 #include "platform/core/ClassVariables.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/physics/BoxShape.h"
+#include "platform/view/SpriteDisplay.h"
 #include "player/Player.h"
 
 using namespace tint;
@@ -20,10 +20,10 @@ constexpr int kFps = 60;
 struct WallTest : ::testing::Test {
     HeadlessGame game{{}};
     World& world = game.world();
-    GameObject& player = object(world, "Player", {}, "Player");
-    GameObject& minion = object(world, "Minion", {}, "BlueMinion");
+    SceneObject& player = object(world, "Player", {}, "Player");
+    SceneObject& minion = object(world, "Minion", {}, "BlueMinion");
 
-    GameObject& wall(int color) {
+    SceneObject& wall(int color) {
         auto& o = object(world, "Wall", {}, "StenaBook");
         add<StenaBook>(o, [color](StenaBook& w) { w.StartColor = color; });
         return o;
@@ -34,8 +34,8 @@ struct WallTest : ::testing::Test {
     }
     int standing(int color) {
         int n = 0;
-        for (auto* o : world.findAllWithTag("StenaBook"))
-            if (o->getComponent<StenaBook>()->StartColor == color) ++n;
+        for (auto* o : world.allTagged("StenaBook"))
+            if (o->find<StenaBook>()->StartColor == color) ++n;
         return n;
     }
 };
@@ -44,17 +44,17 @@ struct WallTest : ::testing::Test {
 TEST_F(WallTest, ABookRemovesTheWallsOfItsColourOnly) {
     for (int color : {0, 0, 1, 1, 2}) wall(color);
     auto& green = book(1);
-    tint::ObjRef greenObject(&green.gameObject());  // outlives a removal
+    tint::ObjRef greenObject(&green.object());  // outlives a removal
     auto& white = book(0);
     game.run(1);
     EXPECT_EQ(Book::color, 0);  // the last book to start wins
-    world.dispatchTriggerEnter(green.gameObject(), player);
+    world.dispatchTriggerEnter(green.object(), player);
     game.run(1);
     EXPECT_EQ(standing(1), 0);
     EXPECT_EQ(standing(0), 2);
     EXPECT_EQ(standing(2), 1);
     EXPECT_FALSE(static_cast<bool>(greenObject));
-    world.dispatchTriggerEnter(white.gameObject(), player);
+    world.dispatchTriggerEnter(white.object(), player);
     game.run(1);
     EXPECT_EQ(standing(0), 0);
     EXPECT_EQ(standing(2), 1);
@@ -63,9 +63,9 @@ TEST_F(WallTest, ABookRemovesTheWallsOfItsColourOnly) {
 TEST_F(WallTest, ABookTouchedByAnythingElseVanishesAndLeavesTheWalls) {
     wall(2);
     auto& red = book(2);
-    tint::ObjRef redObject(&red.gameObject());  // outlives a removal
+    tint::ObjRef redObject(&red.object());  // outlives a removal
     game.run(1);
-    world.dispatchTriggerEnter(red.gameObject(), minion);
+    world.dispatchTriggerEnter(red.object(), minion);
     game.run(1);
     EXPECT_FALSE(static_cast<bool>(redObject));
     EXPECT_EQ(standing(2), 1);
@@ -77,18 +77,18 @@ TEST_F(WallTest, ABookSkipsWallsAnEarlierBookRemovedAndWallsBuiltAfterItStarted)
     auto& second = book(1);
     game.run(1);
     wall(1);  // not there at the books' first frame
-    world.dispatchTriggerEnter(first.gameObject(), player);
+    world.dispatchTriggerEnter(first.object(), player);
     game.run(1);
-    world.dispatchTriggerEnter(second.gameObject(), player);
+    world.dispatchTriggerEnter(second.object(), player);
     game.run(1);
     EXPECT_EQ(standing(1), 1);
 }
 
 TEST_F(WallTest, HalfWallClosesBehindThePlayer) {
     auto& o = object(world, "Half", {}, "Polu Stena");
-    auto& box = add<BoxCollider2D>(o, [](BoxCollider2D& b) { b.isTrigger = true; });
-    auto& renderer = o.addComponent<SpriteRenderer>();
-    o.addComponent<Animator>();
+    auto& box = add<BoxShape>(o, [](BoxShape& b) { b.triggerOn = true; });
+    auto& renderer = o.add<SpriteDisplay>();
+    o.add<Looks>();
     add<PoluStena>(o, [](PoluStena& h) { h.alpha = 0.4f; });
     game.run(1);
     world.dispatchTriggerExit(o, minion);
@@ -112,8 +112,8 @@ TEST_F(WallTest, BlueWallFollowsTheCarriedClone) {
     };
     for (auto c : {Case{1, 1, false}, Case{1, 0, true}, Case{1, 7, false}, Case{0, 1, true}}) {
         auto& o = object(world, "Blue Wall");
-        auto& solid = o.addComponent<BoxCollider2D>();
-        add<BoxCollider2D>(o, [](BoxCollider2D& b) { b.isTrigger = true; });
+        auto& solid = o.add<BoxShape>();
+        add<BoxShape>(o, [](BoxShape& b) { b.triggerOn = true; });
         add<BlueWall>(o, [&](BlueWall& w) {
             w.boxCollider = &solid;
             w.check = c.check;
@@ -131,7 +131,7 @@ TEST_F(WallTest, BlueWallFollowsTheCarriedClone) {
 
 TEST_F(WallTest, BlueWallClosesAgainOnceTheCloneIsDropped) {
     auto& o = object(world, "Blue Wall");
-    auto& solid = o.addComponent<BoxCollider2D>();
+    auto& solid = o.add<BoxShape>();
     auto& wall = add<BlueWall>(o, [&](BlueWall& w) {
         w.boxCollider = &solid;
         w.check = 1;
@@ -148,7 +148,7 @@ TEST_F(WallTest, BlueWallClosesAgainOnceTheCloneIsDropped) {
 
 TEST_F(WallTest, EraserGoesOnThePlayersTouchOnly) {
     auto& o = object(world, "Eraser");
-    o.addComponent<Sterka>();
+    o.add<Sterka>();
     ObjRef held(&o);
     world.dispatchTriggerEnter(o, minion);
     game.run(1);

@@ -11,7 +11,7 @@
 
 using namespace tint;
 using Strings = std::vector<std::string>;
-using Type = Rigidbody2D::BodyType;
+using Type = PhysicsBody::Motion;
 
 namespace {
 struct ForceCase {
@@ -32,10 +32,10 @@ TEST(PhysicsBodyTest, ForceActsOverOneStepAndVelocityCarriesOn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PhysicsWorld p;
-        GameObject& o = p.object("Body", {0, 0});
-        Rigidbody2D& rb = p.body(o, Type::Dynamic);
+        SceneObject& o = p.object("Body", {0, 0});
+        PhysicsBody& rb = p.body(o, Type::Free);
         rb.mass = c.mass;
-        rb.linearDamping = c.damping;
+        rb.drag = c.damping;
         p.circle(o, 0.5f, false);
         rb.addForce(c.force);
         p.steps();
@@ -50,8 +50,8 @@ TEST(PhysicsBodyTest, ForceActsOverOneStepAndVelocityCarriesOn) {
 
 TEST(PhysicsBodyTest, VelocitySetBeforeTheBodyExistsIsKeptAndSettingPositionMovesTheBody) {
     PhysicsWorld p;
-    GameObject& o = p.object("Body", {0, 0});
-    Rigidbody2D& rb = p.body(o, Type::Dynamic);
+    SceneObject& o = p.object("Body", {0, 0});
+    PhysicsBody& rb = p.body(o, Type::Free);
     rb.setVelocity({3, -1});
     EXPECT_EQ(rb.velocity(), (Vec2{3, -1}));
     p.steps();
@@ -97,27 +97,27 @@ TEST(PhysicsBodyTest, ShapesFollowTheObjectsScaleAndOffset) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PhysicsWorld p;
-        GameObject& shape = p.object("Shape", {0, 0});
-        shape.transform().setLocalScale(c.scale);
-        Collider2D& collider = c.box ? static_cast<Collider2D&>(p.box(shape, {1, 1}, false))
-                                     : static_cast<Collider2D&>(p.circle(shape, 0.5f, false));
-        collider.offset = c.offset;
-        GameObject& dot = p.object("Dot", c.probeAt);
+        SceneObject& part = p.object("Part", {0, 0});
+        part.transform().setLocalScale(c.scale);
+        Shape& shape = c.box ? static_cast<Shape&>(p.box(part, {1, 1}, false))
+                                     : static_cast<Shape&>(p.circle(part, 0.5f, false));
+        shape.offset = c.offset;
+        SceneObject& dot = p.object("Dot", c.probeAt);
         p.circle(dot, 0.01f, true);
         p.steps();
         EXPECT_EQ(!p.takeLog().empty(), c.touches);
     }
 }
 
-TEST(PhysicsBodyTest, ChildCollidersRideTheNearestRigidbodyAbove) {
+TEST(PhysicsBodyTest, ChildShapesRideTheNearestPhysicsBodyAbove) {
     PhysicsWorld p;
-    GameObject& hero = p.object("Hero", {0, 0});
-    Rigidbody2D& rb = p.body(hero, Type::Dynamic);
-    GameObject& hand = p.world.createObject("Hand", &hero);
+    SceneObject& hero = p.object("Hero", {0, 0});
+    PhysicsBody& rb = p.body(hero, Type::Free);
+    SceneObject& hand = p.world.createObject("Hand", &hero);
     hand.transform().setLocalPosition({1, 0, 0});
-    hand.addComponent<PhysicsProbe>();
+    hand.add<PhysicsProbe>();
     p.circle(hand, 0.2f, false);
-    GameObject& coin = p.object("Coin", {3, 0});
+    SceneObject& coin = p.object("Coin", {3, 0});
     p.circle(coin, 0.1f, true);
     p.steps();
     auto* physics = PhysicsSystem::of(p.world);
@@ -131,15 +131,15 @@ TEST(PhysicsBodyTest, ChildCollidersRideTheNearestRigidbodyAbove) {
 TEST(PhysicsBodyTest, SceneFilesSetThePhysicsFields) {
     PhysicsWorld p;
     ASSERT_TRUE(p.game.loadSceneFile(std::string(TINT_FIXTURES) + "/physics_bodies.json"));
-    GameObject* hero = p.world.findByName("Hero");
-    GameObject* wall = p.world.findByName("Wall");
+    SceneObject* hero = p.world.findByName("Hero");
+    SceneObject* wall = p.world.findByName("Wall");
     ASSERT_TRUE(hero && wall);
-    auto* rb = hero->getComponent<Rigidbody2D>();
-    auto* circle = hero->getComponent<CircleCollider2D>();
-    auto* box = wall->getComponent<BoxCollider2D>();
+    auto* rb = hero->find<PhysicsBody>();
+    auto* circle = hero->find<CircleShape>();
+    auto* box = wall->find<BoxShape>();
     ASSERT_TRUE(rb && circle && box);
-    EXPECT_EQ(rb->bodyType, Type::Kinematic);
-    EXPECT_EQ(rb->linearDamping, 2.5f);
+    EXPECT_EQ(rb->motion, Type::Driven);
+    EXPECT_EQ(rb->drag, 2.5f);
     EXPECT_EQ(rb->mass, 3.f);
     EXPECT_TRUE(circle->trigger());
     EXPECT_EQ(circle->radius, 0.25f);
@@ -152,14 +152,14 @@ TEST(PhysicsBodyTest, SceneFilesSetThePhysicsFields) {
 TEST(PhysicsBodyTest, AnUnknownBodyTypeFailsTheLoadNamingTheField) {
     auto file = std::filesystem::temp_directory_path() / "physics_bad_body_type.json";
     std::ofstream(file) << R"({"objects": [{"name": "Hero", "components": [)"
-                           R"({"type": "Rigidbody2D", "bodyType": "floating"}]}]})";
+                           R"({"type": "PhysicsBody", "motion": "floating"}]}]})";
     PhysicsWorld p;
     Strings lines;
     auto previous = Log::setSink([&](LogLevel, const std::string& l) { lines.push_back(l); });
     EXPECT_FALSE(p.game.loadSceneFile(file));
     Log::setSink(previous);
     ASSERT_EQ(lines.size(), 1u);
-    for (const char* part : {"physics_bad_body_type.json", "Hero", "bodyType", "floating"})
+    for (const char* part : {"physics_bad_body_type.json", "Hero", "motion", "floating"})
         EXPECT_NE(lines[0].find(part), std::string::npos) << lines[0];
     std::filesystem::remove(file);
 }
@@ -182,59 +182,59 @@ TEST(PhysicsBodyTest, RemovalAndSceneLoadsLeaveNoBodiesBehind) {
 namespace {
 struct ReshapeCase {
     const char* name;
-    void (*change)(GameObject& shape, Collider2D& collider);
+    void (*change)(SceneObject& part, Shape& shape);
 };
 }  // namespace
 
 // A built fixture stands until something it was made from changes; each change must reach it, and
-// a collider shrunk to nothing (or to a size that is not a number) touches nothing without harm.
+// a shape shrunk to nothing (or to a size that is not a number) touches nothing without harm.
 TEST(PhysicsBodyTest, ChangesAfterTheFirstStepsReachTheFixture) {
     const ReshapeCase cases[] = {
         {"box size written directly",
-         [](GameObject&, Collider2D& c) {
-             static_cast<BoxCollider2D&>(c).size = {3, 1};
+         [](SceneObject&, Shape& c) {
+             static_cast<BoxShape&>(c).size = {3, 1};
          }},
         {"box size set",
-         [](GameObject&, Collider2D& c) {
-             static_cast<BoxCollider2D&>(c).setSize({3, 1});
+         [](SceneObject&, Shape& c) {
+             static_cast<BoxShape&>(c).setSize({3, 1});
          }},
         {"offset written directly",
-         [](GameObject&, Collider2D& c) {
+         [](SceneObject&, Shape& c) {
              c.offset = {1, 0};
          }},
         {"object scaled",
-         [](GameObject& o, Collider2D&) {
+         [](SceneObject& o, Shape&) {
              o.transform().setLocalScale({3, 1, 1});
          }},
         {"parent moved",
-         [](GameObject& o, Collider2D&) {
+         [](SceneObject& o, Shape&) {
              o.parent()->transform().setPosition({1, 0, 0});
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PhysicsWorld p;
-        GameObject& holder = p.object("Holder", {0, 0});
-        GameObject& shape = p.world.createObject("Shape", &holder);
-        shape.addComponent<PhysicsProbe>();
-        BoxCollider2D& box = p.box(shape, {1, 1}, false);
-        GameObject& dot = p.object("Dot", {1.2f, 0});
+        SceneObject& holder = p.object("Holder", {0, 0});
+        SceneObject& part = p.world.createObject("Part", &holder);
+        part.add<PhysicsProbe>();
+        BoxShape& box = p.box(part, {1, 1}, false);
+        SceneObject& dot = p.object("Dot", {1.2f, 0});
         p.circle(dot, 0.01f, true);
         p.steps(3);
         EXPECT_TRUE(p.takeLog().empty());
-        c.change(shape, box);
+        c.change(part, box);
         p.steps();
-        EXPECT_EQ(p.takeLog(), (Strings{"Shape>Dot:enter", "Dot>Shape:enter"}));
+        EXPECT_EQ(p.takeLog(), (Strings{"Part>Dot:enter", "Dot>Part:enter"}));
     }
 }
 
-TEST(PhysicsBodyTest, AColliderOfNoSizeTouchesNothingUntilItGrows) {
+TEST(PhysicsBodyTest, AShapeOfNoSizeTouchesNothingUntilItGrows) {
     for (Vec2 size : {Vec2{0, 0}, Vec2{0, 5}, Vec2{NAN, 1}, Vec2{INFINITY, 1}}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         PhysicsWorld p;
-        GameObject& wall = p.object("Wall", {0, 0});
-        BoxCollider2D& box = p.box(wall, size, false);
-        GameObject& dot = p.object("Dot", {0, 0});
+        SceneObject& wall = p.object("Wall", {0, 0});
+        BoxShape& box = p.box(wall, size, false);
+        SceneObject& dot = p.object("Dot", {0, 0});
         p.circle(dot, 0.1f, true);
         p.steps(2);
         EXPECT_TRUE(p.takeLog().empty());

@@ -9,11 +9,11 @@ std::vector<std::string>& PhysicsProbe::log() {
     return entries;
 }
 
-void PhysicsProbe::onTriggerEnter(tint::GameObject& other) {
+void PhysicsProbe::onTriggerEnter(tint::SceneObject& other) {
     note(other, "enter");
     if (onEnterDo) onEnterDo(other);
 }
 
-void PhysicsProbe::note(tint::GameObject& other, const char* hook) {
-    log().push_back(gameObject().name() + ">" + other.name() + ":" + hook);
+void PhysicsProbe::note(tint::SceneObject& other, const char* hook) {
+    log().push_back(object().name() + ">" + other.name() + ":" + hook);
 }

@@ -9,7 +9,7 @@ using namespace tint;
 using Strings = std::vector<std::string>;
 
 namespace {
-using Type = Rigidbody2D::BodyType;
+using Type = PhysicsBody::Motion;
 
 std::size_t count(const Strings& log, const std::string& entry) {
     return static_cast<std::size_t>(std::count(log.begin(), log.end(), entry));
@@ -19,33 +19,33 @@ std::size_t count(const Strings& log, const std::string& entry) {
 // 6 to step 15 and part at step 16, whichever of them moves and however.
 struct MoverCase {
     const char* name;
-    void (*setUp)(PhysicsWorld&, GameObject& a, GameObject& b);
-    void (*move)(GameObject& a, GameObject& b, int step);  // before the step
+    void (*setUp)(PhysicsWorld&, SceneObject& a, SceneObject& b);
+    void (*move)(SceneObject& a, SceneObject& b, int step);  // before the step
 };
 
 const MoverCase kMovers[] = {
     {"dynamic body by velocity vs still trigger",
-     [](PhysicsWorld& p, GameObject& a, GameObject& b) {
-         p.body(a, Type::Dynamic).setVelocity({10, 0});
+     [](PhysicsWorld& p, SceneObject& a, SceneObject& b) {
+         p.body(a, Type::Free).setVelocity({10, 0});
          p.circle(a, 0.5f, false);
          p.circle(b, 0.5f, true);
      },
-     [](GameObject&, GameObject&, int) {}},
-    {"plain collider moved by position vs still trigger",
-     [](PhysicsWorld& p, GameObject& a, GameObject& b) {
+     [](SceneObject&, SceneObject&, int) {}},
+    {"plain shape moved by position vs still trigger",
+     [](PhysicsWorld& p, SceneObject& a, SceneObject& b) {
          p.circle(a, 0.5f, false);
          p.circle(b, 0.5f, true);
      },
-     [](GameObject& a, GameObject&, int step) {
+     [](SceneObject& a, SceneObject&, int step) {
          a.transform().setPosition({-2.1f + 0.2f * step, 0, 0});
      }},
-    {"kinematic trigger and plain collider both moved by position",
-     [](PhysicsWorld& p, GameObject& a, GameObject& b) {
-         p.body(a, Type::Kinematic);
+    {"driven trigger and plain shape both moved by position",
+     [](PhysicsWorld& p, SceneObject& a, SceneObject& b) {
+         p.body(a, Type::Driven);
          p.circle(a, 0.5f, true);
          p.circle(b, 0.5f, false);
      },
-     [](GameObject& a, GameObject& b, int step) {
+     [](SceneObject& a, SceneObject& b, int step) {
          a.transform().setPosition({-2.1f + 0.1f * step, 0, 0});
          b.transform().setPosition({-0.1f * step, 0, 0});
      }},
@@ -56,8 +56,8 @@ TEST(PhysicsTriggerTest, PairsEnterOnceStayEveryStepAndExitOnceWhateverMoves) {
     for (const auto& c : kMovers) {
         SCOPED_TRACE(c.name);
         PhysicsWorld p;
-        GameObject& a = p.object("A", {-2.1f, 0});
-        GameObject& b = p.object("B", {0, 0});
+        SceneObject& a = p.object("A", {-2.1f, 0});
+        SceneObject& b = p.object("B", {0, 0});
         c.setUp(p, a, b);
         for (int step = 1; step <= 20; ++step) {
             c.move(a, b, step);
@@ -72,16 +72,16 @@ TEST(PhysicsTriggerTest, PairsEnterOnceStayEveryStepAndExitOnceWhateverMoves) {
     }
 }
 
-TEST(PhysicsTriggerTest, OneEntryPerObjectPairAndAChildColliderIsItsOwnObject) {
+TEST(PhysicsTriggerTest, OneEntryPerObjectPairAndAChildShapeIsItsOwnObject) {
     PhysicsWorld p;
-    GameObject& hero = p.object("Hero", {0, 0});
-    p.body(hero, Type::Dynamic);
+    SceneObject& hero = p.object("Hero", {0, 0});
+    p.body(hero, Type::Free);
     p.circle(hero, 0.3f, false);
     p.circle(hero, 0.5f, true);
-    GameObject& feet = p.world.createObject("Feet", &hero);
-    feet.addComponent<PhysicsProbe>();
+    SceneObject& feet = p.world.createObject("Feet", &hero);
+    feet.add<PhysicsProbe>();
     p.circle(feet, 0.2f, true);
-    GameObject& door = p.object("Door", {0.4f, 0});
+    SceneObject& door = p.object("Door", {0.4f, 0});
     p.box(door, {1, 1}, true);
     p.steps();
     // Hero's own shapes, and Feet on Hero's body, never pair among themselves.
@@ -94,7 +94,7 @@ TEST(PhysicsTriggerTest, OneEntryPerObjectPairAndAChildColliderIsItsOwnObject) {
 namespace {
 struct EndCase {
     const char* name;
-    void (*end)(World&, GameObject& door, Collider2D& collider);
+    void (*end)(World&, SceneObject& door, Shape& shape);
     int framesWithoutStep;  // 0: the ending is followed by a physics step
     Strings expected;
 };
@@ -102,34 +102,34 @@ struct EndCase {
 
 TEST(PhysicsTriggerTest, SwitchingOffDeactivatingOrRemovingEndsThePair) {
     const EndCase cases[] = {
-        {"collider switched off",
-         [](World&, GameObject&, Collider2D& c) { c.setEnabled(false); },
+        {"shape switched off",
+         [](World&, SceneObject&, Shape& c) { c.setEnabled(false); },
          0,
          {"Hero>Door:exit", "Door>Hero:exit"}},
         {"object deactivated",
-         [](World&, GameObject& d, Collider2D&) { d.setActive(false); },
+         [](World&, SceneObject& d, Shape&) { d.setActive(false); },
          0,
          {"Hero>Door:exit", "Door>Hero:exit"}},
         {"object removed before a step",
-         [](World& w, GameObject& d, Collider2D&) { w.remove(d); },
+         [](World& w, SceneObject& d, Shape&) { w.remove(d); },
          0,
          {"Hero>Door:exit"}},
         {"object removed with no step before the removal",
-         [](World& w, GameObject& d, Collider2D&) { w.remove(d); },
+         [](World& w, SceneObject& d, Shape&) { w.remove(d); },
          1,
          {"Hero>Door:exit"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PhysicsWorld p;
-        GameObject& hero = p.object("Hero", {0, 0});
-        p.body(hero, Type::Dynamic);
+        SceneObject& hero = p.object("Hero", {0, 0});
+        p.body(hero, Type::Free);
         p.circle(hero, 0.5f, true);
-        GameObject& door = p.object("Door", {0.5f, 0});
-        Collider2D& collider = p.box(door, {1, 1}, true);
+        SceneObject& door = p.object("Door", {0.5f, 0});
+        Shape& shape = p.box(door, {1, 1}, true);
         p.steps(2);
         p.takeLog();
-        c.end(p.world, door, collider);
+        c.end(p.world, door, shape);
         if (c.framesWithoutStep)
             p.world.frame(0);
         else
@@ -142,15 +142,15 @@ TEST(PhysicsTriggerTest, SwitchingOffDeactivatingOrRemovingEndsThePair) {
 
 TEST(PhysicsTriggerTest, HooksThatRemoveOrDeactivateSkipTheRestOfThatPairsRound) {
     PhysicsWorld p;
-    GameObject& hero = p.object("Hero", {0, 0});
-    p.body(hero, Type::Dynamic);
+    SceneObject& hero = p.object("Hero", {0, 0});
+    p.body(hero, Type::Free);
     p.circle(hero, 0.5f, true);
-    GameObject& book = p.object("Book", {0.3f, 0});
+    SceneObject& book = p.object("Book", {0.3f, 0});
     p.circle(book, 0.2f, true);
-    GameObject& key = p.object("Key", {-0.3f, 0});
+    SceneObject& key = p.object("Key", {-0.3f, 0});
     p.circle(key, 0.2f, true);
     // Hero's entry into Book removes Book and hides Key before their own entries run.
-    hero.getComponent<PhysicsProbe>()->onEnterDo = [&](GameObject& other) {
+    hero.find<PhysicsProbe>()->onEnterDo = [&](SceneObject& other) {
         if (other.name() != "Book") return;
         p.world.remove(book);
         key.setActive(false);
@@ -167,11 +167,11 @@ TEST(PhysicsTriggerTest, HooksThatRemoveOrDeactivateSkipTheRestOfThatPairsRound)
 
 TEST(PhysicsTriggerTest, StillObjectsPairOnlyThroughATrigger) {
     PhysicsWorld p;
-    GameObject& wall = p.object("Wall", {0, 0});
+    SceneObject& wall = p.object("Wall", {0, 0});
     p.box(wall, {1, 1}, false);
-    GameObject& block = p.object("Block", {0.5f, 0});
+    SceneObject& block = p.object("Block", {0.5f, 0});
     p.box(block, {1, 1}, false);
-    GameObject& portal = p.object("Portal", {-0.6f, 0});
+    SceneObject& portal = p.object("Portal", {-0.6f, 0});
     p.box(portal, {1, 1}, true);
     p.steps();
     EXPECT_EQ(p.takeLog(), (Strings{"Wall>Portal:enter", "Portal>Wall:enter"}));
@@ -179,11 +179,11 @@ TEST(PhysicsTriggerTest, StillObjectsPairOnlyThroughATrigger) {
 
 TEST(PhysicsTriggerTest, ATriggerTurnedSolidBlocksFromThenOn) {
     PhysicsWorld p;
-    GameObject& hero = p.object("Hero", {-2, 0});
-    Rigidbody2D& rb = p.body(hero, Type::Dynamic);
+    SceneObject& hero = p.object("Hero", {-2, 0});
+    PhysicsBody& rb = p.body(hero, Type::Free);
     p.circle(hero, 0.5f, false);
-    GameObject& wall = p.object("Wall", {0, 0});
-    BoxCollider2D& box = p.box(wall, {1, 4}, true);
+    SceneObject& wall = p.object("Wall", {0, 0});
+    BoxShape& box = p.box(wall, {1, 4}, true);
     rb.setVelocity({5, 0});
     p.steps(40);  // 4 units: straight through the trigger
     EXPECT_NEAR(hero.transform().position().x, 2, 1e-3);

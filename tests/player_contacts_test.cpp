@@ -48,7 +48,7 @@ class ContactRules : public PlayerScene {
         Exit::keycount = row.given.keycount;
         Aim::collect = row.given.collect;
         Book::color = row.given.bookColor;
-        auto* monster = named("Monster").getComponent<FollowPath>();
+        auto* monster = named("Monster").find<FollowPath>();
         monster->keyCount = row.given.monsterKeys;
         monster->startColor = row.given.monsterColor;
         if (row.whileIn)
@@ -121,19 +121,19 @@ TEST_F(ContactRules, EveryRowAndItsConditions) {
 TEST_F(ContactRules, PickingUpACloneShowsItsLookAndItGoesDroppingItHidesTheCarriedOne) {
     load();
     start();
-    tint::GameObject& carried = *player->clone.get();
-    EXPECT_FALSE(carried.activeSelf());
+    tint::SceneObject& carried = *player->clone.get();
+    EXPECT_FALSE(carried.activeFlag());
     touch("Clone1");
-    EXPECT_TRUE(carried.activeSelf());
-    EXPECT_EQ(carried.getComponent<tint::SpriteRenderer>()->sprite.name, "clone_3");
+    EXPECT_TRUE(carried.activeFlag());
+    EXPECT_EQ(carried.find<tint::SpriteDisplay>()->sprite.name, "clone_3");
     seconds(0.6);
     EXPECT_EQ(world().findByName("Clone1"), nullptr);  // it removed itself
     touch("Hole");
-    EXPECT_EQ(carried.getComponent<tint::Animator>()->getInteger("can"), 1);
+    EXPECT_EQ(carried.find<tint::Looks>()->getInteger("can"), 1);
     seconds(0.3);
-    EXPECT_TRUE(carried.activeSelf());
+    EXPECT_TRUE(carried.activeFlag());
     seconds(0.3);
-    EXPECT_FALSE(carried.activeSelf());
+    EXPECT_FALSE(carried.activeFlag());
 }
 
 TEST_F(ContactRules, APillTakenTwiceSwitchesEveryDoorTwiceAndRestoresTheFlag) {
@@ -143,5 +143,5 @@ TEST_F(ContactRules, APillTakenTwiceSwitchesEveryDoorTwiceAndRestoresTheFlag) {
     touch("Pill");
     EXPECT_EQ(Player::DoorColor, 0);
     for (const char* door : {"GreenDoorA", "GreenDoorB", "RedDoorA", "TurnedDoor"})
-        EXPECT_EQ(named(door).getComponent<ColourDoor>()->DoorColo, 0) << door;
+        EXPECT_EQ(named(door).find<ColourDoor>()->DoorColo, 0) << door;
 }

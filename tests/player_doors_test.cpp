@@ -4,7 +4,7 @@
 #include "flow/Levels.h"
 #include "objects/GreenDoor.h"
 #include "objects/RedDoor.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/view/SpriteDisplay.h"
 #include "player_fixture.h"
 #include "skins/ShopQuest.h"
 
@@ -17,7 +17,7 @@ class Doors : public PlayerScene {
         seconds(0.05);  // the doors set themselves up again after 0.01 s
     }
     const std::string& picture(const char* door) {
-        return named(door).getComponent<tint::SpriteRenderer>()->sprite.name;
+        return named(door).find<tint::SpriteDisplay>()->sprite.name;
     }
     void place(float x, float y) { named("Player").transform().setPosition({x, y, 0}); }
     void enter(const char* door) { force->onTriggerEnter(named(door)); }
@@ -52,13 +52,13 @@ TEST_F(Doors, DoorTouchLevelCountsEachFirstTouchOnceAndTheLastOneWins) {
     Aim::collect = 2;
     EXPECT_EQ(can("GreenDoorA"), 5);
     EXPECT_EQ(can("RedDoorA"), 8);
-    named("GreenDoorA").getComponent<GreenDoor>()->onTriggerEnter(named("Player"));
+    named("GreenDoorA").find<GreenDoor>()->onTriggerEnter(named("Player"));
     EXPECT_EQ(can("GreenDoorA"), 4);
-    named("GreenDoorA").getComponent<GreenDoor>()->onTriggerEnter(named("Player"));
+    named("GreenDoorA").find<GreenDoor>()->onTriggerEnter(named("Player"));
     EXPECT_EQ(Aim::collect, 1);
     seconds(0.42);
     EXPECT_EQ(can("GreenDoorA"), 0);
-    named("RedDoorA").getComponent<RedDoor>()->onTriggerEnter(named("Player"));
+    named("RedDoorA").find<RedDoor>()->onTriggerEnter(named("Player"));
     EXPECT_EQ(can("RedDoorA"), 9);
     EXPECT_EQ(Aim::collect, 0);
     seconds(0.42);
@@ -80,7 +80,7 @@ TEST_F(Doors, APillBeforeTheFirstTouchShowsTheUntouchedSwitchThenTheTouchOfTheNe
     seconds(0.45);
     EXPECT_EQ(can("GreenDoorA"), 8);
     EXPECT_EQ(can("RedDoorA"), 5);
-    named("GreenDoorA").getComponent<GreenDoor>()->onTriggerEnter(named("Player"));
+    named("GreenDoorA").find<GreenDoor>()->onTriggerEnter(named("Player"));
     EXPECT_EQ(can("GreenDoorA"), 9);
     seconds(0.42);
     EXPECT_EQ(can("GreenDoorA"), 2);
@@ -89,7 +89,7 @@ TEST_F(Doors, APillBeforeTheFirstTouchShowsTheUntouchedSwitchThenTheTouchOfTheNe
 TEST_F(Doors, APillDuringTheFirstTouchLeavesTheSwitchedLook) {
     startWithAim(2);
     Aim::collect = 3;
-    named("GreenDoorA").getComponent<GreenDoor>()->onTriggerEnter(named("Player"));
+    named("GreenDoorA").find<GreenDoor>()->onTriggerEnter(named("Player"));
     EXPECT_EQ(can("GreenDoorA"), 4);
     seconds(0.1);
     touch("Pill");
@@ -158,7 +158,7 @@ TEST_F(Doors, ColourRowsGiveTheDoorsColourOrKillInTheOwnOne) {
         EXPECT_EQ(Force::move, c.dies ? 0 : 1);
         EXPECT_EQ(AdsManager::deathAd, c.dies ? 2 : 0);  // the door and the lose sequence count it
         if (!c.dies) {
-            EXPECT_EQ(named("Skin0").getComponent<tint::Animator>()->getInteger("Color"),
+            EXPECT_EQ(named("Skin0").find<tint::Looks>()->getInteger("Color"),
                       static_cast<int>(c.after));
         }
     }

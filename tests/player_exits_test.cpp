@@ -25,13 +25,13 @@ class Exits : public PlayerScene {
             if (o->name() == "Lock" && !o->removalPending()) {
                 tint::Vec3 p = o->transform().position();
                 if (std::abs(p.x - at.x) < 0.8f && std::abs(p.y - at.y) < 0.8f)
-                    found.push_back({p.x - at.x, p.y - at.y, o->transform().eulerAngles().z});
+                    found.push_back({p.x - at.x, p.y - at.y, o->transform().angles().z});
             }
         std::sort(found.begin(), found.end(),
                   [](const LockSeen& a, const LockSeen& b) { return a.x + a.y < b.x + b.y; });
         return found;
     }
-    Exit& exitNamed(const char* name) { return *named(name).getComponent<Exit>(); }
+    Exit& exitNamed(const char* name) { return *named(name).find<Exit>(); }
 };
 
 float normalised(float degrees) {
@@ -57,8 +57,8 @@ TEST_F(Exits, LocksAreLaidOutForOneToThreeKeysInTheFourOrientations) {
         for (int keys = 0; keys <= 3; ++keys) {
             std::string name = "Exit" + std::to_string(c.rotation) + "_" + std::to_string(keys);
             SCOPED_TRACE(name);
-            EXPECT_FLOAT_EQ(normalised(named(name.c_str()).transform().eulerAngles().z), c.turnedTo);
-            EXPECT_EQ(named(name.c_str()).getComponent<tint::SpriteRenderer>()->sprite.name, c.picture);
+            EXPECT_FLOAT_EQ(normalised(named(name.c_str()).transform().angles().z), c.turnedTo);
+            EXPECT_EQ(named(name.c_str()).find<tint::SpriteDisplay>()->sprite.name, c.picture);
             auto locks = locksAround(name.c_str());
             ASSERT_EQ(locks.size(), offsets[keys].size());
             for (std::size_t i = 0; i < locks.size(); ++i) {
@@ -70,7 +70,7 @@ TEST_F(Exits, LocksAreLaidOutForOneToThreeKeysInTheFourOrientations) {
 }
 
 TEST_F(Exits, AnExitOffTheQuarterTurnsKeepsItsPictureAndShowsNoLocks) {
-    EXPECT_FLOAT_EQ(normalised(named("Exit45_3").transform().eulerAngles().z), 45);
+    EXPECT_FLOAT_EQ(normalised(named("Exit45_3").transform().angles().z), 45);
     EXPECT_TRUE(locksAround("Exit45_3").empty());
 }
 
@@ -110,7 +110,7 @@ TEST_F(Exits, TwoQuickKeysLeaveOnlyTheLocksStillClosed) {
 TEST_F(Exits, AKeyCountsOnceAndRedrawsTheLocksOfEveryExitKind) {
     seconds(0.1);
     Exit::keycount = 2;
-    auto* key = named("KeyA").getComponent<Key>();
+    auto* key = named("KeyA").find<Key>();
     key->onTriggerEnter(named("Toucher"));
     key->onTriggerEnter(named("Toucher"));
     EXPECT_EQ(Exit::keycount, 1);
@@ -124,7 +124,7 @@ TEST_F(Exits, AKeyCountsOnceAndRedrawsTheLocksOfEveryExitKind) {
 }
 
 TEST_F(Exits, KeysBobWithinTheirAmplitudeAndStopOnceTaken) {
-    auto* key = named("KeyB").getComponent<Key>();
+    auto* key = named("KeyB").find<Key>();
     EXPECT_GE(key->Amp, 0.08f);
     EXPECT_LE(key->Amp, 0.11f);
     EXPECT_TRUE(key->freq == 4 || key->freq == 5);

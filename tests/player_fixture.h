@@ -6,12 +6,12 @@
 #include <string>
 
 #include "objects/Force.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/prefs/PrefStore.h"
-#include "platform/render/Animator.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/view/Looks.h"
+#include "platform/view/SpriteDisplay.h"
 #include "player/Moving.h"
 #include "player/Player.h"
 
@@ -32,25 +32,25 @@ class PlayerScene : public ::testing::Test {
     void start() {
         ASSERT_TRUE(game->loadScene(sceneIndex));
         game->run(1);
-        if (tint::GameObject* p = world().findWithTag("Player")) {
-            player = p->getComponent<Player>();
-            force = p->getComponent<Force>();
-            moving = p->getComponent<Moving>();
+        if (tint::SceneObject* p = world().firstTagged("Player")) {
+            player = p->find<Player>();
+            force = p->find<Force>();
+            moving = p->find<Moving>();
         }
     }
     tint::World& world() { return game->world(); }
-    tint::GameObject& named(const char* name) {
-        tint::GameObject* o = world().findByName(name);
+    tint::SceneObject& named(const char* name) {
+        tint::SceneObject* o = world().findByName(name);
         if (!o) ADD_FAILURE() << "no object " << name;
         return *o;
     }
     void touch(const char* name) { player->onTriggerEnter(named(name)); }
     void stay(const char* name) { player->onTriggerStay(named(name)); }
     int can(const char* name) {
-        auto* a = named(name).getComponent<tint::Animator>();
+        auto* a = named(name).find<tint::Looks>();
         return a ? a->getInteger("can") : -100;
     }
-    bool panelOpen(const char* tag) { return world().findWithTag(tag) != nullptr; }
+    bool panelOpen(const char* tag) { return world().firstTagged(tag) != nullptr; }
     int stored(const char* key) { return game->prefs().getInt(key, -999); }
     // Frames of the headless runner's fixed 1/60 s.
     void seconds(double s) { game->run(static_cast<int>(s * 60 + 0.5)); }

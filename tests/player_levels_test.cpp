@@ -9,9 +9,9 @@
 #include "flow/Levels.h"
 #include "objects/Exit.h"
 #include "objects/Force.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundPlayer.h"
 #include "platform/headless/HeadlessGame.h"
-#include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/PhysicsBody.h"
 #include "platform/prefs/PrefStore.h"
 #include "player/Moving.h"
 #include "player/Player.h"
@@ -23,7 +23,7 @@ using tint::InputScript;
 
 namespace {
 bool panel(HeadlessGame& game, const char* tag) {
-    return game.world().findWithTag(tag) != nullptr;
+    return game.world().firstTagged(tag) != nullptr;
 }
 
 // The steering formula as written: critically damped, no speed limit.
@@ -60,7 +60,7 @@ class Pilot {
 
   private:
     void steer() {
-        tint::GameObject* character = game_.world().findWithTag("Player");
+        tint::SceneObject* character = game_.world().firstTagged("Player");
         tint::Vec2 deflection{};
         if (character && next_ < route_.size()) {
             tint::Vec2 to = centre(route_[next_]) - character->transform().position().xy();
@@ -225,7 +225,7 @@ TEST(PlayerLevels, ColourLosesTheLevel) {
         auto game = fly(r.scene, r.route);
         EXPECT_TRUE(panel(*game, "Lose"));
         EXPECT_FALSE(panel(*game, "Win"));
-        EXPECT_EQ(game->world().findWithTag("Player"), nullptr);
+        EXPECT_EQ(game->world().firstTagged("Player"), nullptr);
         EXPECT_EQ(Force::color, r.color);
         EXPECT_EQ(ShopQuest::GreenCollision, r.green);
         EXPECT_EQ(ShopQuest::RedCollision, r.red);
@@ -242,11 +242,11 @@ TEST(PlayerLevels, PickupAndDoorSoundsPlayOnlyWithSoundOn) {
         ASSERT_TRUE(game->loadScene(12));  // level 4: a pill and a red door
         game->run(1);
         tint::World& world = game->world();
-        tint::GameObject* character = world.findWithTag("Player");
-        character->getComponent<Player>()->onTriggerEnter(*world.findWithTag("Tabletka"));
-        character->getComponent<Force>()->onTriggerEnter(*world.findWithTag("Red Door"));
+        tint::SceneObject* character = world.firstTagged("Player");
+        character->find<Player>()->onTriggerEnter(*world.firstTagged("Tabletka"));
+        character->find<Force>()->onTriggerEnter(*world.firstTagged("Red Door"));
         for (const char* sound : {"PickupSound", "DoorSound"})
-            EXPECT_EQ(character->findChild(sound)->getComponent<tint::AudioSource>()->isPlaying(),
+            EXPECT_EQ(character->findChild(sound)->find<tint::SoundPlayer>()->isPlaying(),
                       soundOn == 1)
                 << sound;
     }
@@ -256,7 +256,7 @@ TEST(PlayerLevels, SteeringEasesTowardsTheJoystickAndBackToRest) {
     auto game = std::make_unique<HeadlessGame>(HeadlessGame::Options{});
     ASSERT_TRUE(game->loadSceneFile(std::string(TINT_FIXTURES) + "/player_open.level"));
     InputScript input = InputScript::parse("0 joystick 1 0\n20 joystick 0 0\n", "test");
-    auto* body = game->world().findWithTag("Player")->getComponent<tint::Rigidbody2D>();
+    auto* body = game->world().firstTagged("Player")->find<tint::PhysicsBody>();
     std::vector<tint::Vec2> seen;
     for (int i = 0; i < 40; ++i) {
         game->run(1, &input);
@@ -284,10 +284,10 @@ TEST(PlayerLevels, SteeringStandsAsideForFreezesPushesAndAFrozenGame) {
     auto game = std::make_unique<HeadlessGame>(HeadlessGame::Options{});
     ASSERT_TRUE(game->loadSceneFile(std::string(TINT_FIXTURES) + "/player_open.level"));
     InputScript input = InputScript::parse("0 joystick 1 0\n", "test");
-    tint::GameObject* character = game->world().findWithTag("Player");
-    auto* body = character->getComponent<tint::Rigidbody2D>();
-    auto* moving = character->getComponent<Moving>();
-    character->getComponent<Force>()->accelerate = 0;  // a push that adds nothing shows what steering does
+    tint::SceneObject* character = game->world().firstTagged("Player");
+    auto* body = character->find<tint::PhysicsBody>();
+    auto* moving = character->find<Moving>();
+    character->find<Force>()->accelerate = 0;  // a push that adds nothing shows what steering does
     game->run(20, &input);
     ASSERT_GT(body->velocity().x, 4.0f);
 
@@ -311,11 +311,11 @@ TEST(PlayerLevels, SteeringStandsAsideForFreezesPushesAndAFrozenGame) {
     EXPECT_EQ(moving->smoothVal, 0.08f);
 
     // A frozen game changes nothing.
-    game->world().time().setTimeScale(0);
+    game->world().time().setGameSpeed(0);
     tint::Vec2 frozen = body->velocity();
     game->run(10, &input);
     EXPECT_EQ(body->velocity(), frozen);
-    game->world().time().setTimeScale(1);
+    game->world().time().setGameSpeed(1);
 
     // Frozen steering with the joystick still held: it eases to rest and stays there.
     moving->canMove = 0;
@@ -331,8 +331,8 @@ TEST(PlayerLevels, APortalJumpLandsOnThePartnerAndDoesNotJumpBack) {
     auto game = std::make_unique<HeadlessGame>(HeadlessGame::Options{});
     ASSERT_TRUE(game->loadSceneFile(std::string(TINT_FIXTURES) + "/player_open.level"));
     InputScript input = InputScript::parse("0 joystick 1 0\n", "test");
-    tint::GameObject* character = game->world().findWithTag("Player");
-    auto* rules = character->getComponent<Player>();
+    tint::SceneObject* character = game->world().firstTagged("Player");
+    auto* rules = character->find<Player>();
     int frames = 0;
     while (!rules->jumping() && frames < 200) {
         game->run(1, &input);
@@ -344,6 +344,6 @@ TEST(PlayerLevels, APortalJumpLandsOnThePartnerAndDoesNotJumpBack) {
     EXPECT_NEAR(landed, 5.5f, 0.01f);  // the partner portal: column 11 of 12
     game->run(60, &input);             // the pair is gone; steering is back
     EXPECT_FALSE(rules->jumping());
-    EXPECT_EQ(character->getComponent<Moving>()->canMove, 1);
+    EXPECT_EQ(character->find<Moving>()->canMove, 1);
     EXPECT_GT(character->transform().position().x, landed);
 }

@@ -35,7 +35,7 @@ TEST_F(Sequences, ClassicWinAtTheFrontierStoresAtOnceAndOpensThePanelInRealTimeU
     EXPECT_EQ(stored("levelAd"), -6);
     EXPECT_EQ(stored("level"), 6);
     EXPECT_EQ(moving->canMove, 0);
-    world().time().setTimeScale(0);
+    world().time().setGameSpeed(0);
     seconds(0.45);
     EXPECT_FALSE(panelOpen("Win"));
     seconds(0.1);
@@ -137,7 +137,7 @@ TEST_F(Sequences, DefeatingThePinkMonsterInHarderTwoMovesItsFrontier) {
     LevelChooserHarder2::LevelHarder2 = 4;
     startIn(2);
     LevelChooser::mode = 0;
-    named("Monster").getComponent<FollowPath>()->keyCount = 0;
+    named("Monster").find<FollowPath>()->keyCount = 0;
     touch("Monster");
     EXPECT_EQ(LevelChooserHarder2::LevelHarder2, 5);
     EXPECT_EQ(stored("levelHarder2"), 5);
@@ -155,9 +155,9 @@ TEST_F(Sequences, TheLoseGuardLetsOneLossRunAndItRemovesTheCharacter) {
     EXPECT_EQ(stored("lives"), 2);
     EXPECT_EQ(can("Player"), 1);
     EXPECT_EQ(moving->canMove, 0);
-    world().time().setTimeScale(0);
+    world().time().setGameSpeed(0);
     seconds(0.55);
-    EXPECT_EQ(world().findWithTag("Player"), nullptr);
+    EXPECT_EQ(world().firstTagged("Player"), nullptr);
     EXPECT_TRUE(panelOpen("Lose"));
 }
 

@@ -48,7 +48,7 @@ TEST_F(StartUp, FreshStoreGoesToTrainingAndWritesOnlyTheRunFlags) {
     EXPECT_EQ(LevelChooserHarder1::LevelHarder1, 1);
     EXPECT_EQ(TextFont::language, 2);
     EXPECT_EQ(SkinShopChoose::skin0, 1);
-    EXPECT_EQ(world().time().targetFrameRate(), 60);
+    EXPECT_EQ(world().time().wantedFrameRate(), 60);
     frames(1);
     EXPECT_EQ(world().scenes().activeIndex(), 3);
 }

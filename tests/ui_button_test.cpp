@@ -23,7 +23,7 @@ class UiTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(game.loadSceneFile(std::filesystem::path(TINT_FIXTURES) / "ui_canvas.json"));
-        target = game.world().findByName("Target")->getComponent<UiOpTarget>();
+        target = game.world().findByName("Target")->find<UiOpTarget>();
         game.run(1);
     }
     void pressAt(Vec2 pixel) {
@@ -47,7 +47,7 @@ class UiTest : public ::testing::Test {
         pressAt(pixel);
         releaseAt(pixel);
     }
-    Pressable& button(const char* name) { return *game.world().findByName(name)->getComponent<Button>(); }
+    Pressable& button(const char* name) { return *game.world().findByName(name)->find<Button>(); }
     HeadlessGame game{{}};
     UiOpTarget* target = nullptr;
 };
@@ -74,7 +74,7 @@ TEST_F(UiTest, AMissingTargetOrComponentDoesNothingButWarn) {
 TEST_F(UiTest, ATapFiresOnReleaseInsideTheButton) {
     pressAt(pixelAt(-400, 0));
     EXPECT_TRUE(target->calls.empty());
-    EXPECT_TRUE(game.world().findByName("Plain")->getComponent<Button>()->held());
+    EXPECT_TRUE(game.world().findByName("Plain")->find<Button>()->held());
     releaseAt(pixelAt(-380, 20));
     EXPECT_EQ(target->calls, std::vector<std::string>{"Ping"});
     // The label over a button passes the touch on to it.
@@ -85,7 +85,7 @@ TEST_F(UiTest, ATapFiresOnReleaseInsideTheButton) {
 TEST_F(UiTest, SlidingOffTheButtonBeforeLettingGoCancels) {
     pressAt(pixelAt(-400, 0));
     moveTo(pixelAt(-400, 200));
-    EXPECT_FALSE(game.world().findByName("Plain")->getComponent<Button>()->held());
+    EXPECT_FALSE(game.world().findByName("Plain")->find<Button>()->held());
     releaseAt(pixelAt(-400, 200));
     EXPECT_TRUE(target->calls.empty());
     // Going down outside and lifting over it is no press either.
@@ -112,7 +112,7 @@ TEST_F(UiTest, TheTopCanvasTakesTheTouchFirst) {
 }
 
 TEST_F(UiTest, ADisabledCanvasInputBlocksTapsAndScriptedPresses) {
-    auto* receiver = game.world().findByName("Ui")->getComponent<CanvasInput>();
+    auto* receiver = game.world().findByName("Ui")->find<CanvasInput>();
     receiver->setEnabled(false);
     tap(pixelAt(-400, 0));
     button("WithArg").press();
@@ -122,19 +122,19 @@ TEST_F(UiTest, ADisabledCanvasInputBlocksTapsAndScriptedPresses) {
     EXPECT_EQ(target->calls, std::vector<std::string>{"Ping"});
 }
 
-TEST_F(UiTest, AButtonThatIsNotInteractableOrInactiveCannotBePressed) {
-    auto* b = game.world().findByName("Plain")->getComponent<Button>();
-    b->interactable = false;
+TEST_F(UiTest, AButtonThatIsNotPressableOrInactiveCannotBePressed) {
+    auto* b = game.world().findByName("Plain")->find<Button>();
+    b->pressable = false;
     tap(pixelAt(-400, 0));
     b->press();
-    b->interactable = true;
-    b->gameObject().setActive(false);
+    b->pressable = true;
+    b->object().setActive(false);
     b->press();
     EXPECT_TRUE(target->calls.empty());
 }
 
 TEST_F(UiTest, TheScrollBarFollowsTheDragAndReportsChanges) {
-    auto* bar = game.world().findByName("Slider")->getComponent<Scrollbar>();
+    auto* bar = game.world().findByName("Slider")->find<Scrollbar>();
     pressAt(pixelAt(-100, -300));  // a quarter along the 400-pixel track
     EXPECT_FLOAT_EQ(bar->value, 0.25f);
     EXPECT_EQ(target->calls.size(), 1u);

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "platform/headless/HeadlessGame.h"
-#include "platform/render/SdlInput.h"
+#include "platform/sdl/SdlInput.h"
 #include "platform/ui/Joystick.h"
 
 using namespace tint;
@@ -20,7 +20,7 @@ class JoystickTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(game.loadSceneFile(std::filesystem::path(TINT_FIXTURES) / "ui_canvas.json"));
-        stick = game.world().findByName("Stick")->getComponent<Joystick>();
+        stick = game.world().findByName("Stick")->find<Joystick>();
         game.run(1);
     }
     // Feeds events the way the window loop does: SDL event -> Input, then one frame.
@@ -90,7 +90,7 @@ TEST_F(JoystickTest, ADragThatStartsOutsideTheJoystickDoesNotSteer) {
 }
 
 TEST_F(JoystickTest, ItsSizeFollowsItsObjectScale) {
-    stick->gameObject().transform().setLocalScale({1.3f, 1.3f, 1});
+    stick->object().transform().setLocalScale({1.3f, 1.3f, 1});
     feed({mouse(SDL_MOUSEBUTTONDOWN, kCentre), mouse(SDL_MOUSEMOTION, kCentre + Vec2{65, 0})});
     expectDeflection({0.5f, 0});
 }
@@ -147,7 +147,7 @@ TEST_F(JoystickTest, ADragWinsOverKeysAndTheScriptWinsOverBoth) {
 
 TEST_F(JoystickTest, AnInactiveJoystickLetsGo) {
     feed({keyEvent(SDL_KEYDOWN, SDLK_RIGHT)});
-    stick->gameObject().setActive(false);
+    stick->object().setActive(false);
     expectDeflection({0, 0});
 }
 

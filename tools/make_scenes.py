@@ -71,7 +71,7 @@ def canvas(name="Canvas", children=(), order=0):
 
 
 def camera(components, children=(), background=None):
-    cam = {"type": "Camera", "orthographicSize": 5.4}
+    cam = {"type": "Camera", "halfHeight": 5.4}
     if background:
         cam["background"] = background
     o = {"name": CAMERA, "tag": "MainCamera", "position": [0, 0, -10],
@@ -135,7 +135,7 @@ def start_scene():
         "name": "MissionsPanel",
         "components": [
             rect(size=(900, 620)),
-            {"type": "Animator", "looks": [
+            {"type": "Looks", "looks": [
                 {"parameter": "can", "value": 1, "events": [{"component": "PanelSwitch", "operation": "Open"}]},
                 {"parameter": "can", "value": 0, "events": [{"component": "PanelSwitch", "operation": "Close"}]}]},
             {"type": "PanelSwitch", "panel": "./Body"},
@@ -307,14 +307,14 @@ def goal_banner():
     for name, icon in (("exit", "exit_image_white"), ("sweets", "sweet_0"), ("doors", "door_green"),
                        ("minions", "minion_blue"), ("walls", "book_wall_white")):
         pictures.append({"name": name, "active": False, "children": [
-            {"name": "Ribbon", "scale": [7, 1.8], "components": [{"type": "SpriteRenderer", "sprite": "goal_banner",
+            {"name": "Ribbon", "scale": [7, 1.8], "components": [{"type": "SpriteDisplay", "sprite": "goal_banner",
                                                                    "order": 50}]},
-            {"name": "Icon", "scale": 1.2, "components": [{"type": "SpriteRenderer", "sprite": icon,
+            {"name": "Icon", "scale": 1.2, "components": [{"type": "SpriteDisplay", "sprite": icon,
                                                            "order": 51}]},
         ]})
     return {"name": "GoalBanner", "position": [0, 3.2],
             "components": [
-                {"type": "Animator",
+                {"type": "Looks",
                  "looks": [{"parameter": "can", "value": 1, "scale": 0, "duration": 0.3}]},
                 {"type": "AimStart", "anim": ".", "exit": "./exit", "sweets": "./sweets", "doors": "./doors",
                  "minions": "./minions", "walls": "./walls"}],
@@ -325,7 +325,7 @@ def missions_hud():
     lives = [ui("Life%d" % i, (0, 1), (40 + (i - 1) * 110, -190), (100, 100), [image("life_heart")],
                 pivot=(0, 1), tag="Life%d" % i) for i in (1, 2, 3)]
     clock = ui("Clock", (0, 1), (110, -40), (420, 110), [image("bar_back")], [
-        ui("Fill", size=(400, 90), components=[image("bar_fill", fill="Horizontal", fillAmount=1)]),
+        ui("Fill", size=(400, 90), components=[image("bar_fill", fill="Horizontal", filled=1)]),
         ui("Icon", (0, 0.5), (-30, 0), (120, 120), [image("clock")]),
     ], pivot=(0, 1))
     stage_clear = panel("StageClear", None, button_row([
@@ -364,11 +364,11 @@ def level_scene(kind):
         camera_components += [{"type": "Levels"},
                               {"type": "TrainingRun", "pause": "Canvas/Pause", "win": "Canvas/Win"}]
     cam = camera(camera_components, children=[
-        {"name": "WinSound", "components": [{"type": "AudioSource", "clip": "win"}]},
-        {"name": "LoseSound", "components": [{"type": "AudioSource", "clip": "lose"}]},
+        {"name": "WinSound", "components": [{"type": "SoundPlayer", "clip": "win"}]},
+        {"name": "LoseSound", "components": [{"type": "SoundPlayer", "clip": "lose"}]},
     ])
     background = {"name": "Background", "position": [0, 0, 5], "scale": [24, 12],
-                  "components": [{"type": "SpriteRenderer", "sprite": "background_level", "order": -100}]}
+                  "components": [{"type": "SpriteDisplay", "sprite": "background_level", "order": -100}]}
     # In missions the caption shows the stage (the panel controller's stage label) instead of a level.
     shows = [] if kind in ("missions", "training") else [{"type": "LevelShow", "WhatText": 0}]
     # Training has no number; its caption says what to do, in both languages (it comes before any choice).

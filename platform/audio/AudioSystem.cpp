@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundPlayer.h"
 #include "platform/audio/WavInfo.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -25,7 +25,7 @@ bool openMixer() {
     return false;
 }
 
-int volumeOf(const AudioSource& source) {
+int volumeOf(const SoundPlayer& source) {
     float v = source.volume < 0 ? 0 : source.volume > 1 ? 1 : source.volume;
     return static_cast<int>(v * MIX_MAX_VOLUME + 0.5f);
 }
@@ -94,7 +94,7 @@ int AudioSystem::freeChannel(bool music) {
     return -1;  // the mixer picks a free channel outside the reserved ones
 }
 
-void AudioSystem::start(AudioSource& source) {
+void AudioSystem::start(SoundPlayer& source) {
     if (!device_) return;
     halt(source);
     Clip& c = clip(source.clip.name);
@@ -115,7 +115,7 @@ void AudioSystem::setPaused(bool paused) {
         return;
     }
     for (std::size_t ch = 0; ch < channels_.size(); ++ch) {
-        AudioSource* s = channels_[ch].get();
+        SoundPlayer* s = channels_[ch].get();
         if (s && !s->isPlaying()) {
             Mix_HaltChannel(static_cast<int>(ch));
             channels_[ch] = nullptr;
@@ -124,7 +124,7 @@ void AudioSystem::setPaused(bool paused) {
     Mix_Resume(-1);
 }
 
-void AudioSystem::halt(AudioSource& source) {
+void AudioSystem::halt(SoundPlayer& source) {
     if (!device_) return;
     for (std::size_t ch = 0; ch < channels_.size(); ++ch)
         if (channels_[ch].get() == &source) {
@@ -133,7 +133,7 @@ void AudioSystem::halt(AudioSource& source) {
         }
 }
 
-void AudioSystem::setVolume(AudioSource& source) {
+void AudioSystem::setVolume(SoundPlayer& source) {
     if (!device_) return;
     for (std::size_t ch = 0; ch < channels_.size(); ++ch)
         if (channels_[ch].get() == &source) Mix_Volume(static_cast<int>(ch), volumeOf(source));
@@ -144,7 +144,7 @@ void AudioSystem::beginFrame(World&) {
     if (!device_) return;
     for (std::size_t ch = 0; ch < channels_.size(); ++ch) {
         int channel = static_cast<int>(ch);
-        if (AudioSource* s = channels_[ch].get()) {
+        if (SoundPlayer* s = channels_[ch].get()) {
             if (Mix_Playing(channel)) Mix_Volume(channel, volumeOf(*s));
         } else if (Mix_Playing(channel)) {
             Mix_HaltChannel(channel);

@@ -13,7 +13,7 @@ struct Mix_Chunk;
 
 namespace tint {
 
-class AudioSource;
+class SoundPlayer;
 class Assets;
 
 // Sound output on SDL2_mixer. Every world has one; it only makes sound once the window opens the
@@ -32,9 +32,9 @@ class AudioSystem : public Service {
     double clipSeconds(const std::string& name);
 
     // The sources' side: start and stop the sound of one source.
-    void start(AudioSource& source);
-    void halt(AudioSource& source);
-    void setVolume(AudioSource& source);
+    void start(SoundPlayer& source);
+    void halt(SoundPlayer& source);
+    void setVolume(SoundPlayer& source);
 
     // While the game is in the background nothing sounds; coming back, the music goes on and
     // effects whose time has passed stay quiet.
@@ -57,7 +57,7 @@ class AudioSystem : public Service {
     bool device_ = false;
     bool paused_ = false;
     std::map<std::string, Clip> clips_;
-    std::vector<Ref<AudioSource>> channels_;  // which source owns each mixer channel
+    std::vector<Ref<SoundPlayer>> channels_;  // which source owns each mixer channel
 };
 
 }  // namespace tint

@@ -1,7 +1,7 @@
 #include "platform/core/Component.h"
 
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 
 namespace tint {
@@ -14,8 +14,8 @@ World& Component::world() const {
     return object_->world();
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && object_->activeInHierarchy();
+bool Component::isRunning() const {
+    return enabled_ && object_->activeInTree();
 }
 
 void Component::setEnabled(bool on) {

@@ -8,7 +8,7 @@
 
 namespace tint {
 
-class GameObject;
+class SceneObject;
 class Transform;
 class World;
 struct ComponentMeta;
@@ -21,13 +21,13 @@ class Component {
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
-    GameObject& gameObject() const { return *object_; }
+    SceneObject& object() const { return *object_; }
     Transform& transform() const;
     World& world() const;
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
-    bool isActiveAndEnabled() const;
+    bool isRunning() const;
 
     const ComponentMeta* meta() const { return meta_; }
     const std::string& className() const;
@@ -37,7 +37,7 @@ class Component {
     void stopAllRoutines();
 
     template <class T>
-    T* getComponent() const;
+    T* find() const;
 
     // Hooks, in the order a frame calls them.
     virtual void onCreate() {}
@@ -45,9 +45,9 @@ class Component {
     virtual void onDisable() {}
     virtual void onFirstFrame() {}
     virtual void onPhysicsStep() {}
-    virtual void onTriggerEnter(GameObject& /*other*/) {}
-    virtual void onTriggerStay(GameObject& /*other*/) {}
-    virtual void onTriggerExit(GameObject& /*other*/) {}
+    virtual void onTriggerEnter(SceneObject& /*other*/) {}
+    virtual void onTriggerStay(SceneObject& /*other*/) {}
+    virtual void onTriggerExit(SceneObject& /*other*/) {}
     virtual void onFrame() {}
     virtual void onAppPause() {}
     virtual void onAppQuit() {}
@@ -58,10 +58,10 @@ class Component {
     virtual void dumpState(nlohmann::json& /*into*/) const {}
 
   private:
-    friend class GameObject;
+    friend class SceneObject;
     friend class World;
     friend class SceneBuilder;
-    GameObject* object_ = nullptr;
+    SceneObject* object_ = nullptr;
     const ComponentMeta* meta_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;

@@ -1,7 +1,7 @@
 #include "platform/core/ComponentRegistry.h"
 
 #include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Log.h"
 
 namespace tint {
@@ -50,7 +50,7 @@ std::vector<std::string> ComponentRegistry::names() const {
 bool ComponentRegistry::invoke(Component& target, const std::string& operation, int argument) {
     const OperationMeta* op = target.meta() ? target.meta()->operation(operation) : nullptr;
     if (!op) {
-        Log::warning("'" + target.gameObject().name() + "': " + target.className() + " has no operation '" +
+        Log::warning("'" + target.object().name() + "': " + target.className() + " has no operation '" +
                      operation + "'");
         return false;
     }

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/FieldCodec.h"
+#include "platform/scene/FieldCodec.h"
 
 namespace tint {
 

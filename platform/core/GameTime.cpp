@@ -13,7 +13,7 @@ void GameTime::beginFrame(double realSeconds) {
     ++frame_;
     realDelta_ = std::max(0.0, realSeconds);
     realTime_ += realDelta_;
-    scaledDelta_ = std::min(realDelta_, kMaxFrame) * timeScale_;
+    scaledDelta_ = std::min(realDelta_, kMaxFrame) * gameSpeed_;
     scaledTime_ += scaledDelta_;
     accumulator_ += scaledDelta_;
 }

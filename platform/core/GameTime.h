@@ -14,13 +14,13 @@ class GameTime {
     // Takes one physics step off the accumulator when one is due.
     bool takePhysicsStep();
 
-    float deltaTime() const { return static_cast<float>(scaledDelta_); }
-    float unscaledDeltaTime() const { return static_cast<float>(realDelta_); }
-    float timeScale() const { return timeScale_; }
-    void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
-    int targetFrameRate() const { return targetFrameRate_; }
-    void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
-    float fixedDeltaTime() const { return static_cast<float>(kFixedStep); }
+    float frameSeconds() const { return static_cast<float>(scaledDelta_); }
+    float realFrameSeconds() const { return static_cast<float>(realDelta_); }
+    float gameSpeed() const { return gameSpeed_; }
+    void setGameSpeed(float scale) { gameSpeed_ = scale < 0 ? 0 : scale; }
+    int wantedFrameRate() const { return wantedFrameRate_; }
+    void setWantedFrameRate(int fps) { wantedFrameRate_ = fps; }
+    float stepSeconds() const { return static_cast<float>(kFixedStep); }
 
     double time() const { return scaledTime_; }
     double realTime() const { return realTime_; }
@@ -32,8 +32,8 @@ class GameTime {
     double scaledDelta_ = 0, realDelta_ = 0;
     double scaledTime_ = 0, realTime_ = 0;
     double accumulator_ = 0;
-    float timeScale_ = 1;
-    int targetFrameRate_ = 60;
+    float gameSpeed_ = 1;
+    int wantedFrameRate_ = 60;
     std::uint64_t frame_ = 0;
 };
 

@@ -10,7 +10,7 @@ void Lifetime::onFirstFrame() {
 }
 
 void Lifetime::Remove() {
-    world().remove(gameObject());
+    world().remove(object());
 }
 
 Routine Lifetime::expire() {

@@ -4,7 +4,7 @@
 
 namespace tint {
 
-class GameObject;
+class SceneObject;
 
 // A handle to a scene object or one of its components. It reads as none once the object's
 // removal has taken effect (or the scene that owned it is gone), so it can never dangle.
@@ -22,7 +22,7 @@ class Ref {
     bool operator==(const Ref& o) const { return get() == o.get(); }
 
   private:
-    std::weak_ptr<GameObject> owner_;
+    std::weak_ptr<SceneObject> owner_;
     T* target_ = nullptr;
 };
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/GameTime.h"
 #include "platform/core/Log.h"
 
@@ -17,7 +17,7 @@ void reportError(const Component* owner, std::exception_ptr error) {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
         Log::error("routine of " + (owner ? owner->className() : std::string("?")) + " on '" +
-                   (owner ? owner->gameObject().name() : std::string("?")) + "' failed: " + e.what());
+                   (owner ? owner->object().name() : std::string("?")) + "' failed: " + e.what());
     } catch (...) {
         Log::error("routine failed with an unknown exception");
     }

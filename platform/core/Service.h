@@ -2,7 +2,7 @@
 
 namespace tint {
 
-class GameObject;
+class SceneObject;
 class World;
 
 // A platform system the world drives (physics, drawing, sound, UI input). The world calls these at
@@ -13,7 +13,7 @@ class Service {
     virtual void beginFrame(World&) {}
     virtual void physicsStep(World&, float /*seconds*/) {}
     virtual void draw(World&) {}
-    virtual void objectRemoved(GameObject&) {}
+    virtual void objectRemoved(SceneObject&) {}
     virtual void sceneUnloaded(World&) {}
     virtual void appPause(World&) {}
     virtual void appQuit(World&) {}

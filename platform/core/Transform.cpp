@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 
 namespace tint {
 
@@ -14,7 +14,7 @@ Vec2 rotated(Vec2 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-const Transform* parentTransform(const GameObject& o) {
+const Transform* parentTransform(const SceneObject& o) {
     return o.parent() ? &o.parent()->transform() : nullptr;
 }
 }  // namespace
@@ -24,7 +24,7 @@ void Transform::setLocalPosition(Vec3 p) {
     ++version_;
 }
 
-void Transform::setLocalEulerAngles(Vec3 degrees) {
+void Transform::setLocalAngles(Vec3 degrees) {
     localEuler_ = degrees;
     ++version_;
 }
@@ -37,12 +37,12 @@ void Transform::setLocalScale(Vec3 s) {
 Vec3 Transform::position() const {
     const Transform* p = parentTransform(owner_);
     if (!p) return localPosition_;
-    Vec2 world = p->transformPoint(localPosition_.xy());
+    Vec2 world = p->localToWorld(localPosition_.xy());
     return {world.x, world.y, p->position().z + localPosition_.z};
 }
 
-Vec2 Transform::transformPoint(Vec2 local) const {
-    Vec3 s = lossyScale();
+Vec2 Transform::localToWorld(Vec2 local) const {
+    Vec3 s = worldScale();
     Vec2 scaled{local.x * s.x, local.y * s.y};
     Vec2 r = rotated(scaled, worldAngleZ());
     Vec3 origin = position();
@@ -56,7 +56,7 @@ void Transform::setPosition(Vec3 p) {
         return;
     }
     Vec3 origin = parent->position();
-    Vec3 s = parent->lossyScale();
+    Vec3 s = parent->worldScale();
     Vec2 r = rotated({p.x - origin.x, p.y - origin.y}, -parent->worldAngleZ());
     setLocalPosition({s.x != 0 ? r.x / s.x : 0, s.y != 0 ? r.y / s.y : 0, p.z - origin.z});
 }
@@ -66,27 +66,27 @@ float Transform::worldAngleZ() const {
     return localEuler_.z + (p ? p->worldAngleZ() : 0.f);
 }
 
-Vec3 Transform::eulerAngles() const {
+Vec3 Transform::angles() const {
     const Transform* p = parentTransform(owner_);
     if (!p) return localEuler_;
-    Vec3 pe = p->eulerAngles();
+    Vec3 pe = p->angles();
     return {localEuler_.x + pe.x, localEuler_.y + pe.y, std::fmod(localEuler_.z + pe.z, 360.f)};
 }
 
-void Transform::setEulerAngles(Vec3 degrees) {
+void Transform::setAngles(Vec3 degrees) {
     const Transform* p = parentTransform(owner_);
     if (!p) {
-        setLocalEulerAngles(degrees);
+        setLocalAngles(degrees);
         return;
     }
-    Vec3 pe = p->eulerAngles();
-    setLocalEulerAngles({degrees.x - pe.x, degrees.y - pe.y, degrees.z - pe.z});
+    Vec3 pe = p->angles();
+    setLocalAngles({degrees.x - pe.x, degrees.y - pe.y, degrees.z - pe.z});
 }
 
-Vec3 Transform::lossyScale() const {
+Vec3 Transform::worldScale() const {
     const Transform* p = parentTransform(owner_);
     if (!p) return localScale_;
-    Vec3 ps = p->lossyScale();
+    Vec3 ps = p->worldScale();
     return {localScale_.x * ps.x, localScale_.y * ps.y, localScale_.z * ps.z};
 }
 

@@ -7,10 +7,10 @@
 
 #include "platform/core/ClassVariables.h"
 #include "platform/core/Log.h"
-#include "platform/core/SceneBuilder.h"
-#include "platform/core/SceneError.h"
-#include "platform/core/SceneFormats.h"
-#include "platform/core/SceneParser.h"
+#include "platform/scene/SceneBuilder.h"
+#include "platform/scene/SceneError.h"
+#include "platform/scene/SceneFormats.h"
+#include "platform/scene/SceneParser.h"
 #include "platform/prefs/PrefStore.h"
 
 namespace tint {
@@ -29,7 +29,7 @@ World::~World() {
 }
 
 void World::logFailure(Component& c, const char* what, const char* message) {
-    Log::error(c.className() + " on '" + c.gameObject().name() + "' failed in " + what + ": " + message);
+    Log::error(c.className() + " on '" + c.object().name() + "' failed in " + what + ": " + message);
 }
 
 // ---- the frame ----
@@ -60,7 +60,7 @@ void World::runStart(Component& c) {
 void World::runFirstFrames() {
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
-        if (c.wantsStart_ && !c.started_ && c.enabled_ && c.object_->activeInHierarchy()) runStart(c);
+        if (c.wantsStart_ && !c.started_ && c.enabled_ && c.object_->activeInTree()) runStart(c);
     }
 }
 
@@ -69,10 +69,10 @@ void World::physicsSteps() {
         std::size_t count = components_.size();
         for (std::size_t i = 0; i < count; ++i) {
             Component& c = *components_[i];
-            if (c.started_ && c.enabled_ && c.object_->activeInHierarchy())
+            if (c.started_ && c.enabled_ && c.object_->activeInTree())
                 guard(c, "a physics step", [&] { c.onPhysicsStep(); });
         }
-        for (auto& s : services_) s->physicsStep(*this, time_.fixedDeltaTime());
+        for (auto& s : services_) s->physicsStep(*this, time_.stepSeconds());
     }
 }
 
@@ -80,7 +80,7 @@ void World::everyFrame() {
     std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component& c = *components_[i];
-        if (!c.enabled_ || !c.object_->activeInHierarchy()) continue;
+        if (!c.enabled_ || !c.object_->activeInTree()) continue;
         if (!c.started_) {
             if (!c.wantsStart_) continue;
             runStart(c);
@@ -92,7 +92,7 @@ void World::everyFrame() {
 void World::appPause() {
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
-        if (c.created_ && c.object_->activeInHierarchy()) guard(c, "the pause hook", [&] { c.onAppPause(); });
+        if (c.created_ && c.object_->activeInTree()) guard(c, "the pause hook", [&] { c.onAppPause(); });
     }
     for (auto& s : services_) s->appPause(*this);
     prefs_.flush();
@@ -101,7 +101,7 @@ void World::appPause() {
 void World::appQuit() {
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
-        if (c.created_ && c.object_->activeInHierarchy()) guard(c, "the quit hook", [&] { c.onAppQuit(); });
+        if (c.created_ && c.object_->activeInTree()) guard(c, "the quit hook", [&] { c.onAppQuit(); });
     }
     for (auto& s : services_) s->appQuit(*this);
     prefs_.flush();
@@ -111,17 +111,17 @@ void World::appQuit() {
 
 void World::componentAdded(Component& c) {
     components_.push_back(&c);
-    if (!c.object_->activeInHierarchy()) return;
+    if (!c.object_->activeInTree()) return;
     c.created_ = true;
     guard(c, "its creation", [&] { c.onCreate(); });
-    if (c.enabled_ && c.object_->activeInHierarchy()) {
+    if (c.enabled_ && c.object_->activeInTree()) {
         guard(c, "its enabling", [&] { c.onEnable(); });
         c.wantsStart_ = !c.started_;
     }
 }
 
 void World::componentEnabledChanged(Component& c) {
-    if (!c.object_->live_ || !c.created_ || !c.object_->activeInHierarchy()) return;
+    if (!c.object_->live_ || !c.created_ || !c.object_->activeInTree()) return;
     if (c.enabled_) {
         guard(c, "its enabling", [&] { c.onEnable(); });
         if (!c.started_) c.wantsStart_ = true;
@@ -130,16 +130,16 @@ void World::componentEnabledChanged(Component& c) {
     }
 }
 
-void World::activated(GameObject& o) {
+void World::activated(SceneObject& o) {
     if (!o.active_ || o.removalPending_) return;
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
-        if (!o.activeInHierarchy()) return;  // a hook switched it off again
+        if (!o.activeInTree()) return;  // a hook switched it off again
         if (!c.created_) {
             c.created_ = true;
             guard(c, "its creation", [&] { c.onCreate(); });
         }
-        if (c.enabled_ && o.activeInHierarchy()) {
+        if (c.enabled_ && o.activeInTree()) {
             guard(c, "its enabling", [&] { c.onEnable(); });
             if (!c.started_) c.wantsStart_ = true;
         }
@@ -147,11 +147,11 @@ void World::activated(GameObject& o) {
     for (std::size_t i = 0; i < o.children_.size(); ++i) activated(*o.children_[i]);
 }
 
-void World::deactivated(GameObject& o) {
+void World::deactivated(SceneObject& o) {
     deactivateTree(o, true);
 }
 
-void World::deactivateTree(GameObject& o, bool changedHere) {
+void World::deactivateTree(SceneObject& o, bool changedHere) {
     if (!changedHere && !o.active_) return;  // was already off on its own
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
@@ -162,18 +162,18 @@ void World::deactivateTree(GameObject& o, bool changedHere) {
 
 // ---- objects ----
 
-GameObject& World::createObject(std::string name, GameObject* parent) {
-    auto object = std::make_shared<GameObject>(*this, std::move(name));
+SceneObject& World::createObject(std::string name, SceneObject* parent) {
+    auto object = std::make_shared<SceneObject>(*this, std::move(name));
     if (parent) object->setParent(parent, false);
     object->live_ = true;
     objects_.push_back(object);
     return *object;
 }
 
-GameObject* World::spawn(const TemplateRef& templ, Vec3 position, Vec3 eulerDegrees, GameObject* parent) {
+SceneObject* World::spawn(const TemplateRef& templ, Vec3 position, Vec3 eulerDegrees, SceneObject* parent) {
     if (!templ) return nullptr;
     SceneBuilder builder(*this);
-    GameObject* root = nullptr;
+    SceneObject* root = nullptr;
     try {
         root = builder.buildTemplate(*templ.desc, parent);
         builder.finish();
@@ -182,20 +182,20 @@ GameObject* World::spawn(const TemplateRef& templ, Vec3 position, Vec3 eulerDegr
         return nullptr;
     }
     root->transform().setPosition(position);
-    root->transform().setEulerAngles(eulerDegrees);
+    root->transform().setAngles(eulerDegrees);
     commit(builder.staged());
     return root;
 }
 
 namespace {
-bool isStaged(const std::vector<std::shared_ptr<GameObject>>& staged, const GameObject* o) {
+bool isStaged(const std::vector<std::shared_ptr<SceneObject>>& staged, const SceneObject* o) {
     for (auto& s : staged)
         if (s.get() == o) return true;
     return false;
 }
 }  // namespace
 
-void World::commit(std::vector<std::shared_ptr<GameObject>>& staged) {
+void World::commit(std::vector<std::shared_ptr<SceneObject>>& staged) {
     for (auto& o : staged) {
         o->live_ = true;
         objects_.push_back(o);
@@ -204,14 +204,14 @@ void World::commit(std::vector<std::shared_ptr<GameObject>>& staged) {
     // Parents come before their children in a batch; activating a batch root covers its subtree.
     for (auto& o : staged)
         if (!o->parent_ || !isStaged(staged, o->parent_))
-            if (o->activeInHierarchy()) activated(*o);
+            if (o->activeInTree()) activated(*o);
 }
 
-void World::remove(GameObject& object) {
+void World::remove(SceneObject& object) {
     if (object.removalPending_) return;
-    std::vector<GameObject*> stack{&object};
+    std::vector<SceneObject*> stack{&object};
     while (!stack.empty()) {
-        GameObject* o = stack.back();
+        SceneObject* o = stack.back();
         stack.pop_back();
         o->removalPending_ = true;
         for (auto* c : o->children_) stack.push_back(c);
@@ -219,15 +219,15 @@ void World::remove(GameObject& object) {
     removals_.push_back(&object);
 }
 
-void World::keepAcrossLoads(GameObject& object) {
-    GameObject* root = &object;
+void World::keepAcrossLoads(SceneObject& object) {
+    SceneObject* root = &object;
     while (root->parent_) root = root->parent_;
     root->keep_ = true;
 }
 
-void World::destroyObject(GameObject& o, bool runHooks) {
+void World::destroyObject(SceneObject& o, bool runHooks) {
     for (std::size_t i = o.children_.size(); i-- > 0;) destroyObject(*o.children_[i], runHooks);
-    bool active = o.activeInHierarchy();
+    bool active = o.activeInTree();
     for (auto& c : o.components_) {
         scheduler_.stopAll(*c);
         if (!runHooks || !c->created_) continue;
@@ -241,45 +241,45 @@ void World::destroyObject(GameObject& o, bool runHooks) {
 
 void World::processRemovals() {
     if (removals_.empty()) return;
-    std::vector<GameObject*> roots;
+    std::vector<SceneObject*> roots;
     roots.swap(removals_);
-    for (GameObject* root : roots) {
+    for (SceneObject* root : roots) {
         destroyObject(*root, true);
         if (root->parent_) root->parent_->detachChild(root);
         root->parent_ = nullptr;
     }
     std::erase_if(components_, [](Component* c) { return !c->object_->live_; });
-    std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return !o->live_; });
+    std::erase_if(objects_, [](const std::shared_ptr<SceneObject>& o) { return !o->live_; });
     componentsRemoved_ = false;
     if (!removals_.empty()) processRemovals();  // removal hooks asked for more
 }
 
-GameObject* World::findWithTag(std::string_view tag) const {
+SceneObject* World::firstTagged(std::string_view tag) const {
     for (auto& o : objects_)
-        if (o->tag_ == tag && o->live_ && o->activeInHierarchy()) return o.get();
+        if (o->tag_ == tag && o->live_ && o->activeInTree()) return o.get();
     return nullptr;
 }
 
-std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
-    std::vector<GameObject*> found;
+std::vector<SceneObject*> World::allTagged(std::string_view tag) const {
+    std::vector<SceneObject*> found;
     for (auto& o : objects_)
-        if (o->tag_ == tag && o->live_ && o->activeInHierarchy()) found.push_back(o.get());
+        if (o->tag_ == tag && o->live_ && o->activeInTree()) found.push_back(o.get());
     return found;
 }
 
-GameObject* World::findByName(std::string_view name) const {
+SceneObject* World::findByName(std::string_view name) const {
     for (auto& o : objects_)
-        if (o->name_ == name && o->live_ && o->activeInHierarchy()) return o.get();
+        if (o->name_ == name && o->live_ && o->activeInTree()) return o.get();
     return nullptr;
 }
 
-GameObject* World::findByPath(const std::string& path) const {
+SceneObject* World::findByPath(const std::string& path) const {
     auto slash = path.find('/');
     if (slash == std::string::npos) return findByName(path);
     std::string first = path.substr(0, slash);
     for (auto& o : objects_) {
         if (o->parent_ || o->name_ != first || !o->live_) continue;
-        GameObject* at = o.get();
+        SceneObject* at = o.get();
         std::size_t start = slash + 1;
         while (at && start <= path.size()) {
             auto next = path.find('/', start);
@@ -294,21 +294,21 @@ GameObject* World::findByPath(const std::string& path) const {
 
 // ---- triggers ----
 
-void World::dispatchTriggerEnter(GameObject& self, GameObject& other) {
+void World::dispatchTriggerEnter(SceneObject& self, SceneObject& other) {
     for (std::size_t i = 0; i < self.components_.size(); ++i) {
         Component& c = *self.components_[i];
         if (c.enabled_ && c.created_) guard(c, "a trigger entry", [&] { c.onTriggerEnter(other); });
     }
 }
 
-void World::dispatchTriggerStay(GameObject& self, GameObject& other) {
+void World::dispatchTriggerStay(SceneObject& self, SceneObject& other) {
     for (std::size_t i = 0; i < self.components_.size(); ++i) {
         Component& c = *self.components_[i];
         if (c.enabled_ && c.created_) guard(c, "a while-in-trigger step", [&] { c.onTriggerStay(other); });
     }
 }
 
-void World::dispatchTriggerExit(GameObject& self, GameObject& other) {
+void World::dispatchTriggerExit(SceneObject& self, SceneObject& other) {
     for (std::size_t i = 0; i < self.components_.size(); ++i) {
         Component& c = *self.components_[i];
         if (c.enabled_ && c.created_) guard(c, "a trigger exit", [&] { c.onTriggerExit(other); });
@@ -325,7 +325,7 @@ bool World::applyPendingLoad() {
     return loadScene(*entry);
 }
 
-bool World::loadScene(const SceneManager::Entry& entry) {
+bool World::loadScene(const BuildList::Entry& entry) {
     std::filesystem::path file = entry.file.is_absolute() ? entry.file : assets_.file(entry.file.string());
     SceneBuilder builder(*this);
     try {
@@ -353,13 +353,13 @@ void World::unloadScene() {
     for (auto& s : services_) s->sceneUnloaded(*this);
     removals_.clear();
     std::erase_if(components_, [](Component* c) { return !c->object_->live_; });
-    std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return !o->live_; });
+    std::erase_if(objects_, [](const std::shared_ptr<SceneObject>& o) { return !o->live_; });
 }
 
 // ---- the dump ----
 
 namespace {
-json position(const GameObject& o) {
+json position(const SceneObject& o) {
     Vec3 p = o.transform().position();
     return json::array({p.x, p.y, p.z});
 }
@@ -377,7 +377,7 @@ json World::dump() const {
     out["prefs"] = prefs;
     json objects = json::array();
     for (auto& o : objects_) {
-        if (!o->live_ || !o->activeInHierarchy()) continue;
+        if (!o->live_ || !o->activeInTree()) continue;
         json item = {{"name", o->name()}, {"tag", o->tag()}, {"position", position(*o)}};
         for (auto& c : o->components_) c->dumpState(item);
         objects.push_back(std::move(item));

@@ -9,14 +9,14 @@
 
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Assets.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/GameTime.h"
 #include "platform/core/Input.h"
 #include "platform/core/Random.h"
-#include "platform/core/SceneManager.h"
+#include "platform/scene/BuildList.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/Service.h"
-#include "platform/core/TemplateCache.h"
+#include "platform/scene/TemplateCache.h"
 
 namespace tint {
 
@@ -41,26 +41,26 @@ class World {
     void appQuit();
 
     // Objects.
-    GameObject& createObject(std::string name, GameObject* parent = nullptr);
-    GameObject* spawn(const TemplateRef& templ, Vec3 position, Vec3 eulerDegrees = {},
-                      GameObject* parent = nullptr);
-    void remove(GameObject& object);
-    void keepAcrossLoads(GameObject& object);
-    GameObject* findWithTag(std::string_view tag) const;
-    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
-    GameObject* findByName(std::string_view name) const;  // active objects only
-    GameObject* findByPath(const std::string& path) const;
-    const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
+    SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
+    SceneObject* spawn(const TemplateRef& templ, Vec3 position, Vec3 eulerDegrees = {},
+                      SceneObject* parent = nullptr);
+    void remove(SceneObject& object);
+    void keepAcrossLoads(SceneObject& object);
+    SceneObject* firstTagged(std::string_view tag) const;
+    std::vector<SceneObject*> allTagged(std::string_view tag) const;
+    SceneObject* findByName(std::string_view name) const;  // active objects only
+    SceneObject* findByPath(const std::string& path) const;
+    const std::vector<std::shared_ptr<SceneObject>>& objects() const { return objects_; }
     template <class T>
     T* findComponent() const;  // first on an active object
 
     // Hooks for the physics system: one call per pair of objects.
-    void dispatchTriggerEnter(GameObject& self, GameObject& other);
-    void dispatchTriggerStay(GameObject& self, GameObject& other);
-    void dispatchTriggerExit(GameObject& self, GameObject& other);
+    void dispatchTriggerEnter(SceneObject& self, SceneObject& other);
+    void dispatchTriggerStay(SceneObject& self, SceneObject& other);
+    void dispatchTriggerExit(SceneObject& self, SceneObject& other);
 
     // Scenes: the request is carried out after the current frame (or by applyPendingLoad()).
-    SceneManager& scenes() { return scenes_; }
+    BuildList& scenes() { return scenes_; }
     bool applyPendingLoad();
 
     GameTime& time() { return time_; }
@@ -83,25 +83,25 @@ class World {
     // The headless dump of the whole state.
     nlohmann::json dump() const;
 
-    // Internal: GameObject calls these.
-    void activated(GameObject& o);
-    void deactivated(GameObject& o);
+    // Internal: SceneObject calls these.
+    void activated(SceneObject& o);
+    void deactivated(SceneObject& o);
     void componentAdded(Component& c);
     void componentEnabledChanged(Component& c);
-    bool isLive(const GameObject& o) const { return o.live_; }
+    bool isLive(const SceneObject& o) const { return o.live_; }
 
   private:
     friend class SceneBuilder;
-    void deactivateTree(GameObject& o, bool changedHere);
+    void deactivateTree(SceneObject& o, bool changedHere);
     void runFirstFrames();
     void runStart(Component& c);
     void physicsSteps();
     void everyFrame();
     void processRemovals();
-    void destroyObject(GameObject& o, bool runHooks);
+    void destroyObject(SceneObject& o, bool runHooks);
     void unloadScene();
-    bool loadScene(const SceneManager::Entry& entry);
-    void commit(std::vector<std::shared_ptr<GameObject>>& staged);
+    bool loadScene(const BuildList::Entry& entry);
+    void commit(std::vector<std::shared_ptr<SceneObject>>& staged);
     void logFailure(Component& c, const char* what, const char* message);
 
     Assets assets_;
@@ -111,10 +111,10 @@ class World {
     Random random_;
     Input input_;
     Scheduler scheduler_{time_};
-    SceneManager scenes_;
-    std::vector<std::shared_ptr<GameObject>> objects_;
+    BuildList scenes_;
+    std::vector<std::shared_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;
-    std::vector<GameObject*> removals_;
+    std::vector<SceneObject*> removals_;
     bool componentsRemoved_ = false;
     std::vector<std::unique_ptr<Service>> services_;
 };
@@ -122,8 +122,8 @@ class World {
 template <class T>
 T* World::findComponent() const {
     for (auto& o : objects_)
-        if (o->activeInHierarchy())
-            if (auto* c = o->getComponent<T>()) return c;
+        if (o->activeInTree())
+            if (auto* c = o->find<T>()) return c;
     return nullptr;
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/ClassVariables.h"
 #include "platform/core/Log.h"
-#include "platform/core/SceneError.h"
+#include "platform/scene/SceneError.h"
 #include "platform/core/StopSignal.h"
 #include "platform/core/WorldSetup.h"
 #include "platform/prefs/PrefStore.h"

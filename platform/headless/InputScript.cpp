@@ -32,7 +32,7 @@ bool keyNamed(const std::string& name, Key& out) {
 }
 
 void pressObject(World& world, const InputScript::Command& c) {
-    GameObject* o = world.findByPath(c.argument);
+    SceneObject* o = world.findByPath(c.argument);
     Pressable* button = nullptr;
     if (o)
         for (auto& comp : o->components())

@@ -6,11 +6,11 @@
 
 #include <box2d/box2d.h>
 
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/core/WorldSetup.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/BoxShape.h"
+#include "platform/physics/CircleShape.h"
 
 namespace tint {
 
@@ -22,7 +22,7 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 // Below this a shape touches nothing, and Box2D asserts on polygons without area.
 constexpr float kSmallestExtent = 0.001f;
-// Child colliders are placed through their parents' transforms; rounding must not rebuild them.
+// Child shapes are placed through their parents' transforms; rounding must not rebuild them.
 constexpr float kGeometryTolerance = 1e-5f;
 
 float radians(float degrees) {
@@ -38,17 +38,17 @@ Vec2 rotated(Vec2 v, float angle) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-bool alive(const GameObject& o) {
-    return o.activeInHierarchy() && !o.removalPending();
+bool alive(const SceneObject& o) {
+    return o.activeInTree() && !o.removalPending();
 }
 
-b2BodyType typeOf(Rigidbody2D::BodyType t) {
+b2BodyType typeOf(PhysicsBody::Motion t) {
     switch (t) {
-        case Rigidbody2D::BodyType::Kinematic:
+        case PhysicsBody::Motion::Driven:
             return b2_kinematicBody;
-        case Rigidbody2D::BodyType::Static:
+        case PhysicsBody::Motion::Still:
             return b2_staticBody;
-        case Rigidbody2D::BodyType::Dynamic:
+        case PhysicsBody::Motion::Free:
             break;
     }
     return b2_dynamicBody;
@@ -58,23 +58,23 @@ bool close(float a, float b) {
     return std::abs(a - b) <= kGeometryTolerance;
 }
 
-bool sameGeometry(const ColliderGeometry& a, const ColliderGeometry& b) {
+bool sameGeometry(const ShapeGeometry& a, const ShapeGeometry& b) {
     return a.kind == b.kind && close(a.center.x, b.center.x) && close(a.center.y, b.center.y) &&
            close(a.angleRadians, b.angleRadians) && close(a.halfSize.x, b.halfSize.x) &&
            close(a.halfSize.y, b.halfSize.y) && close(a.radius, b.radius);
 }
 
-// Where the collider's centre and axes lie in the space of the body it hangs on.
-void placeIn(ColliderGeometry& g, const Collider2D& c, const GameObject& bodyObject) {
-    const Transform& t = c.gameObject().transform();
-    if (&c.gameObject() == &bodyObject) {
-        Vec3 s = t.lossyScale();
+// Where the shape's centre and axes lie in the space of the body it hangs on.
+void placeIn(ShapeGeometry& g, const Shape& c, const SceneObject& bodyObject) {
+    const Transform& t = c.object().transform();
+    if (&c.object() == &bodyObject) {
+        Vec3 s = t.worldScale();
         g.center = {c.offset.x * s.x, c.offset.y * s.y};
         return;
     }
     const Transform& bt = bodyObject.transform();
     float bodyAngle = radians(bt.worldAngleZ());
-    g.center = rotated(t.transformPoint(c.offset) - bt.position().xy(), -bodyAngle);
+    g.center = rotated(t.localToWorld(c.offset) - bt.position().xy(), -bodyAngle);
     g.angleRadians = radians(t.worldAngleZ()) - bodyAngle;
 }
 
@@ -83,25 +83,25 @@ bool usable(float extent) {
     return extent >= kSmallestExtent && std::isfinite(extent);
 }
 
-ColliderGeometry geometryOf(const Collider2D::Fixture& f, const GameObject& bodyObject) {
-    ColliderGeometry g;
-    const Collider2D& c = *f.collider;
-    Vec3 s = c.gameObject().transform().lossyScale();
+ShapeGeometry geometryOf(const Shape::Fixture& f, const SceneObject& bodyObject) {
+    ShapeGeometry g;
+    const Shape& c = *f.shape;
+    Vec3 s = c.object().transform().worldScale();
     float sx = std::abs(s.x), sy = std::abs(s.y);
     if (f.box) {
         g.halfSize = {std::abs(f.box->size.x) * sx / 2, std::abs(f.box->size.y) * sy / 2};
-        if (usable(g.halfSize.x) && usable(g.halfSize.y)) g.kind = ColliderGeometry::Kind::Box;
+        if (usable(g.halfSize.x) && usable(g.halfSize.y)) g.kind = ShapeGeometry::Kind::Box;
     } else if (f.circle) {
         g.radius = std::abs(f.circle->radius) * std::max(sx, sy);
-        if (usable(g.radius)) g.kind = ColliderGeometry::Kind::Circle;
+        if (usable(g.radius)) g.kind = ShapeGeometry::Kind::Circle;
     }
-    if (g.kind != ColliderGeometry::Kind::None) placeIn(g, c, bodyObject);
+    if (g.kind != ShapeGeometry::Kind::None) placeIn(g, c, bodyObject);
     return g;
 }
 
-ColliderInputs inputsOf(const Collider2D::Fixture& f, const Rigidbody2D::Body& owner) {
-    ColliderInputs in;
-    in.offset = f.collider->offset;
+ShapeInputs inputsOf(const Shape::Fixture& f, const PhysicsBody::Body& owner) {
+    ShapeInputs in;
+    in.offset = f.shape->offset;
     if (f.box) in.extent = f.box->size;
     if (f.circle) in.extent = {f.circle->radius, 0};
     in.objectVersion = f.object->transform().version();
@@ -120,8 +120,8 @@ struct Hits : b2QueryCallback {
     }
 };
 
-Collider2D::Fixture* recordOf(b2Fixture* f) {
-    return reinterpret_cast<Collider2D::Fixture*>(f->GetUserData().pointer);
+Shape::Fixture* recordOf(b2Fixture* f) {
+    return reinterpret_cast<Shape::Fixture*>(f->GetUserData().pointer);
 }
 }  // namespace
 
@@ -136,32 +136,32 @@ PhysicsSystem* PhysicsSystem::of(World& world) {
     return world.service<PhysicsSystem>();
 }
 
-std::uint64_t PhysicsSystem::idOf(GameObject& object) {
+std::uint64_t PhysicsSystem::idOf(SceneObject& object) {
     auto [at, added] = ids_.try_emplace(&object, nextId_);
     if (added) ++nextId_;
     return at->second;
 }
 
-void PhysicsSystem::add(Collider2D& collider) {
-    if (collider.fixture()) return;
+void PhysicsSystem::add(Shape& shape) {
+    if (shape.fixture()) return;
     auto f = std::make_unique<Fixture>();
-    f->collider = &collider;
-    f->box = dynamic_cast<const BoxCollider2D*>(&collider);
-    f->circle = dynamic_cast<const CircleCollider2D*>(&collider);
-    f->object = &collider.gameObject();
-    f->handle = collider.gameObject().weak_from_this();
-    f->objectId = idOf(collider.gameObject());
-    collider.attachFixture(f.get());
+    f->shape = &shape;
+    f->box = dynamic_cast<const BoxShape*>(&shape);
+    f->circle = dynamic_cast<const CircleShape*>(&shape);
+    f->object = &shape.object();
+    f->handle = shape.object().weak_from_this();
+    f->objectId = idOf(shape.object());
+    shape.attachFixture(f.get());
     fixtures_.push_back(std::move(f));
 }
 
-void PhysicsSystem::add(Rigidbody2D& rigidbody) {
-    if (rigidbody.body()) return;
+void PhysicsSystem::add(PhysicsBody& bodyComponent) {
+    if (bodyComponent.body()) return;
     auto b = std::make_unique<Body>();
-    b->object = &rigidbody.gameObject();
-    b->rigidbody = &rigidbody;
-    idOf(rigidbody.gameObject());
-    rigidbody.attachBody(b.get());
+    b->object = &bodyComponent.object();
+    b->bodyComponent = &bodyComponent;
+    idOf(bodyComponent.object());
+    bodyComponent.attachBody(b.get());
     bodies_.push_back(std::move(b));
 }
 
@@ -185,7 +185,7 @@ void PhysicsSystem::physicsStep(World& world, float seconds) {
 void PhysicsSystem::syncRigidbodies() {
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         Body& b = *bodies_[i];
-        if (!b.rigidbody) continue;
+        if (!b.bodyComponent) continue;
         bool wanted = alive(*b.object);
         if (wanted && !b.body) createBody(b);
         if (!wanted && b.body) destroyBody(b);
@@ -197,8 +197,8 @@ void PhysicsSystem::syncFixtures() {
     for (std::size_t i = 0; i < fixtures_.size(); ++i) syncFixture(*fixtures_[i]);
     if (stillBodiesMayBeEmpty_) dropEmptyStillBodies();
     for (auto& b : bodies_) {
-        if (!b->rigidbody || !b->body || b->body->GetType() != b2_dynamicBody) continue;
-        float mass = std::isfinite(b->rigidbody->mass) && b->rigidbody->mass > 0 ? b->rigidbody->mass : 1.f;
+        if (!b->bodyComponent || !b->body || b->body->GetType() != b2_dynamicBody) continue;
+        float mass = std::isfinite(b->bodyComponent->mass) && b->bodyComponent->mass > 0 ? b->bodyComponent->mass : 1.f;
         if (!b->massDirty && b->appliedMass == mass) continue;
         b2MassData data;
         b->body->GetMassData(&data);
@@ -211,7 +211,7 @@ void PhysicsSystem::syncFixtures() {
 }
 
 void PhysicsSystem::syncFixture(Fixture& f) {
-    if (!f.collider->isActiveAndEnabled() || f.object->removalPending()) {
+    if (!f.shape->isRunning() || f.object->removalPending()) {
         dropFixture(f);
         return;
     }
@@ -221,13 +221,13 @@ void PhysicsSystem::syncFixture(Fixture& f) {
         return;
     }
     // Most fixtures stand still and unchanged: nothing to work out again.
-    ColliderInputs in = inputsOf(f, *owner);
+    ShapeInputs in = inputsOf(f, *owner);
     bool unchanged =
-        in == f.inputs && (f.fixture ? f.body == owner : f.geometry.kind == ColliderGeometry::Kind::None);
+        in == f.inputs && (f.fixture ? f.body == owner : f.geometry.kind == ShapeGeometry::Kind::None);
     if (!unchanged) {
         f.inputs = in;
-        ColliderGeometry g = geometryOf(f, *owner->object);
-        if (g.kind == ColliderGeometry::Kind::None) {
+        ShapeGeometry g = geometryOf(f, *owner->object);
+        if (g.kind == ShapeGeometry::Kind::None) {
             dropFixture(f);
             f.geometry = g;
             return;
@@ -238,8 +238,8 @@ void PhysicsSystem::syncFixture(Fixture& f) {
             return;
         }
     }
-    if (f.fixture && f.fixture->IsSensor() != f.collider->trigger())
-        f.fixture->SetSensor(f.collider->trigger());
+    if (f.fixture && f.fixture->IsSensor() != f.shape->trigger())
+        f.fixture->SetSensor(f.shape->trigger());
 }
 
 void PhysicsSystem::placeMovedBodies() {
@@ -259,9 +259,9 @@ void PhysicsSystem::placeMovedBodies() {
 
 void PhysicsSystem::applyForces() {
     for (auto& b : bodies_) {
-        if (!b->rigidbody) continue;
-        Vec2 force = b->rigidbody->pendingForce();
-        b->rigidbody->clearForce();
+        if (!b->bodyComponent) continue;
+        Vec2 force = b->bodyComponent->pendingForce();
+        b->bodyComponent->clearForce();
         if (b->body && (force.x != 0 || force.y != 0))
             b->body->ApplyForceToCenter(b2Vec2(force.x, force.y), true);
     }
@@ -269,15 +269,15 @@ void PhysicsSystem::applyForces() {
 
 void PhysicsSystem::writeBack() {
     for (auto& b : bodies_) {
-        if (!b->rigidbody || !b->body || b->body->GetType() == b2_staticBody) continue;
+        if (!b->bodyComponent || !b->body || b->body->GetType() == b2_staticBody) continue;
         Transform& t = b->object->transform();
         b2Vec2 p = b->body->GetPosition();
         float angle = b->body->GetAngle();
         if (p.x != b->placedPosition.x || p.y != b->placedPosition.y)
             t.setPosition({p.x, p.y, t.position().z});
-        if (!b->rigidbody->fixedRotation && angle != b->placedAngle) {
-            Vec3 e = t.eulerAngles();
-            t.setEulerAngles({e.x, e.y, degrees(angle)});
+        if (!b->bodyComponent->keepAngle && angle != b->placedAngle) {
+            Vec3 e = t.angles();
+            t.setAngles({e.x, e.y, degrees(angle)});
         }
         b->placedPosition = {p.x, p.y};
         b->placedAngle = angle;
@@ -313,8 +313,8 @@ PhysicsSystem::Body* PhysicsSystem::ownerOf(Fixture& f) {
     unsigned version = f.object->transform().version();
     if (f.owner && f.ownerVersion == version && f.ownerGeneration == generation_) return f.owner;
     Body* owner = nullptr;
-    for (GameObject* o = f.object; o && !owner; o = o->parent()) {
-        auto* rb = o->getComponent<Rigidbody2D>();
+    for (SceneObject* o = f.object; o && !owner; o = o->parent()) {
+        auto* rb = o->find<PhysicsBody>();
         if (!rb) continue;
         add(*rb);
         owner = rb->body();
@@ -327,7 +327,7 @@ PhysicsSystem::Body* PhysicsSystem::ownerOf(Fixture& f) {
     return owner;
 }
 
-PhysicsSystem::Body& PhysicsSystem::stillBodyOf(GameObject& object) {
+PhysicsSystem::Body& PhysicsSystem::stillBodyOf(SceneObject& object) {
     if (auto it = stillBodies_.find(&object); it != stillBodies_.end()) return *it->second;
     auto b = std::make_unique<Body>();
     b->object = &object;
@@ -343,15 +343,15 @@ void PhysicsSystem::createBody(Body& b) {
     const Transform& t = b.object->transform();
     Vec3 p = t.position();
     b2BodyDef def;
-    def.type = b.rigidbody ? typeOf(b.rigidbody->bodyType) : b2_staticBody;
+    def.type = b.bodyComponent ? typeOf(b.bodyComponent->motion) : b2_staticBody;
     def.position.Set(p.x, p.y);
     def.angle = radians(t.worldAngleZ());
-    def.fixedRotation = b.rigidbody ? b.rigidbody->fixedRotation : true;
-    def.linearDamping = b.rigidbody ? b.rigidbody->linearDamping : 0;
+    def.fixedRotation = b.bodyComponent ? b.bodyComponent->keepAngle : true;
+    def.linearDamping = b.bodyComponent ? b.bodyComponent->drag : 0;
     def.gravityScale = 0;
     def.allowSleep = false;
-    if (b.rigidbody) {
-        Vec2 v = b.rigidbody->velocity();
+    if (b.bodyComponent) {
+        Vec2 v = b.bodyComponent->velocity();
         def.linearVelocity.Set(v.x, v.y);
     }
     def.userData.pointer = reinterpret_cast<uintptr_t>(&b);
@@ -365,7 +365,7 @@ void PhysicsSystem::createBody(Body& b) {
 
 // The velocity stays with the component, so an object switched off and on again moves on.
 void PhysicsSystem::destroyBody(Body& b) {
-    Vec2 velocity = b.rigidbody ? b.rigidbody->velocity() : Vec2{};
+    Vec2 velocity = b.bodyComponent ? b.bodyComponent->velocity() : Vec2{};
     for (b2Fixture* f = b.body->GetFixtureList(); f; f = f->GetNext())
         if (Fixture* record = recordOf(f)) {
             record->fixture = nullptr;
@@ -373,29 +373,29 @@ void PhysicsSystem::destroyBody(Body& b) {
         }
     world_->DestroyBody(b.body);
     b.body = nullptr;
-    if (b.rigidbody) b.rigidbody->setVelocity(velocity);
+    if (b.bodyComponent) b.bodyComponent->setVelocity(velocity);
     ++generation_;
 }
 
 void PhysicsSystem::applyBodySettings(Body& b) {
-    const Rigidbody2D& rb = *b.rigidbody;
-    b2BodyType type = typeOf(rb.bodyType);
+    const PhysicsBody& rb = *b.bodyComponent;
+    b2BodyType type = typeOf(rb.motion);
     if (b.body->GetType() != type) {
         b.body->SetType(type);
         b.massDirty = true;
     }
-    if (b.body->GetLinearDamping() != rb.linearDamping) b.body->SetLinearDamping(rb.linearDamping);
-    if (b.body->IsFixedRotation() != rb.fixedRotation) {
-        b.body->SetFixedRotation(rb.fixedRotation);
+    if (b.body->GetLinearDamping() != rb.drag) b.body->SetLinearDamping(rb.drag);
+    if (b.body->IsFixedRotation() != rb.keepAngle) {
+        b.body->SetFixedRotation(rb.keepAngle);
         b.massDirty = true;
     }
 }
 
-void PhysicsSystem::buildFixture(Fixture& f, Body& owner, const ColliderGeometry& g) {
+void PhysicsSystem::buildFixture(Fixture& f, Body& owner, const ShapeGeometry& g) {
     b2PolygonShape box;
     b2CircleShape circle;
     b2FixtureDef def;
-    if (g.kind == ColliderGeometry::Kind::Box) {
+    if (g.kind == ShapeGeometry::Kind::Box) {
         box.SetAsBox(g.halfSize.x, g.halfSize.y, b2Vec2(g.center.x, g.center.y), g.angleRadians);
         def.shape = &box;
     } else {
@@ -403,7 +403,7 @@ void PhysicsSystem::buildFixture(Fixture& f, Body& owner, const ColliderGeometry
         circle.m_radius = g.radius;
         def.shape = &circle;
     }
-    def.isSensor = f.collider->trigger();
+    def.isSensor = f.shape->trigger();
     def.density = 1;
     def.friction = 0;  // the character glides along walls instead of sticking to them
     def.userData.pointer = reinterpret_cast<uintptr_t>(&f);
@@ -427,36 +427,36 @@ void PhysicsSystem::dropEmptyStillBodies() {
     stillBodiesMayBeEmpty_ = false;
     bool dropped = false;
     for (auto& b : bodies_) {
-        if (b->rigidbody || !b->body || b->body->GetFixtureList()) continue;
+        if (b->bodyComponent || !b->body || b->body->GetFixtureList()) continue;
         destroyBody(*b);
         stillBodies_.erase(b->object);
         dropped = true;
     }
-    if (dropped) std::erase_if(bodies_, [](auto& b) { return !b->rigidbody && !b->body; });
+    if (dropped) std::erase_if(bodies_, [](auto& b) { return !b->bodyComponent && !b->body; });
 }
 
 // ---- removal ----
 
-void PhysicsSystem::objectRemoved(GameObject& object) {
+void PhysicsSystem::objectRemoved(SceneObject& object) {
     auto id = ids_.find(&object);
     if (id == ids_.end()) return;
     for (auto& f : fixtures_) {
         if (f->object != &object) continue;
         dropFixture(*f);
-        f->collider->attachFixture(nullptr);
+        f->shape->attachFixture(nullptr);
     }
     std::erase_if(fixtures_, [&](auto& f) { return f->object == &object; });
     for (auto& b : bodies_) {
         if (b->object != &object) continue;
         if (b->body) destroyBody(*b);
-        if (b->rigidbody) b->rigidbody->attachBody(nullptr);
+        if (b->bodyComponent) b->bodyComponent->attachBody(nullptr);
     }
     std::erase_if(bodies_, [&](auto& b) { return b->object == &object; });
     stillBodies_.erase(&object);
     ++generation_;
     std::uint64_t removedId = id->second;
     ids_.erase(id);
-    // Last, since the exits may run game code that adds colliders.
+    // Last, since the exits may run game code that adds shapes.
     pairs_.objectRemoved(object.world(), object, removedId, object.removalPending());
 }
 

@@ -14,7 +14,7 @@ class b2World;
 
 namespace tint {
 
-// Box2D behind the components: bodies and fixtures follow the Rigidbody2D and collider components
+// Box2D behind the components: bodies and fixtures follow the PhysicsBody and shape components
 // (changes are applied at the start of each step, never inside one), and trigger overlaps are
 // found by querying the broadphase after each step rather than through contact callbacks, which
 // Box2D gives only when a dynamic body takes part.
@@ -26,19 +26,19 @@ class PhysicsSystem : public Service {
     static PhysicsSystem* of(World& world);
 
     // Components introduce themselves on their first enabling.
-    void add(Collider2D& collider);
-    void add(Rigidbody2D& rigidbody);
+    void add(Shape& shape);
+    void add(PhysicsBody& bodyComponent);
 
     void physicsStep(World& world, float seconds) override;
-    void objectRemoved(GameObject& object) override;
+    void objectRemoved(SceneObject& object) override;
     void sceneUnloaded(World& world) override;
 
     std::size_t bodyCount() const;  // Box2D bodies in the simulation
     std::size_t triggerPairCount() const { return pairs_.size(); }
 
   private:
-    using Body = Rigidbody2D::Body;
-    using Fixture = Collider2D::Fixture;
+    using Body = PhysicsBody::Body;
+    using Fixture = Shape::Fixture;
 
     void syncRigidbodies();
     void syncFixtures();
@@ -49,22 +49,22 @@ class PhysicsSystem : public Service {
     void findTriggerPairs();  // into found_
 
     Body* ownerOf(Fixture& f);
-    Body& stillBodyOf(GameObject& object);
+    Body& stillBodyOf(SceneObject& object);
     void createBody(Body& b);
     void destroyBody(Body& b);
     void applyBodySettings(Body& b);
-    void buildFixture(Fixture& f, Body& owner, const ColliderGeometry& g);
+    void buildFixture(Fixture& f, Body& owner, const ShapeGeometry& g);
     void dropFixture(Fixture& f);
     void dropEmptyStillBodies();
-    std::uint64_t idOf(GameObject& object);
+    std::uint64_t idOf(SceneObject& object);
 
     std::unique_ptr<b2World> world_;
     std::vector<std::unique_ptr<Body>> bodies_;  // in the order they were first met
     std::vector<std::unique_ptr<Fixture>> fixtures_;
-    std::unordered_map<const GameObject*, Body*> stillBodies_;
-    std::unordered_map<const GameObject*, std::uint64_t> ids_;
+    std::unordered_map<const SceneObject*, Body*> stillBodies_;
+    std::unordered_map<const SceneObject*, std::uint64_t> ids_;
     std::uint64_t nextId_ = 1;
-    unsigned generation_ = 0;  // bumped whenever a Rigidbody2D's body appears or goes
+    unsigned generation_ = 0;  // bumped whenever a PhysicsBody's body appears or goes
     TriggerPairs pairs_;
     bool stillBodiesMayBeEmpty_ = false;  // a fixture went or a still body came since the last check
     // Scratch space of every step, kept so that a running game allocates nothing here.

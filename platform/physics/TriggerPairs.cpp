@@ -2,30 +2,30 @@
 
 #include <algorithm>
 
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 
 namespace tint {
 
 namespace {
 // Hooks of a removed object never run again; an object being removed is treated as gone.
-GameObject* present(World& world, const std::weak_ptr<GameObject>& handle) {
+SceneObject* present(World& world, const std::weak_ptr<SceneObject>& handle) {
     auto locked = handle.lock();
     if (!locked || !world.isLive(*locked) || locked->removalPending()) return nullptr;
     return locked.get();
 }
 
-GameObject* active(World& world, const std::weak_ptr<GameObject>& handle) {
-    GameObject* o = present(world, handle);
-    return o && o->activeInHierarchy() ? o : nullptr;
+SceneObject* active(World& world, const std::weak_ptr<SceneObject>& handle) {
+    SceneObject* o = present(world, handle);
+    return o && o->activeInTree() ? o : nullptr;
 }
 
 void deliverExit(World& world, const TriggerPairs::Pair& p) {
-    if (GameObject* a = present(world, p.low)) {
+    if (SceneObject* a = present(world, p.low)) {
         auto b = p.high.lock();
         if (b) world.dispatchTriggerExit(*a, *b);
     }
-    if (GameObject* b = present(world, p.high)) {
+    if (SceneObject* b = present(world, p.high)) {
         auto a = p.low.lock();
         if (a) world.dispatchTriggerExit(*b, *a);
     }
@@ -34,8 +34,8 @@ void deliverExit(World& world, const TriggerPairs::Pair& p) {
 // False when an earlier hook of this round removed or deactivated one side before any entry ran:
 // then the pair never began and will not end either.
 bool deliverEnter(World& world, const TriggerPairs::Pair& p) {
-    GameObject* a = active(world, p.low);
-    GameObject* b = active(world, p.high);
+    SceneObject* a = active(world, p.low);
+    SceneObject* b = active(world, p.high);
     if (!a || !b) return false;
     world.dispatchTriggerEnter(*a, *b);
     if (active(world, p.low) && active(world, p.high)) world.dispatchTriggerEnter(*b, *a);
@@ -43,8 +43,8 @@ bool deliverEnter(World& world, const TriggerPairs::Pair& p) {
 }
 
 void deliverStay(World& world, const TriggerPairs::Pair& p) {
-    GameObject* a = active(world, p.low);
-    GameObject* b = active(world, p.high);
+    SceneObject* a = active(world, p.low);
+    SceneObject* b = active(world, p.high);
     if (!a || !b) return;
     world.dispatchTriggerStay(*a, *b);
     if (active(world, p.low) && active(world, p.high)) world.dispatchTriggerStay(*b, *a);
@@ -80,8 +80,8 @@ void TriggerPairs::update(World& world, std::vector<Pair>& found) {
     current_.swap(next_);
 }
 
-void TriggerPairs::objectRemoved(World& world, GameObject& object, std::uint64_t id, bool deliverExits) {
-    std::vector<std::weak_ptr<GameObject>> survivors;
+void TriggerPairs::objectRemoved(World& world, SceneObject& object, std::uint64_t id, bool deliverExits) {
+    std::vector<std::weak_ptr<SceneObject>> survivors;
     std::erase_if(current_, [&](const Pair& p) {
         if (p.lowId != id && p.highId != id) return false;
         survivors.push_back(p.lowId == id ? p.high : p.low);
@@ -89,7 +89,7 @@ void TriggerPairs::objectRemoved(World& world, GameObject& object, std::uint64_t
     });
     if (!deliverExits) return;
     for (auto& s : survivors)
-        if (GameObject* survivor = present(world, s)) world.dispatchTriggerExit(*survivor, object);
+        if (SceneObject* survivor = present(world, s)) world.dispatchTriggerExit(*survivor, object);
 }
 
 void TriggerPairs::forgetDeadObjects(World& world) {

@@ -6,7 +6,7 @@
 
 namespace tint {
 
-class GameObject;
+class SceneObject;
 class World;
 
 // The pairs of objects that overlap with a trigger on at least one side, one entry per pair of
@@ -16,7 +16,7 @@ class TriggerPairs {
   public:
     struct Pair {
         std::uint64_t lowId = 0, highId = 0;  // lowId < highId; also the order of dispatch
-        std::weak_ptr<GameObject> low, high;
+        std::weak_ptr<SceneObject> low, high;
         bool operator<(const Pair& o) const { return lowId != o.lowId ? lowId < o.lowId : highId < o.highId; }
         bool sameAs(const Pair& o) const { return lowId == o.lowId && highId == o.highId; }
     };
@@ -28,7 +28,7 @@ class TriggerPairs {
 
     // An object whose removal takes effect: its pairs end. The survivors get their exits only for
     // a real removal; a scene unload delivers nothing.
-    void objectRemoved(World& world, GameObject& object, std::uint64_t id, bool deliverExits);
+    void objectRemoved(World& world, SceneObject& object, std::uint64_t id, bool deliverExits);
     void forgetDeadObjects(World& world);
 
     std::size_t size() const { return current_.size(); }

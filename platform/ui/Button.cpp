@@ -1,7 +1,7 @@
 #include "platform/ui/Button.h"
 
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/CanvasInput.h"
 #include "platform/ui/OperationCall.h"
 
@@ -12,12 +12,12 @@ TINT_COMPONENT(Button) {
         .field("component", &Button::component)
         .field("operation", &Button::operation)
         .field("argument", &Button::argument)
-        .field("interactable", &Button::interactable);
+        .field("pressable", &Button::pressable);
 }
 
 void Button::press() {
-    if (!interactable || !isActiveAndEnabled() || !CanvasInput::accepts(gameObject())) return;
-    callOperation(target.get(), component, operation, argument, "button '" + gameObject().name() + "'");
+    if (!pressable || !isRunning() || !CanvasInput::accepts(object())) return;
+    callOperation(target.get(), component, operation, argument, "button '" + object().name() + "'");
 }
 
 }  // namespace tint

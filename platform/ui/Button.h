@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Pressable.h"
 
 namespace tint {
@@ -16,9 +16,9 @@ class Button : public Component, public Pressable {
     std::string component;
     std::string operation;
     int argument = 0;
-    bool interactable = true;
+    bool pressable = true;
 
-    // Calls the operation, when the button is interactable, active and its canvas takes touches.
+    // Calls the operation, when the button is pressable, active and its canvas takes touches.
     void press() override;
 
     // The UI system's side: held down under the pointer (drawn highlighted).

@@ -1,7 +1,7 @@
 #include "platform/ui/CanvasInput.h"
 
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiLayout.h"
 
@@ -9,10 +9,10 @@ namespace tint {
 
 TINT_COMPONENT(CanvasInput) {}
 
-bool CanvasInput::accepts(const GameObject& element) {
+bool CanvasInput::accepts(const SceneObject& element) {
     Canvas* canvas = UiLayout::canvasOf(element);
     if (!canvas) return true;
-    auto* receiver = canvas->getComponent<CanvasInput>();
+    auto* receiver = canvas->find<CanvasInput>();
     return !receiver || receiver->enabled();
 }
 

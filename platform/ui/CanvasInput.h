@@ -9,7 +9,7 @@ namespace tint {
 class CanvasInput : public Component {
   public:
     // Whether the canvas of `element` takes touches: true without a receiver on that canvas.
-    static bool accepts(const GameObject& element);
+    static bool accepts(const SceneObject& element);
 };
 
 }  // namespace tint

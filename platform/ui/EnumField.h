@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/LoadContext.h"
+#include "platform/scene/LoadContext.h"
 
 namespace tint {
 

@@ -17,14 +17,14 @@ void loadField(Image::Fill& out, const nlohmann::json& v, LoadContext& ctx) {
 TINT_COMPONENT(Image) {
     b.field("sprite", &Image::sprite)
         .field("color", &Image::color)
-        .field("fillAmount", &Image::fillAmount)
+        .field("filled", &Image::filled)
         .field("fill", &Image::fill)
-        .field("raycastTarget", &Image::raycastTarget);
+        .field("takesTouches", &Image::takesTouches);
 }
 
 float Image::shownFraction() const {
     if (fill == Fill::None) return 1;
-    return std::clamp(fillAmount, 0.f, 1.f);
+    return std::clamp(filled, 0.f, 1.f);
 }
 
 }  // namespace tint

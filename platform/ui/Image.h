@@ -6,7 +6,7 @@
 
 namespace tint {
 
-// A sprite in a UiRect; `fillAmount` (0..1) shows only part of it, filled from the left
+// A sprite in a UiRect; `filled` (0..1) shows only part of it, filled from the left
 // (horizontal) or from the bottom (vertical).
 class Image : public Component {
   public:
@@ -14,10 +14,10 @@ class Image : public Component {
 
     SpriteRef sprite;
     Color color{1, 1, 1, 1};
-    float fillAmount = 1;
+    float filled = 1;
     Fill fill = Fill::None;
     // Takes touches, so a panel hides the buttons of the layers under it.
-    bool raycastTarget = true;
+    bool takesTouches = true;
 
     // The part of the sprite shown, 0..1 (1 without a fill).
     float shownFraction() const;

@@ -1,12 +1,12 @@
 #include "platform/ui/OperationCall.h"
 
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Log.h"
 
 namespace tint {
 
-Component* operationTarget(GameObject& target, const std::string& component, const std::string& operation) {
+Component* operationTarget(SceneObject& target, const std::string& component, const std::string& operation) {
     for (auto& c : target.components()) {
         if (!component.empty()) {
             if (c->className() == component) return c.get();
@@ -17,7 +17,7 @@ Component* operationTarget(GameObject& target, const std::string& component, con
     return nullptr;
 }
 
-bool callOperation(GameObject* target, const std::string& component, const std::string& operation,
+bool callOperation(SceneObject* target, const std::string& component, const std::string& operation,
                    int argument, const std::string& caller) {
     if (operation.empty()) return false;
     if (!target) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/OperationCall.h"
 
 namespace tint {
@@ -20,7 +20,7 @@ void Scrollbar::setValue(float v) {
     v = std::clamp(v, 0.f, 1.f);
     if (v == value) return;
     value = v;
-    callOperation(target.get(), component, operation, 0, "scroll bar '" + gameObject().name() + "'");
+    callOperation(target.get(), component, operation, 0, "scroll bar '" + object().name() + "'");
 }
 
 }  // namespace tint

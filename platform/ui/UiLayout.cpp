@@ -3,23 +3,23 @@
 #include <algorithm>
 
 #include "platform/core/World.h"
-#include "platform/render/ScreenSize.h"
+#include "platform/view/ScreenSize.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
 
 namespace tint {
 
 namespace {
-Vec2 planarScale(const GameObject& o) {
+Vec2 planarScale(const SceneObject& o) {
     Vec3 s = o.transform().localScale();
     return {s.x, s.y};
 }
 
-UiBox childBox(const GameObject& child, const UiBox& parent) {
+UiBox childBox(const SceneObject& child, const UiBox& parent) {
     Vec2 own = planarScale(child);
     UiBox box = parent;
     box.scale = {parent.scale.x * own.x, parent.scale.y * own.y};
-    const UiRect* rect = child.getComponent<UiRect>();
+    const UiRect* rect = child.find<UiRect>();
     if (!rect) return box;  // a plain object passes its parent's area on
     Vec2 anchor{parent.x + rect->anchor.x * parent.w, parent.y + rect->anchor.y * parent.h};
     Vec2 pivotAt{anchor.x + rect->position.x * parent.scale.x, anchor.y + rect->position.y * parent.scale.y};
@@ -30,11 +30,11 @@ UiBox childBox(const GameObject& child, const UiBox& parent) {
     return box;
 }
 
-void collect(GameObject& o, const UiBox& box, std::vector<UiLayout::Element>& out) {
+void collect(SceneObject& o, const UiBox& box, std::vector<UiLayout::Element>& out) {
     out.push_back({&o, box});
-    for (GameObject* child : o.children()) {
-        if (!child->activeSelf() || child->removalPending()) continue;
-        if (child->getComponent<Canvas>()) continue;  // a nested canvas is a layer of its own
+    for (SceneObject* child : o.children()) {
+        if (!child->activeFlag() || child->removalPending()) continue;
+        if (child->find<Canvas>()) continue;  // a nested canvas is a layer of its own
         collect(*child, childBox(*child, box), out);
     }
 }
@@ -60,8 +60,8 @@ std::vector<Canvas*> UiLayout::canvases(const World& world) {
 void UiLayout::canvases(const World& world, std::vector<Canvas*>& out) {
     out.clear();
     for (auto& o : world.objects())
-        if (o->activeInHierarchy() && !o->removalPending())
-            if (auto* c = o->getComponent<Canvas>(); c && c->enabled()) {
+        if (o->activeInTree() && !o->removalPending())
+            if (auto* c = o->find<Canvas>(); c && c->enabled()) {
                 auto at =
                     std::upper_bound(out.begin(), out.end(), c->order,
                                      [](int order, const Canvas* other) { return order < other->order; });
@@ -77,7 +77,7 @@ std::vector<UiLayout::Element> UiLayout::elements(const Canvas& canvas, Vec2 scr
 
 void UiLayout::elements(const Canvas& canvas, Vec2 screen, std::vector<Element>& out) {
     out.clear();
-    collect(canvas.gameObject(), rootBox(canvas, screen), out);
+    collect(canvas.object(), rootBox(canvas, screen), out);
 }
 
 UiBox UiLayout::rootBox(const Canvas& canvas, Vec2 screen) {
@@ -85,20 +85,20 @@ UiBox UiLayout::rootBox(const Canvas& canvas, Vec2 screen) {
     return {0, 0, screen.x, screen.y, {s, s}};
 }
 
-UiBox UiLayout::boxWithin(const GameObject& object, const Canvas& canvas, Vec2 screen) {
-    if (&object == &canvas.gameObject() || !object.parent()) return rootBox(canvas, screen);
+UiBox UiLayout::boxWithin(const SceneObject& object, const Canvas& canvas, Vec2 screen) {
+    if (&object == &canvas.object() || !object.parent()) return rootBox(canvas, screen);
     return childBox(object, boxWithin(*object.parent(), canvas, screen));
 }
 
-std::optional<UiBox> UiLayout::boxOf(const GameObject& object, Vec2 screen) {
+std::optional<UiBox> UiLayout::boxOf(const SceneObject& object, Vec2 screen) {
     Canvas* canvas = canvasOf(object);
     if (!canvas) return std::nullopt;
     return boxWithin(object, *canvas, screen);
 }
 
-Canvas* UiLayout::canvasOf(const GameObject& object) {
-    for (const GameObject* o = &object; o; o = o->parent())
-        if (auto* c = o->getComponent<Canvas>()) return c;
+Canvas* UiLayout::canvasOf(const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->parent())
+        if (auto* c = o->find<Canvas>()) return c;
     return nullptr;
 }
 

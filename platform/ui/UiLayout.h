@@ -8,7 +8,7 @@
 namespace tint {
 
 class Canvas;
-class GameObject;
+class SceneObject;
 class World;
 
 // A laid-out UI element in screen pixels, x right and y up from the bottom-left corner. `scale`
@@ -25,7 +25,7 @@ struct UiBox {
 class UiLayout {
   public:
     struct Element {
-        GameObject* object;
+        SceneObject* object;
         UiBox box;
     };
 
@@ -37,16 +37,16 @@ class UiLayout {
     static std::vector<Element> elements(const Canvas& canvas, Vec2 screen);
     static void elements(const Canvas& canvas, Vec2 screen, std::vector<Element>& out);
     // The box of one object of a canvas; none when it is on no canvas.
-    static std::optional<UiBox> boxOf(const GameObject& object, Vec2 screen);
+    static std::optional<UiBox> boxOf(const SceneObject& object, Vec2 screen);
     // The canvas an object belongs to (its own or the nearest above it).
-    static Canvas* canvasOf(const GameObject& object);
+    static Canvas* canvasOf(const SceneObject& object);
     static Vec2 screenOf(const World& world);
     // A window pixel (y down) as a layout point (y up).
     static Vec2 fromWindowPixel(Vec2 pixel, Vec2 screen) { return {pixel.x, screen.y - pixel.y}; }
 
   private:
     static UiBox rootBox(const Canvas& canvas, Vec2 screen);
-    static UiBox boxWithin(const GameObject& object, const Canvas& canvas, Vec2 screen);
+    static UiBox boxWithin(const SceneObject& object, const Canvas& canvas, Vec2 screen);
 };
 
 }  // namespace tint

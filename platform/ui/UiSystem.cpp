@@ -19,16 +19,16 @@ namespace {
     WorldSetup::add([](World& world) { world.addService(std::make_unique<UiSystem>()); });
 
 template <class T>
-T* enabledOn(const GameObject& o) {
-    T* c = o.getComponent<T>();
+T* enabledOn(const SceneObject& o) {
+    T* c = o.find<T>();
     return c && c->enabled() ? c : nullptr;
 }
 
 // Whether a touch at this object stops here (it is something that can be seen or used).
-bool catchesTouches(const GameObject& o) {
+bool catchesTouches(const SceneObject& o) {
     if (enabledOn<Button>(o) || enabledOn<Scrollbar>(o) || enabledOn<Joystick>(o)) return true;
     Image* image = enabledOn<Image>(o);
-    return image && image->raycastTarget;
+    return image && image->takesTouches;
 }
 
 Vec2 deflectionAt(const Joystick& joystick, const UiBox& box, Vec2 at) {
@@ -58,12 +58,12 @@ void UiSystem::beginPress(World& world, Vec2 at, Vec2 screen) {
     releaseCapture();
     UiLayout::canvases(world, canvases_);
     for (auto canvas = canvases_.rbegin(); canvas != canvases_.rend(); ++canvas) {
-        if (!CanvasInput::accepts((*canvas)->gameObject())) continue;
+        if (!CanvasInput::accepts((*canvas)->object())) continue;
         UiLayout::elements(**canvas, screen, elements_);
         for (auto e = elements_.rbegin(); e != elements_.rend(); ++e) {
             if (!e->box.contains(at) || !catchesTouches(*e->object)) continue;
             // The touch goes to the nearest control at or above what was hit.
-            for (GameObject* o = e->object; o; o = o->parent()) {
+            for (SceneObject* o = e->object; o; o = o->parent()) {
                 if (auto* b = enabledOn<Button>(*o)) {
                     button_ = b;
                     b->setHeld(true);
@@ -78,7 +78,7 @@ void UiSystem::beginPress(World& world, Vec2 at, Vec2 screen) {
                     j->setDragging(true);
                     return;
                 }
-                if (o == &(*canvas)->gameObject()) break;
+                if (o == &(*canvas)->object()) break;
             }
             return;  // a plain image or panel swallows the touch
         }
@@ -87,20 +87,20 @@ void UiSystem::beginPress(World& world, Vec2 at, Vec2 screen) {
 
 void UiSystem::follow(Vec2 at, Vec2 screen) {
     if (Button* b = button_.get()) {
-        auto box = UiLayout::boxOf(b->gameObject(), screen);
-        b->setHeld(b->isActiveAndEnabled() && box && box->contains(at));
+        auto box = UiLayout::boxOf(b->object(), screen);
+        b->setHeld(b->isRunning() && box && box->contains(at));
     }
-    if (Scrollbar* s = scrollbar_.get(); s && s->isActiveAndEnabled())
-        if (auto box = UiLayout::boxOf(s->gameObject(), screen)) dragScrollbar(*s, *box, at);
-    if (Joystick* j = joystick_.get(); j && j->isActiveAndEnabled())
-        if (auto box = UiLayout::boxOf(j->gameObject(), screen)) j->setDeflection(deflectionAt(*j, *box, at));
+    if (Scrollbar* s = scrollbar_.get(); s && s->isRunning())
+        if (auto box = UiLayout::boxOf(s->object(), screen)) dragScrollbar(*s, *box, at);
+    if (Joystick* j = joystick_.get(); j && j->isRunning())
+        if (auto box = UiLayout::boxOf(j->object(), screen)) j->setDeflection(deflectionAt(*j, *box, at));
 }
 
 void UiSystem::endPress(Vec2 at, Vec2 screen) {
     Button* b = button_.get();
     bool inside = false;
     if (b) {
-        auto box = UiLayout::boxOf(b->gameObject(), screen);
+        auto box = UiLayout::boxOf(b->object(), screen);
         inside = box && box->contains(at);
     }
     releaseCapture();
@@ -130,7 +130,7 @@ void UiSystem::feedJoysticks(World& world) {
     std::erase_if(joysticks_, [](const Ref<Joystick>& j) { return !j.get(); });
     for (auto& ref : joysticks_) {
         Joystick* j = ref.get();
-        if (!j->isActiveAndEnabled()) continue;
+        if (!j->isRunning()) continue;
         if (input.axesOverride())
             j->setDeflection(input.axes());  // the script's deflection, exactly as written
         else if (!j->dragging())

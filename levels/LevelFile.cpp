@@ -1,0 +1,449 @@
+#include "levels/LevelFile.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/Assets.h"
+#include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/scene/LoadContext.h"
+#include "platform/scene/SceneError.h"
+#include "platform/scene/SceneFormats.h"
+#include "platform/scene/SceneParser.h"
+#include "platform/scene/TemplateCache.h"
+
+using nlohmann::json;
+
+[[maybe_unused]] static const bool levelFilesRegistered = tint::SceneFormats::instance().add(
+    ".level", [](const std::filesystem::path& file, const tint::Assets& assets) {
+        return LevelFile::expand(file, assets);
+    });
+
+namespace {
+
+constexpr int kMaxColumns = 19;
+constexpr int kMaxRows = 10;
+
+struct Token {
+    std::string text;
+    std::size_t column = 0;  // 0-based offset in the line
+};
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+// Splits at blanks, keeping quoted text and bracketed groups whole.
+std::vector<Token> tokenize(const std::string& text, std::size_t from = 0) {
+    std::vector<Token> tokens;
+    std::size_t i = from;
+    while (i < text.size()) {
+        while (i < text.size() && isBlank(text[i])) ++i;
+        if (i >= text.size()) break;
+        Token t{{}, i};
+        int depth = 0;
+        bool quoted = false;
+        for (; i < text.size(); ++i) {
+            char c = text[i];
+            if (quoted) {
+                if (c == '\\' && i + 1 < text.size()) {
+                    t.text += c;
+                    c = text[++i];
+                } else if (c == '"') {
+                    quoted = false;
+                }
+            } else if (c == '"') {
+                quoted = true;
+            } else if (c == '[' || c == '{' || c == '(') {
+                ++depth;
+            } else if (c == ']' || c == '}' || c == ')') {
+                --depth;
+            } else if (isBlank(c) && depth <= 0) {
+                break;
+            }
+            t.text += c;
+        }
+        tokens.push_back(t);
+    }
+    return tokens;
+}
+
+// A comment starts with '#' at the start of a line or after a blank, outside quotes.
+std::string stripComment(const std::string& text) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"') quoted = !quoted;
+        if (!quoted && text[i] == '#' && (i == 0 || isBlank(text[i - 1]))) return text.substr(0, i);
+    }
+    return text;
+}
+
+std::string trim(const std::string& s) {
+    std::size_t a = 0, b = s.size();
+    while (a < b && isBlank(s[a])) ++a;
+    while (b > a && isBlank(s[b - 1])) --b;
+    return s.substr(a, b - a);
+}
+
+bool parseNumber(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool parseInt(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+// "x,y" or "(x,y)" with optional blanks after the comma.
+bool parsePair(std::string text, double& x, double& y) {
+    if (text.size() >= 2 && text.front() == '(' && text.back() == ')') text = text.substr(1, text.size() - 2);
+    auto comma = text.find(',');
+    if (comma == std::string::npos) return false;
+    return parseNumber(trim(text.substr(0, comma)), x) && parseNumber(trim(text.substr(comma + 1)), y);
+}
+
+json number(double v) {
+    double whole;
+    if (std::modf(v, &whole) == 0.0 && std::abs(v) < 1e9) return json(static_cast<long long>(whole));
+    return json(v);
+}
+
+}  // namespace
+
+LevelFile::LevelFile(std::filesystem::path file, const tint::Assets& assets)
+    : file_(std::move(file)), assets_(assets) {}
+
+json LevelFile::expand(const std::filesystem::path& file, const tint::Assets& assets) {
+    return LevelFile(file, assets).expand();
+}
+
+void LevelFile::fail(int line, std::size_t column, const std::string& problem) const {
+    throw tint::SceneError(file_.string() + ":" + std::to_string(line) + ":" + std::to_string(column + 1) +
+                           ": " + problem);
+}
+
+json LevelFile::expand() {
+    read();
+    json objects = baseObjects();
+    addGrid(objects);
+    for (auto& p : paths_) objects.push_back(p);
+    for (auto& o : objects_) objects.push_back(o);
+    return json{{"objects", objects}};
+}
+
+void LevelFile::read() {
+    std::ifstream in(file_, std::ios::binary);
+    if (!in) throw tint::SceneError(file_.string() + ": cannot open the level file");
+    std::string section, text;
+    int number = 0;
+    while (std::getline(in, text)) {
+        ++number;
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        Line line{number, text};
+        std::string bare = trim(text);
+        if (bare.size() > 2 && bare.front() == '[' && bare.back() == ']') {
+            section = bare.substr(1, bare.size() - 2);
+            if (section != "level" && section != "grid" && section != "legend" && section != "paths" &&
+                section != "objects")
+                fail(number, text.find('['),
+                     "unknown section [" + section + "] (level, grid, legend, paths, objects)");
+            continue;
+        }
+        readSection(section, line);
+    }
+    if (grid_.empty()) fail(number, 0, "the level has no [grid]");
+    if (base_.empty()) base_ = defaultBase();
+}
+
+void LevelFile::readSection(const std::string& section, const Line& line) {
+    if (section == "grid") {
+        std::string row = line.text;
+        while (!row.empty() && isBlank(row.back())) row.pop_back();
+        if (!row.empty()) grid_.push_back({line.number, row});
+        return;
+    }
+    std::string bare = trim(line.text);
+    if (bare.empty()) return;
+    if (section == "legend") {
+        readLegend(line);
+        return;
+    }
+    if (trim(stripComment(line.text)).empty()) return;
+    if (section == "level")
+        readLevelKey(line);
+    else if (section == "paths")
+        readPath(line);
+    else if (section == "objects")
+        readObject(line);
+    else
+        fail(line.number, line.text.find_first_not_of(" \t"), "text before the first [section]");
+}
+
+void LevelFile::readLevelKey(const Line& line) {
+    std::string text = stripComment(line.text);
+    auto eq = text.find('=');
+    std::size_t keyAt = text.find_first_not_of(" \t");
+    if (eq == std::string::npos) fail(line.number, keyAt, "expected 'key = value'");
+    std::string key = trim(text.substr(0, eq));
+    std::vector<Token> values = tokenize(text, eq + 1);
+    if (key == "goal") {
+        if (values.size() != 2 || !parseInt(values[0].text, goalKind_) ||
+            !parseInt(values[1].text, goalCount_))
+            fail(line.number, values.empty() ? eq + 1 : values[0].column,
+                 "goal needs two whole numbers: the goal kind (0 exit, 1 sweets, 2 doors, 3 minions, 4 "
+                 "walls) and "
+                 "the count");
+        hasGoal_ = true;
+    } else if (key == "base") {
+        if (values.size() != 1) fail(line.number, eq + 1, "base needs one scene name");
+        base_ = values[0].text;
+        baseLine_ = line.number;
+    } else {
+        fail(line.number, keyAt, "unknown key '" + key + "' (goal, base)");
+    }
+}
+
+void LevelFile::readLegend(const Line& line) {
+    std::size_t at = line.text.find_first_not_of(" \t");
+    char c = line.text[at];
+    std::size_t eq = line.text.find_first_not_of(" \t", at + 1);
+    if (eq == std::string::npos || line.text[eq] != '=') {
+        if (c == '#') return;  // a comment line
+        fail(line.number, at, "expected 'C = template [settings]'");
+    }
+    if (c == '.' || static_cast<unsigned char>(c) >= 0x80)
+        fail(line.number, at, std::string("'") + c + "' cannot stand for an object");
+    if (legend_.count(c))
+        fail(line.number, at,
+             std::string("'") + c + "' is already defined on line " + std::to_string(legendLine_[c]));
+    // The key character may itself be '#', so comments are looked for only after the '='.
+    std::string text = line.text.substr(0, eq + 1) + stripComment(line.text.substr(eq + 1));
+    legend_[c] = readPlacement(Line{line.number, text}, eq + 1, "legend entry");
+    legendLine_[c] = line.number;
+}
+
+LevelFile::Placement LevelFile::readPlacement(const Line& line, std::size_t from, const std::string& what) {
+    std::vector<Token> tokens = tokenize(line.text, from);
+    if (tokens.empty()) fail(line.number, from, what + " needs a template name");
+    Placement p;
+    p.templ = tokens[0].text;
+    p.line = line.number;
+    p.object = json::object();
+    checkTemplate(p.templ, line, tokens[0].column);
+    for (std::size_t i = 1; i < tokens.size(); ++i) applySetting(p, tokens[i].text, line, tokens[i].column);
+    return p;
+}
+
+void LevelFile::checkTemplate(const std::string& name, const Line& line, std::size_t column) {
+    if (!assets_.templateFile(name))
+        fail(line.number, column, "no object template '" + name + "' in templates/");
+}
+
+void LevelFile::applySetting(Placement& p, const std::string& token, const Line& line, std::size_t column) {
+    if (token == "runs") {
+        p.runs = true;
+        return;
+    }
+    auto eq = token.find('=');
+    if (eq == std::string::npos || eq == 0)
+        fail(line.number, column, "expected 'setting=value', not '" + token + "'");
+    std::string key = token.substr(0, eq), value = token.substr(eq + 1);
+    std::size_t valueColumn = column + eq + 1;
+    if (key == "rotation") {
+        double deg;
+        if (!parseNumber(value, deg)) fail(line.number, valueColumn, "rotation must be a number of degrees");
+        p.object["rotation"] = number(deg);
+    } else if (key == "scale") {
+        double x, y;
+        if (parsePair(value, x, y))
+            p.object["scale"] = {number(x), number(y)};
+        else if (parseNumber(value, x))
+            p.object["scale"] = number(x);
+        else
+            fail(line.number, valueColumn, "scale must be a number or X,Y");
+    } else if (key == "name" || key == "tag") {
+        if (value.size() >= 2 && value.front() == '"')
+            value = json::parse(value, nullptr, false).get<std::string>();
+        if (value.empty()) fail(line.number, valueColumn, key + " must not be empty");
+        p.object[key] = value;
+    } else if (key == "active") {
+        if (value != "true" && value != "false")
+            fail(line.number, valueColumn, "active must be true or false");
+        p.object["active"] = value == "true";
+    } else if (key.find('.') != std::string::npos) {
+        json v = json::parse(value, nullptr, false);
+        if (v.is_discarded())
+            fail(line.number, valueColumn,
+                 "the value of " + key + " is not a JSON value (put text in quotes)");
+        checkField(key, v, line, column, valueColumn);
+        p.object["set"][key] = v;
+    } else {
+        fail(line.number, column,
+             "unknown setting '" + key + "' (rotation, scale, name, tag, active, runs, Component.field)");
+    }
+}
+
+// Checked here rather than only when the scene is built, so that the message can point at the setting.
+void LevelFile::checkField(const std::string& key, const json& value, const Line& line, std::size_t column,
+                           std::size_t valueColumn) {
+    std::string target = key.substr(key.rfind('/') == std::string::npos ? 0 : key.rfind('/') + 1);
+    auto dot = target.find('.');
+    if (dot == std::string::npos) fail(line.number, column, "expected Component.field, not '" + key + "'");
+    std::string type = target.substr(0, dot), field = target.substr(dot + 1);
+    const tint::ComponentMeta* meta = tint::ComponentRegistry::instance().find(type);
+    if (!meta) fail(line.number, column, "unknown component class '" + type + "'");
+    if (field == "enabled") {
+        if (!value.is_boolean()) fail(line.number, valueColumn, key + " must be true or false");
+        return;
+    }
+    const tint::FieldMeta* fieldMeta = meta->field(field);
+    if (!fieldMeta) fail(line.number, column, "component " + type + " has no field '" + field + "'");
+    // A scratch component takes the value the way the scene will; references are never resolved here.
+    tint::TemplateCache templates(assets_);
+    tint::LoadContext context(assets_, templates);
+    std::unique_ptr<tint::Component> scratch = meta->create();
+    try {
+        fieldMeta->load(*scratch, value, context);
+    } catch (const tint::SceneError& e) {
+        std::string problem = e.what();
+        if (problem.rfind(": ", 0) == 0) problem.erase(0, 2);
+        fail(line.number, valueColumn, key + ": " + problem);
+    }
+}
+
+void LevelFile::readPath(const Line& line) {
+    std::string text = stripComment(line.text);
+    auto eq = text.find('=');
+    std::size_t nameAt = text.find_first_not_of(" \t");
+    if (eq == std::string::npos) fail(line.number, nameAt, "expected 'name = (x,y) (x,y) ...'");
+    std::string name = trim(text.substr(0, eq));
+    if (name.empty() || name.find_first_of(" \t/\"") != std::string::npos)
+        fail(line.number, nameAt, "a path needs a name without blanks or '/'");
+    for (auto& known : pathNames_)
+        if (known == name) fail(line.number, nameAt, "path '" + name + "' is defined twice");
+    json component = {{"type", kPathComponent}};
+    json points = json::array();
+    bool cells = false;
+    for (const Token& t : tokenize(text, eq + 1)) {
+        double x, y;
+        if (t.text == "loop" || t.text == "linear")
+            component[kPathType] = t.text;
+        else if (t.text == "cells")
+            cells = true;
+        else if (parsePair(t.text, x, y))
+            points.push_back({x, y, cells, line.number, t.column});
+        else
+            fail(line.number, t.column,
+                 "expected a point (x,y), 'cells', 'loop' or 'linear', not '" + t.text + "'");
+    }
+    if (points.empty()) fail(line.number, eq + 1, "path '" + name + "' has no points");
+    component[kPathPoints] = points;  // cells are turned into world points once the grid is known
+    pathNames_.push_back(name);
+    paths_.push_back({{"name", name}, {"components", json::array({component})}});
+}
+
+void LevelFile::readObject(const Line& line) {
+    std::string text = stripComment(line.text);
+    std::vector<Token> tokens = tokenize(text);
+    if (tokens.size() < 3 || tokens[1].text != "at")
+        fail(line.number, tokens.empty() ? 0 : tokens[0].column, "expected 'template at x,y [settings]'");
+    double x, y;
+    if (!parsePair(tokens[2].text, x, y)) fail(line.number, tokens[2].column, "expected a position x,y");
+    checkTemplate(tokens[0].text, line, tokens[0].column);
+    Placement p;
+    p.templ = tokens[0].text;
+    p.object = json::object();
+    for (std::size_t i = 3; i < tokens.size(); ++i) applySetting(p, tokens[i].text, line, tokens[i].column);
+    json o = p.object;
+    o["template"] = p.templ;
+    o["position"] = {number(x), number(y)};
+    objects_.push_back(o);
+}
+
+std::string LevelFile::defaultBase() const {
+    std::string folder = file_.parent_path().filename().string();
+    if (folder.rfind("harder", 0) == 0) return "level_harder";
+    if (folder == "missions") return "level_missions";
+    if (folder == "training") return "level_training";
+    return "level_base";
+}
+
+json LevelFile::baseObjects() {
+    std::filesystem::path scene = assets_.file("scenes/" + base_ + ".json");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(scene, ec))
+        fail(baseLine_ ? baseLine_ : 1, 0,
+             "no level template scene '" + base_ + "' (scenes/" + base_ + ".json)");
+    json doc = tint::SceneParser::readJsonFile(scene);
+    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
+        throw tint::SceneError(scene.string() + ": 'objects' must be an array");
+    json objects = doc["objects"];
+    if (!hasGoal_) return objects;
+    for (auto& o : objects) {
+        if (!o.is_object() || o.value("tag", "") != "MainCamera" || !o.contains("components")) continue;
+        for (auto& c : o["components"])
+            if (c.is_object() && c.value("type", "") == "Aim") {
+                c["WhatModeStart"] = goalKind_;
+                c["CollectStart"] = goalCount_;
+                return objects;
+            }
+    }
+    throw tint::SceneError(scene.string() + ": the main camera carries no Aim for the goal of " +
+                           file_.string());
+}
+
+void LevelFile::addGrid(json& objects) {
+    if (static_cast<int>(grid_.size()) > kMaxRows)
+        fail(grid_[kMaxRows].number, 0, "the grid has more than " + std::to_string(kMaxRows) + " rows");
+    std::size_t width = 0;
+    for (auto& row : grid_) {
+        if (row.text.size() > static_cast<std::size_t>(kMaxColumns))
+            fail(row.number, kMaxColumns,
+                 "the grid has more than " + std::to_string(kMaxColumns) + " columns");
+        width = std::max(width, row.text.size());
+    }
+    const double left = -(static_cast<double>(width) - 1) / 2;
+    const double top = (static_cast<double>(grid_.size()) - 1) / 2;
+    // Path points given in cells become world points now that the grid's size is known.
+    for (auto& path : paths_) {
+        json& points = path["components"][0][kPathPoints];
+        for (auto& p : points) {
+            double x = p[0], y = p[1];
+            if (p[2].get<bool>()) {
+                x = left + x;
+                y = top - y;
+            }
+            p = json::array({number(x), number(y)});
+        }
+    }
+    for (std::size_t r = 0; r < grid_.size(); ++r) {
+        const std::string& row = grid_[r].text;
+        const double y = top - static_cast<double>(r);
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            char ch = row[c];
+            if (ch == '.' || isBlank(ch)) continue;
+            auto it = legend_.find(ch);
+            if (it == legend_.end())
+                fail(grid_[r].number, c, std::string("'") + ch + "' is not in the [legend]");
+            const Placement& p = it->second;
+            int length = 1;
+            if (p.runs)
+                while (c + length < row.size() && row[c + length] == ch) ++length;
+            addRun(objects, p, left + static_cast<double>(c), y, length);
+            c += length - 1;
+        }
+    }
+}
+
+void LevelFile::addRun(json& objects, const Placement& p, double x, double y, int length) {
+    json o = p.object;
+    o["template"] = p.templ;
+    o["position"] = {number(x + (length - 1) / 2.0), number(y)};
+    if (length > 1) o["scale"] = {length, 1};
+    objects.push_back(o);
+}

@@ -1,0 +1,65 @@
+#include "platform/core/SceneObject.h"
+
+#include <algorithm>
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/World.h"
+
+namespace tint {
+
+SceneObject::SceneObject(World& world, std::string name) : world_(world), name_(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+bool SceneObject::activeInTree() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return true;
+}
+
+void SceneObject::setActive(bool active) {
+    if (active == active_) return;
+    bool wasActive = activeInTree();
+    active_ = active;
+    if (!live_) return;
+    bool nowActive = activeInTree();
+    if (!wasActive && nowActive) world_.activated(*this);
+    if (wasActive && !nowActive) world_.deactivated(*this);
+}
+
+void SceneObject::setParent(SceneObject* parent, bool keepWorldPosition) {
+    Vec3 position = transform_.position();
+    Vec3 euler = transform_.angles();
+    if (parent_) parent_->detachChild(this);
+    parent_ = parent;
+    if (parent_) parent_->attachChild(this);
+    if (keepWorldPosition) {
+        transform_.setPosition(position);
+        transform_.setAngles(euler);
+    }
+}
+
+SceneObject* SceneObject::findChild(std::string_view name) const {
+    for (auto* c : children_)
+        if (c->name_ == name) return c;
+    return nullptr;
+}
+
+void SceneObject::attachChild(SceneObject* child) {
+    children_.push_back(child);
+}
+
+void SceneObject::detachChild(SceneObject* child) {
+    std::erase(children_, child);
+}
+
+Component& SceneObject::add(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.object_ = this;
+    if (!c.meta_) c.meta_ = ComponentRegistry::instance().find(std::type_index(typeid(c)));
+    components_.push_back(std::move(component));
+    if (live_) world_.componentAdded(c);
+    return c;
+}
+
+}  // namespace tint

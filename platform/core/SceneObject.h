@@ -1,0 +1,128 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+
+namespace tint {
+
+class World;
+
+class SceneObject : public std::enable_shared_from_this<SceneObject> {
+  public:
+    SceneObject(World& world, std::string name);
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+    ~SceneObject();
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    bool hasTag(std::string_view tag) const { return tag_ == tag; }
+
+    bool activeFlag() const { return active_; }
+    bool activeInTree() const;
+    // Runs the creation, enabling and disabling hooks that the change calls for at once; first-frame
+    // hooks follow before the next frame step.
+    void setActive(bool active);
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    World& world() const { return world_; }
+
+    SceneObject* parent() const { return parent_; }
+    const std::vector<SceneObject*>& children() const { return children_; }
+    void setParent(SceneObject* parent, bool keepWorldPosition = true);
+    SceneObject* findChild(std::string_view name) const;
+
+    // Set when a removal was requested; the object goes at the end of the frame.
+    bool removalPending() const { return removalPending_; }
+    bool keptAcrossLoads() const { return keep_; }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    template <class T>
+    T* find() const;
+    template <class T>
+    T* findInTree() const;  // this object first, then its children, depth first
+    template <class T>
+    std::vector<T*> findAll() const;
+    template <class T, class... Args>
+    T& add(Args&&... args);
+    Component& add(std::unique_ptr<Component> component);
+
+  private:
+    friend class World;
+    friend class SceneBuilder;
+    void applyActivation(bool becameActive);
+    void attachChild(SceneObject* child);
+    void detachChild(SceneObject* child);
+
+    World& world_;
+    std::string name_;
+    std::string tag_;
+    bool active_ = true;
+    bool removalPending_ = false;
+    bool keep_ = false;
+    bool live_ = false;  // false while a scene or template is still being built
+    Transform transform_{*this};
+    SceneObject* parent_ = nullptr;
+    std::vector<SceneObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T>
+T* SceneObject::find() const {
+    for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <class T>
+T* SceneObject::findInTree() const {
+    if (auto* t = find<T>()) return t;
+    for (auto* child : children_)
+        if (auto* t = child->findInTree<T>()) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneObject::findAll() const {
+    std::vector<T*> found;
+    for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+    return found;
+}
+
+template <class T, class... Args>
+T& SceneObject::add(Args&&... args) {
+    return static_cast<T&>(add(std::make_unique<T>(std::forward<Args>(args)...)));
+}
+
+template <class T>
+T* Component::find() const {
+    return object_->find<T>();
+}
+
+template <class T>
+Ref<T>::Ref(T* target) : target_(target) {
+    if (!target) return;
+    if constexpr (std::is_same_v<T, SceneObject>)
+        owner_ = target->weak_from_this();
+    else
+        owner_ = target->object().weak_from_this();
+}
+
+template <class T>
+T* Ref<T>::get() const {
+    return owner_.expired() ? nullptr : target_;
+}
+
+using ObjRef = Ref<SceneObject>;
+
+}  // namespace tint

@@ -1,0 +1,13 @@
+#include "platform/physics/CircleShape.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+namespace tint {
+
+TINT_COMPONENT(CircleShape) {
+    b.field("trigger", static_cast<bool CircleShape::*>(&CircleShape::triggerOn))
+        .field("offset", static_cast<Vec2 CircleShape::*>(&CircleShape::offset))
+        .field("radius", &CircleShape::radius);
+}
+
+}  // namespace tint

@@ -1,0 +1,25 @@
+#include "platform/physics/Shape.h"
+
+#include "platform/core/World.h"
+#include "platform/physics/PhysicsSystem.h"
+
+namespace tint {
+
+void Shape::setTrigger(bool on) {
+    if (triggerOn == on) return;
+    triggerOn = on;
+    shapeChanged();
+}
+
+void Shape::onEnable() {
+    if (fixture_) return;
+    if (auto* physics = PhysicsSystem::of(world())) physics->add(*this);
+}
+
+// Switching off and removal are picked up by the next physics step (or the removal itself), which
+// drops the fixture and ends its trigger pairs; Box2D must not be touched from inside a hook.
+void Shape::onDisable() {}
+
+void Shape::onRemove() {}
+
+}  // namespace tint

@@ -1,0 +1,65 @@
+#include "platform/scene/LoadContext.h"
+
+#include "platform/core/Assets.h"
+#include "platform/scene/SceneError.h"
+#include "platform/scene/TemplateCache.h"
+
+namespace tint {
+
+void LoadContext::setWhere(std::string file, std::string objectPath, std::string component,
+                           std::string field) {
+    file_ = std::move(file);
+    objectPath_ = std::move(objectPath);
+    component_ = std::move(component);
+    field_ = std::move(field);
+}
+
+std::string LoadContext::where() const {
+    std::string w = file_;
+    if (!objectPath_.empty()) w += ": object '" + objectPath_ + "'";
+    if (!component_.empty()) w += ", component " + component_;
+    if (!field_.empty()) w += ", field '" + field_ + "'";
+    return w;
+}
+
+void LoadContext::fail(const std::string& problem) const {
+    throw SceneError(where() + ": " + problem);
+}
+
+SpriteRef LoadContext::sprite(const std::string& name) const {
+    if (name.empty()) return {};
+    if (!assets_.sprite(name)) fail("no sprite named '" + name + "' in sprites/");
+    return {name};
+}
+
+SoundRef LoadContext::sound(const std::string& name) const {
+    if (name.empty()) return {};
+    if (!assets_.sound(name)) fail("no sound named '" + name + "' in sounds/");
+    return {name};
+}
+
+TemplateRef LoadContext::templateRef(const std::string& name) const {
+    if (name.empty()) return {};
+    return {name, templates_.get(name, where())};
+}
+
+void LoadContext::deferObject(const std::string& path, Resolver resolve) {
+    pending_.push_back({path, std::move(resolve), self_, scope_, where()});
+}
+
+void LoadContext::resolveAll(const Finder& find) {
+    // Resolvers may defer more (none do today), so walk by index.
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        Pending& p = pending_[i];
+        SceneObject* target = nullptr;
+        if (!p.path.empty()) {
+            std::string problem;
+            target = find(p.path, p.self, p.scope, problem);
+            if (!target) throw SceneError(p.where + ": " + problem);
+        }
+        p.resolve(target);
+    }
+    pending_.clear();
+}
+
+}  // namespace tint

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/scene/ObjectDesc.h"
+
+namespace tint {
+
+class TemplateCache;
+
+// Reads scene and template files. Every failure is a SceneError whose message names the file,
+// the object and the field.
+class SceneParser {
+  public:
+    explicit SceneParser(TemplateCache& templates) : templates_(templates) {}
+
+    SceneDesc parseSceneFile(const std::filesystem::path& file);
+    SceneDesc parseScene(const nlohmann::json& doc, const std::string& file);
+    ObjectDesc parseObject(const nlohmann::json& v, const std::string& file, const std::string& parentPath);
+
+    static nlohmann::json readJsonFile(const std::filesystem::path& file);
+
+  private:
+    void parseTransform(ObjectDesc& d, const nlohmann::json& v);
+    void parseComponents(ObjectDesc& d, const nlohmann::json& list);
+    void parseOverrides(ObjectDesc& d, const nlohmann::json& set);
+
+    TemplateCache& templates_;
+};
+
+}  // namespace tint

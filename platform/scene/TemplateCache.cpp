@@ -1,0 +1,29 @@
+#include "platform/scene/TemplateCache.h"
+
+#include <algorithm>
+
+#include "platform/core/Assets.h"
+#include "platform/scene/SceneError.h"
+#include "platform/scene/SceneParser.h"
+
+namespace tint {
+
+std::shared_ptr<const ObjectDesc> TemplateCache::get(const std::string& name, const std::string& usedBy) {
+    if (auto it = cache_.find(name); it != cache_.end()) return it->second;
+    auto file = assets_.templateFile(name);
+    if (!file) throw SceneError(usedBy + ": no object template named '" + name + "' in templates/");
+    if (std::find(loading_.begin(), loading_.end(), name) != loading_.end())
+        throw SceneError(file->string() + ": the template contains itself");
+    loading_.push_back(name);
+    struct Done {
+        std::vector<std::string>& list;
+        ~Done() { list.pop_back(); }
+    } done{loading_};
+    SceneParser parser(*this);
+    auto desc = std::make_shared<ObjectDesc>(
+        parser.parseObject(SceneParser::readJsonFile(*file), file->string(), ""));
+    cache_[name] = desc;
+    return desc;
+}
+
+}  // namespace tint

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/scene/ObjectDesc.h"
+
+namespace tint {
+
+class Assets;
+
+// Object templates by name, each parsed once.
+class TemplateCache {
+  public:
+    explicit TemplateCache(const Assets& assets) : assets_(assets) {}
+    // Throws SceneError naming `usedBy` when the template is missing or broken.
+    std::shared_ptr<const ObjectDesc> get(const std::string& name, const std::string& usedBy);
+    void clear() { cache_.clear(); }
+
+  private:
+    const Assets& assets_;
+    std::map<std::string, std::shared_ptr<const ObjectDesc>, std::less<>> cache_;
+    std::vector<std::string> loading_;  // guards against a template that contains itself
+};
+
+}  // namespace tint

@@ -1,0 +1,139 @@
+#include "platform/sdl/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "platform/core/World.h"
+#include "platform/view/Camera.h"
+#include "platform/view/DebugLines.h"
+#include "platform/sdl/Quad.h"
+#include "platform/view/ScreenSize.h"
+#include "platform/sdl/SpriteCache.h"
+#include "platform/view/SpriteDisplay.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/UiPainter.h"
+
+namespace tint {
+
+namespace {
+Uint8 byte(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
+
+// World units to window pixels (y down) through the main camera, or a default view at the origin.
+struct View {
+    Vec2 centre{};
+    float pixelsPerUnit = 100;
+    Vec2 screen{};
+
+    Vec2 toPixel(Vec2 w) const {
+        return {screen.x / 2 + (w.x - centre.x) * pixelsPerUnit,
+                screen.y / 2 - (w.y - centre.y) * pixelsPerUnit};
+    }
+};
+
+View viewOf(const Camera* camera, Vec2 screen) {
+    View v;
+    v.screen = screen;
+    float height = camera ? camera->viewHeight() : 10.8f;
+    v.pixelsPerUnit = height > 0 ? screen.y / height : 0;
+    if (camera) v.centre = camera->transform().position().xy();
+    return v;
+}
+
+Color multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+bool offScreen(const Quad& q, Vec2 screen) {
+    float minX = q.corners[0].x, maxX = minX, minY = q.corners[0].y, maxY = minY;
+    for (auto& c : q.corners) {
+        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+    }
+    return maxX < 0 || maxY < 0 || minX > screen.x || minY > screen.y;
+}
+
+Quad spriteQuad(const SpriteDisplay& r, const View& view, float& longestSide) {
+    const Transform& t = r.transform();
+    Vec3 scale = t.worldScale();
+    Vec3 p = t.position();
+    float angle = t.worldAngleZ() * std::numbers::pi_v<float> / 180.f;
+    float c = std::cos(angle), s = std::sin(angle);
+    float hx = r.size.x * scale.x / 2, hy = r.size.y * scale.y / 2;
+    const Vec2 local[4] = {{-hx, hy}, {hx, hy}, {hx, -hy}, {-hx, -hy}};
+    Quad q;
+    for (int i = 0; i < 4; ++i)
+        q.corners[i] =
+            view.toPixel({p.x + local[i].x * c - local[i].y * s, p.y + local[i].x * s + local[i].y * c});
+    if (r.flipX) std::swap(q.u0, q.u1);
+    if (r.flipY) std::swap(q.v0, q.v1);
+    q.color = multiply(r.color, r.materialColor);
+    longestSide = std::max(std::abs(hx), std::abs(hy)) * 2 * view.pixelsPerUnit;
+    return q;
+}
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, const Assets& assets)
+    : renderer_(renderer),
+      sprites_(std::make_unique<SpriteCache>(renderer, assets)),
+      texts_(std::make_unique<TextCache>(renderer, assets)),
+      ui_(std::make_unique<UiPainter>(renderer, *sprites_, *texts_)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw(World& world) {
+    const Camera* camera = Camera::main(world);
+    Color bg = camera ? camera->background : Color{0, 0, 0, 1};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    drawSprites(world);
+    drawDebugLines(world);
+    ui_->draw(world);
+}
+
+void Renderer::drawSprites(World& world) {
+    Vec2 screen{static_cast<float>(ScreenSize::widthOf(world)),
+                static_cast<float>(ScreenSize::heightOf(world))};
+    View view = viewOf(Camera::main(world), screen);
+    // Objects are listed in creation order; among equal orders that order holds.
+    drawn_.clear();
+    for (auto& o : world.objects()) {
+        if (!o->activeInTree() || o->removalPending()) continue;
+        for (auto& c : o->components())
+            if (auto* r = dynamic_cast<const SpriteDisplay*>(c.get()); r && r->enabled() && r->sprite)
+                drawn_.push_back({r->order, drawn_.size(), r});
+    }
+    std::sort(drawn_.begin(), drawn_.end(), [](const Drawn& a, const Drawn& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+    for (const Drawn& d : drawn_) {
+        const SpriteDisplay* r = d.sprite;
+        float pixels = 0;
+        Quad q = spriteQuad(*r, view, pixels);
+        if (q.color.a <= 0 || offScreen(q, screen)) continue;
+        if (SDL_Texture* texture = sprites_->get(r->sprite.name, pixels)) drawQuad(renderer_, texture, q);
+    }
+}
+
+void Renderer::drawDebugLines(World& world) {
+    auto* lines = world.service<DebugLines>();
+    if (!lines || !lines->visible() || lines->lines().empty()) return;
+    Vec2 screen{static_cast<float>(ScreenSize::widthOf(world)),
+                static_cast<float>(ScreenSize::heightOf(world))};
+    View view = viewOf(Camera::main(world), screen);
+    for (auto& line : lines->lines()) {
+        Vec2 a = view.toPixel(line.from.xy()), b = view.toPixel(line.to.xy());
+        SDL_SetRenderDrawColor(renderer_, byte(line.color.r), byte(line.color.g), byte(line.color.b),
+                               byte(line.color.a));
+        SDL_RenderDrawLineF(renderer_, a.x, a.y, b.x, b.y);
+    }
+}
+
+}  // namespace tint

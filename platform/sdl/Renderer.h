@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Service.h"
+
+struct SDL_Renderer;
+
+namespace tint {
+
+class Assets;
+class SpriteDisplay;
+class SpriteCache;
+class TextCache;
+class UiPainter;
+
+// Draws a frame into the window: the camera's background, the world's sprites through the
+// orthographic camera, the debug lines, then the UI canvases. The window loop presents it.
+class Renderer : public Service {
+  public:
+    Renderer(SDL_Renderer* renderer, const Assets& assets);
+    ~Renderer() override;
+
+    void draw(World& world) override;
+
+  private:
+    void drawSprites(World& world);
+    void drawDebugLines(World& world);
+
+    struct Drawn {
+        int order;
+        std::size_t sequence;  // creation order among equal orders
+        const SpriteDisplay* sprite;
+    };
+
+    SDL_Renderer* renderer_;
+    std::vector<Drawn> drawn_;  // kept between frames, so drawing allocates nothing once grown
+    std::unique_ptr<SpriteCache> sprites_;
+    std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<UiPainter> ui_;
+};
+
+}  // namespace tint

@@ -1,0 +1,128 @@
+#include "platform/sdl/TextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+
+#include "platform/core/Assets.h"
+#include "platform/core/Log.h"
+
+namespace tint {
+
+namespace {
+const char* const kSystemFonts = "/usr/share/fonts/truetype/dejavu/";
+const char* const kFallbackFont = "DejaVuSans";
+constexpr std::size_t kMaxFonts = 48;
+
+bool plainName(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos;
+}
+
+}  // namespace
+
+TextCache::Key::Key(const Request& r)
+    : text(r.text),
+      font(r.font),
+      pixelSize(r.pixelSize),
+      r(r.r),
+      g(r.g),
+      b(r.b),
+      wrapWidth(r.wrapWidth),
+      align(r.align) {}
+
+TextCache::Request TextCache::Key::view() const {
+    return {text, font, pixelSize, r, g, b, wrapWidth, align};
+}
+
+std::size_t TextCache::KeyHash::operator()(const Request& r) const {
+    std::size_t h = std::hash<std::string_view>()(r.text);
+    auto mixIn = [&](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    mixIn(std::hash<std::string_view>()(r.font));
+    mixIn(static_cast<std::size_t>(r.pixelSize));
+    mixIn((static_cast<std::size_t>(r.r) << 16) | (static_cast<std::size_t>(r.g) << 8) | r.b);
+    mixIn(static_cast<std::size_t>(r.wrapWidth));
+    mixIn(static_cast<std::size_t>(r.align));
+    return h;
+}
+
+bool TextCache::KeyEqual::same(const Request& a, const Request& b) {
+    return a.text == b.text && a.font == b.font && a.pixelSize == b.pixelSize && a.r == b.r && a.g == b.g &&
+           a.b == b.b && a.wrapWidth == b.wrapWidth && a.align == b.align;
+}
+
+TextCache::~TextCache() {
+    for (auto& slot : order_)
+        if (slot.label.texture) SDL_DestroyTexture(slot.label.texture);
+    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+}
+
+// The game's own fonts folder first, then the system's DejaVu fonts, then plain DejaVu Sans.
+std::string TextCache::fontFile(const std::string& name) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (plainName(name)) {
+        fs::path own = assets_.file("fonts/" + name + ".ttf");
+        if (fs::is_regular_file(own, ec)) return own.string();
+        fs::path system = fs::path(kSystemFonts) / (name + ".ttf");
+        if (fs::is_regular_file(system, ec)) return system.string();
+    }
+    if (reported_.insert("font:" + name).second)
+        Log::warning("font '" + name + "' not found; using " + kFallbackFont);
+    return std::string(kSystemFonts) + kFallbackFont + ".ttf";
+}
+
+TTF_Font* TextCache::font(const std::string& name, int pixelSize) {
+    auto key = std::make_pair(name, pixelSize);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (fonts_.size() >= kMaxFonts) {
+        // Labels keep only textures, never fonts, so closing every font here is safe.
+        for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+        fonts_.clear();
+    }
+    std::string file = fontFile(name);
+    TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
+    if (!f) {
+        if (reported_.insert("open:" + file).second)
+            Log::warning("cannot open font " + file + ": " + TTF_GetError() + "; texts in it are not drawn");
+        return nullptr;
+    }
+    fonts_[key] = f;
+    return f;
+}
+
+TextCache::Label TextCache::render(const Request& r) {
+    TTF_Font* f = font(std::string(r.font), r.pixelSize);
+    if (!f) return {};
+    static const int aligns[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
+    TTF_SetFontWrappedAlign(f, aligns[r.align < 0 || r.align > 2 ? 1 : r.align]);
+    SDL_Color color{r.r, r.g, r.b, 255};
+    std::string text(r.text);  // SDL_ttf wants it ended by a zero
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), color, static_cast<Uint32>(r.wrapWidth));
+    if (!surface) return {};
+    Label label{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (label.texture) SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
+    return label;
+}
+
+TextCache::Label TextCache::get(const Request& request) {
+    if (request.text.empty() || request.pixelSize <= 0) return {};
+    if (auto it = labels_.find(request); it != labels_.end()) {
+        order_.splice(order_.begin(), order_, it->second);
+        return it->second->label;
+    }
+    Label label = render(request);
+    order_.push_front({Key(request), label});
+    labels_.emplace(order_.front().key, order_.begin());
+    while (order_.size() > kMaxTexts) {
+        Slot& last = order_.back();
+        if (last.label.texture) SDL_DestroyTexture(last.label.texture);
+        labels_.erase(last.key);
+        order_.pop_back();
+    }
+    return label;
+}
+
+}  // namespace tint

@@ -1,0 +1,150 @@
+#include "platform/sdl/UiPainter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/World.h"
+#include "platform/sdl/Quad.h"
+#include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
+
+namespace tint {
+
+namespace {
+const char* const kTrackSprite = "bar_back";
+const char* const kFillSprite = "bar_fill";
+const char* const kHandleSprite = "joystick_knob";
+
+template <class T>
+const T* enabledOn(const SceneObject& o) {
+    const T* c = o.find<T>();
+    return c && c->enabled() ? c : nullptr;
+}
+
+// A box (y up) as a quad in window pixels (y down).
+Quad boxQuad(float x, float y, float w, float h, float screenHeight, Color color) {
+    return rectQuad(x, screenHeight - (y + h), w, h, color);
+}
+
+// Held buttons darken; buttons that cannot be pressed fade, as players expect of phone UIs.
+Color buttonTint(const SceneObject& o, Color c) {
+    const Button* b = enabledOn<Button>(o);
+    if (!b) return c;
+    if (!b->pressable) return {c.r * 0.78f, c.g * 0.78f, c.b * 0.78f, c.a * 0.5f};
+    if (b->held()) return {c.r * 0.75f, c.g * 0.75f, c.b * 0.75f, c.a};
+    return c;
+}
+
+Uint8 byte(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
+}  // namespace
+
+void UiPainter::draw(World& world) {
+    Vec2 screen = UiLayout::screenOf(world);
+    UiLayout::canvases(world, canvases_);
+    for (Canvas* canvas : canvases_) {
+        UiLayout::elements(*canvas, screen, elements_);
+        for (auto& e : elements_) drawElement(*e.object, e.box, screen.y);
+    }
+}
+
+void UiPainter::drawElement(const SceneObject& o, const UiBox& box, float screenHeight) {
+    if (box.w == 0 || box.h == 0) return;
+    drawImage(o, box, screenHeight);
+    drawScrollbar(o, box, screenHeight);
+    drawJoystick(o, box, screenHeight);
+    drawText(o, box, screenHeight);
+}
+
+void UiPainter::drawImage(const SceneObject& o, const UiBox& box, float screenHeight) {
+    const Image* image = enabledOn<Image>(o);
+    if (!image) return;
+    float shown = image->shownFraction();
+    if (shown <= 0) return;
+    float x = box.x, y = box.y, w = box.w, h = box.h;
+    if (image->fill == Image::Fill::Horizontal) w *= shown;
+    if (image->fill == Image::Fill::Vertical) h *= shown;
+    Quad q = boxQuad(x, y, w, h, screenHeight, buttonTint(o, image->color));
+    if (image->fill == Image::Fill::Horizontal) q.u1 = shown;
+    if (image->fill == Image::Fill::Vertical) q.v0 = 1 - shown;
+    SDL_Texture* texture = nullptr;
+    if (image->sprite) {
+        texture = sprites_.get(image->sprite.name, std::max(std::abs(box.w), std::abs(box.h)));
+        if (!texture) return;  // a missing sprite draws nothing, not a white block
+    }
+    drawQuad(renderer_, texture, q);
+}
+
+void UiPainter::drawScrollbar(const SceneObject& o, const UiBox& box, float screenHeight) {
+    const Scrollbar* bar = enabledOn<Scrollbar>(o);
+    if (!bar) return;
+    float v = std::clamp(bar->value, 0.f, 1.f);
+    float longest = std::max(box.w, box.h);
+    if (!enabledOn<Image>(o)) {
+        if (auto* track = sprites_.get(kTrackSprite, longest))
+            drawQuad(renderer_, track, boxQuad(box.x, box.y, box.w, box.h, screenHeight, {1, 1, 1, 1}));
+        Quad fill = bar->vertical ? boxQuad(box.x, box.y, box.w, box.h * v, screenHeight, {1, 1, 1, 1})
+                                  : boxQuad(box.x, box.y, box.w * v, box.h, screenHeight, {1, 1, 1, 1});
+        if (bar->vertical)
+            fill.v0 = 1 - v;
+        else
+            fill.u1 = v;
+        if (v > 0)
+            if (auto* texture = sprites_.get(kFillSprite, longest)) drawQuad(renderer_, texture, fill);
+    }
+    float side = std::min(box.w, box.h) * 1.4f;
+    Vec2 at = bar->vertical ? Vec2{box.x + box.w / 2, box.y + box.h * v}
+                            : Vec2{box.x + box.w * v, box.y + box.h / 2};
+    if (auto* handle = sprites_.get(kHandleSprite, side))
+        drawQuad(renderer_, handle,
+                 boxQuad(at.x - side / 2, at.y - side / 2, side, side, screenHeight, {1, 1, 1, 1}));
+}
+
+void UiPainter::drawJoystick(const SceneObject& o, const UiBox& box, float screenHeight) {
+    const Joystick* j = enabledOn<Joystick>(o);
+    if (!j) return;
+    if (!enabledOn<Image>(o) && j->base)
+        if (auto* base = sprites_.get(j->base.name, std::max(box.w, box.h)))
+            drawQuad(renderer_, base, boxQuad(box.x, box.y, box.w, box.h, screenHeight, {1, 1, 1, 1}));
+    if (!j->knob) return;
+    float side = box.w * j->knobSize;
+    float radius = std::min(box.w, box.h) / 2;
+    Vec2 c = box.centre() + j->deflection() * radius;
+    if (auto* knob = sprites_.get(j->knob.name, side))
+        drawQuad(renderer_, knob,
+                 boxQuad(c.x - side / 2, c.y - side / 2, side, side, screenHeight, {1, 1, 1, 1}));
+}
+
+void UiPainter::drawText(const SceneObject& o, const UiBox& box, float screenHeight) {
+    const Text* text = enabledOn<Text>(o);
+    if (!text || text->text.empty() || text->color.a <= 0) return;
+    TextCache::Request r;
+    r.text = text->text;
+    r.font = text->font;
+    r.pixelSize = static_cast<int>(std::lround(text->fontSize * std::abs(box.scale.y)));
+    r.r = byte(text->color.r), r.g = byte(text->color.g), r.b = byte(text->color.b);
+    r.wrapWidth = std::max(0, static_cast<int>(box.w));
+    r.align = static_cast<int>(text->align);
+    TextCache::Label label = texts_.get(r);
+    if (!label.texture) return;
+    float w = static_cast<float>(label.width), h = static_cast<float>(label.height);
+    float x = text->align == Text::Align::Left    ? box.x
+              : text->align == Text::Align::Right ? box.x + box.w - w
+                                                  : box.x + (box.w - w) / 2;
+    float y = box.y + (box.h - h) / 2;
+    // Whole pixels keep the glyphs sharp.
+    drawQuad(renderer_, label.texture,
+             boxQuad(std::round(x), std::round(y), w, h, screenHeight, {1, 1, 1, text->color.a}));
+}
+
+}  // namespace tint

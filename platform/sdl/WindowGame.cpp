@@ -1,0 +1,182 @@
+#include "platform/sdl/WindowGame.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <ctime>
+#include <memory>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/ClassVariables.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneError.h"
+#include "platform/core/StopSignal.h"
+#include "platform/core/World.h"
+#include "platform/core/WorldSetup.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/view/ScreenSize.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/Window.h"
+
+namespace tint {
+
+namespace {
+namespace fs = std::filesystem;
+
+std::filesystem::path screenshotName(const fs::path& prefsFile) {
+    std::time_t now = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    return prefsFile.parent_path() / "screenshots" / (std::string("tintmaze-") + stamp + ".png");
+}
+
+std::unique_ptr<World> makeWorld(const WindowOptions& options, PrefStore& prefs) {
+    ClassVariables::instance().resetAll();
+    auto world = std::make_unique<World>(Assets(options.assets), prefs);
+    world->random().seed(options.seed);
+    fs::path buildList = options.assets / "scenes.json";
+    if (fs::exists(buildList)) {
+        try {
+            world->scenes().loadBuildList(buildList);
+        } catch (const SceneError& e) {
+            Log::error(e.what());
+        }
+    }
+    WorldSetup::apply(*world);
+    return world;
+}
+
+bool loadFirstScene(World& world, const WindowOptions& options) {
+    if (options.sceneFile)
+        world.scenes().loadFile(*options.sceneFile);
+    else
+        world.scenes().load(options.scene);
+    return world.applyPendingLoad();
+}
+
+// One run of the loop: events in, a frame, the picture out, and the wait for the frame rate.
+class WindowLoop {
+  public:
+    WindowLoop(const WindowOptions& options, Window& window, World& world, fs::path prefsFile)
+        : options_(options), window_(window), world_(world), prefsFile_(std::move(prefsFile)) {}
+
+    int run() {
+        Uint64 last = SDL_GetPerformanceCounter();
+        double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        double dt = 1.0 / 60;
+        for (int frame = 0;; ++frame) {
+            Uint64 start = SDL_GetPerformanceCounter();
+            if (!pollEvents() || StopSignal::requested()) break;
+            updateScreen();
+            world_.input().setAxes(input_.axes());
+            world_.frame(dt);
+            bool last_frame = options_.frames && frame + 1 >= *options_.frames;
+            if (wantShot_) {
+                fs::path file = screenshotName(prefsFile_);
+                if (window_.saveScreenshot(file)) Log::info("screenshot saved: " + file.string());
+                wantShot_ = false;
+            }
+            if (last_frame && options_.screenshot && !window_.saveScreenshot(*options_.screenshot))
+                failed_ = true;
+            SDL_RenderPresent(window_.renderer());
+            if (last_frame) break;
+            pace(start, frequency);
+            Uint64 now = SDL_GetPerformanceCounter();
+            dt = static_cast<double>(now - last) / frequency;
+            last = now;
+        }
+        world_.appQuit();
+        return failed_ ? 1 : 0;
+    }
+
+  private:
+    bool pollEvents() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (input_.handle(e, world_.input())) {
+                case SdlInput::Action::Quit:
+                    return false;
+                case SdlInput::Action::ToggleFullscreen:
+                    window_.toggleFullscreen();
+                    break;
+                case SdlInput::Action::Screenshot:
+                    wantShot_ = true;
+                    break;
+                case SdlInput::Action::Background:
+                    setBackground(true);
+                    break;
+                case SdlInput::Action::Foreground:
+                    setBackground(false);
+                    break;
+                case SdlInput::Action::None:
+                    break;
+            }
+        }
+        return true;
+    }
+
+    // The pause hooks save progress; they run when the game goes away and when it comes back.
+    void setBackground(bool away) {
+        if (away == background_) return;
+        background_ = away;
+        if (away) input_.releaseAll();
+        if (auto* audio = world_.service<AudioSystem>()) audio->setPaused(away);
+        world_.appPause();
+    }
+
+    void updateScreen() {
+        Vec2 size = window_.drawableSize();
+        if (auto* screen = world_.service<ScreenSize>())
+            screen->set(static_cast<int>(size.x), static_cast<int>(size.y));
+        input_.setScreen(size, window_.pixelScale());
+    }
+
+    void pace(Uint64 start, double frequency) {
+        int fps = world_.time().wantedFrameRate();
+        if (fps <= 0) return;
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+        double rest = 1.0 / fps - spent;
+        // Vsync already waits for the screen; only top up to the game's own frame rate.
+        if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
+    }
+
+    const WindowOptions& options_;
+    Window& window_;
+    World& world_;
+    fs::path prefsFile_;
+    SdlInput input_;
+    bool wantShot_ = false;
+    bool background_ = false;
+    bool failed_ = false;
+};
+}  // namespace
+
+int runWindowGame(const WindowOptions& options) {
+    SdlSession sdl;
+    if (!sdl.ok()) {
+        Log::error(sdl.error());
+        return 1;
+    }
+    Window window;
+    std::string error;
+    if (!window.open(options.fullscreen, error)) {
+        Log::error(error);
+        return 1;
+    }
+    fs::path prefsFile = options.prefsFile ? *options.prefsFile : PrefStore::defaultPath();
+    auto prefs = PrefStore::open(prefsFile);
+    auto world = makeWorld(options, *prefs);
+    world->addService(std::make_unique<Renderer>(window.renderer(), world->assets()));
+    // Creation hooks of the first scene measure the screen already.
+    Vec2 size = window.drawableSize();
+    world->service<ScreenSize>()->set(static_cast<int>(size.x), static_cast<int>(size.y));
+    if (auto* audio = world->service<AudioSystem>()) audio->openDevice();
+    if (!loadFirstScene(*world, options)) return 1;
+    int status = WindowLoop(options, window, *world, prefsFile).run();
+    world.reset();  // textures and sounds go before the renderer and SDL
+    prefs->flush();
+    return status;
+}
+
+}  // namespace tint

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/headless/HeadlessGame.h"
+#include "platform/view/Camera.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/view/ScreenSize.h"
+#include "platform/view/SpriteDisplay.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiRect.h"
+#include "tests/ui_probe.h"
+
+using namespace tint;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Draws into a 192x108 software surface (10 pixels per world unit) with a white square sprite,
+// so the colours seen are the tints alone.
+class DrawingTest : public ::testing::Test {
+  protected:
+    static constexpr int kW = 192, kH = 108;
+
+    void SetUp() override {
+        // ctest runs each test in its own process, side by side: one folder each.
+        assets =
+            fs::temp_directory_path() / ("tint_drawing_" + std::to_string(getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(assets / "sprites");
+        SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(white, nullptr, 0xffffffff);
+        IMG_SavePNG(white, (assets / "sprites" / "white.png").c_str());
+        SDL_FreeSurface(white);
+        target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(target);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        HeadlessGame::Options options;
+        options.assets = assets;
+        game = std::make_unique<HeadlessGame>(options);
+        World& world = game->world();
+        world.service<ScreenSize>()->set(kW, kH);
+        world.addService(std::make_unique<Renderer>(renderer, world.assets()));
+        SceneObject& cam = world.createObject("Camera");
+        cam.setTag("MainCamera");
+        cam.add<Camera>().background = {0, 0, 0, 1};
+    }
+    void TearDown() override {
+        game.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+        fs::remove_all(assets);
+    }
+    SpriteDisplay& square(const char* name, Vec3 at, Color color, int order = 0) {
+        SceneObject& o = game->world().createObject(name);
+        o.transform().setPosition(at);
+        auto& r = o.add<SpriteDisplay>();
+        r.sprite = {"white"};
+        r.color = color;
+        r.order = order;
+        return r;
+    }
+    // The colour drawn at a pixel (x right, y down), as 0xRRGGBB.
+    Uint32 at(int x, int y) {
+        game->run(1);
+        Uint32 pixel = 0;
+        SDL_Rect one{x, y, 1, 1};
+        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+        return pixel & 0xffffff;
+    }
+
+    fs::path assets;
+    SDL_Surface* target = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<HeadlessGame> game;
+};
+
+TEST_F(DrawingTest, HigherOrderDrawsOnTopThenLaterObjects) {
+    auto& red = square("Red", {}, {1, 0, 0, 1}, 1);
+    auto& blue = square("Blue", {}, {0, 0, 1, 1}, 0);
+    EXPECT_EQ(at(96, 54), 0xff0000u);
+    red.order = 0;  // equal order: the later object is on top
+    EXPECT_EQ(at(96, 54), 0x0000ffu);
+    blue.setEnabled(false);
+    EXPECT_EQ(at(96, 54), 0xff0000u);
+}
+
+TEST_F(DrawingTest, AnSvgSpriteDraws) {
+    std::ofstream(assets / "sprites" / "block.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16"><rect width="16" height="16" fill="#ffffff"/></svg>)";
+    auto& block = square("Block", {}, {0, 1, 0, 1});
+    block.sprite = {"block"};
+    EXPECT_EQ(at(96, 54), 0x00ff00u);
+}
+
+TEST_F(DrawingTest, TheCameraMapsWorldUnitsToPixels) {
+    square("Right", {4.8f, 2.7f, 0}, {0, 1, 0, 1});
+    EXPECT_EQ(at(144, 27), 0x00ff00u);
+    EXPECT_EQ(at(96, 54), 0x000000u);
+    game->world().findByName("Camera")->transform().setPosition({4.8f, 2.7f, -10});
+    EXPECT_EQ(at(96, 54), 0x00ff00u);
+}
+
+TEST_F(DrawingTest, TintIsColourTimesMaterialWithAlpha) {
+    auto& r = square("Tinted", {}, {1, 1, 0, 1});
+    r.materialColor = {0, 1, 1, 1};
+    EXPECT_EQ(at(96, 54), 0x00ff00u);
+    r.materialColor = {1, 1, 1, 0.5f};
+    Uint32 half = at(96, 54);
+    EXPECT_NEAR(static_cast<int>(half >> 16), 128, 3);
+    EXPECT_EQ(half & 0xff, 0u);
+}
+
+TEST_F(DrawingTest, AMissingSpriteIsReportedOnceAndDrawsNothing) {
+    LogCapture log;
+    auto& r = square("Ghost", {}, {1, 1, 1, 1});
+    r.sprite = {"no_such_sprite"};
+    EXPECT_EQ(at(96, 54), 0x000000u);
+    EXPECT_EQ(at(96, 54), 0x000000u);
+    int reports = 0;
+    for (auto& line : log.lines) reports += line.find("no_such_sprite") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+}
+
+// Files nanosvg accepts as empty pictures draw nothing silently; the others are reported.
+TEST_F(DrawingTest, BrokenSpriteFilesDrawNothingAndNameTheFile) {
+    const std::pair<const char*, const char*> files[] = {
+        {"empty.svg", ""},
+        {"garbage.svg", "\x89not an svg at all\x01\x02"},
+        {"unclosed.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='"},
+        {"huge.svg",
+         "<svg xmlns='http://www.w3.org/2000/svg' width='1e30' height='1e30'><rect width='1' "
+         "height='1'/></svg>"},
+        {"broken.png", "\x89PNG\r\n\x1a\n truncated"},
+    };
+    for (auto& [file, content] : files) {
+        SCOPED_TRACE(file);
+        std::ofstream(assets / "sprites" / file, std::ios::binary) << content;
+        LogCapture log;
+        auto& r = square(file, {}, {1, 1, 1, 1});
+        r.sprite = {fs::path(file).stem().string()};
+        EXPECT_EQ(at(96, 54), 0x000000u);
+        EXPECT_EQ(at(96, 54), 0x000000u);
+        EXPECT_LE(log.lines.size(), 1u);  // once, however often it is drawn
+        for (auto& line : log.lines) EXPECT_NE(line.find(file), std::string::npos) << line;
+        r.setEnabled(false);
+    }
+}
+
+TEST_F(DrawingTest, ImagesFillFromTheLeftOverTheWorld) {
+    square("Under", {}, {0, 0, 1, 1});
+    SceneObject& canvas = game->world().createObject("Canvas");
+    canvas.add<Canvas>();
+    SceneObject& bar = game->world().createObject("Bar", &canvas);
+    bar.add<UiRect>().size = {1920, 1080};  // the whole screen at a tenth scale
+    auto& image = bar.add<Image>();
+    image.color = {1, 0, 1, 1};
+    image.fill = Image::Fill::Horizontal;
+    image.filled = 0.5f;
+    EXPECT_EQ(at(40, 54), 0xff00ffu);
+    EXPECT_EQ(at(150, 54), 0x000000u);
+    EXPECT_EQ(at(99, 54), 0x0000ffu);  // the world shows where the image is not filled
+}
+
+}  // namespace
