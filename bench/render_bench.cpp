@@ -2,14 +2,11 @@
 // surface, and the heap allocations per frame once the textures are made (which must be none).
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <atomic>
 
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessGame.h"
-#include "platform/sdl/Renderer.h"
+#include "platform/sdl/OffscreenDrawing.h"
 #include "platform/view/ScreenSize.h"
 
 namespace bench {
@@ -19,10 +16,8 @@ extern std::atomic<long> allocations;
 namespace {
 void BM_DrawLevel(benchmark::State& state) {
     const int w = 960, h = 540;
-    TTF_Init();
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
-    if (!renderer) {
+    tint::OffscreenDrawing target(w, h);
+    if (!target.ready()) {
         state.SkipWithError("no software renderer");
         return;
     }
@@ -30,7 +25,7 @@ void BM_DrawLevel(benchmark::State& state) {
         tint::HeadlessGame game({});
         tint::World& world = game.world();
         world.service<tint::ScreenSize>()->set(w, h);
-        world.addService(std::make_unique<tint::Renderer>(renderer, world.assets()));
+        target.drawWorldHere(world);
         if (!game.loadScene(static_cast<int>(state.range(0)))) {
             state.SkipWithError("no such level in the build list");
         } else {
@@ -47,9 +42,6 @@ void BM_DrawLevel(benchmark::State& state) {
                 static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames);
         }
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
-    TTF_Quit();
 }
 BENCHMARK(BM_DrawLevel)->Arg(9)->Arg(35)->Unit(benchmark::kMicrosecond);
 }  // namespace

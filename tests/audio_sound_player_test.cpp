@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <SDL_mixer.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -144,12 +143,6 @@ TEST(AudioSystem, OnTheDummyDeviceSoundsPlayAndStop) {
 
 }  // namespace
 
-namespace {
-int pausedChannels() {
-    return Mix_Paused(-1);
-}
-}  // namespace
-
 // In the background nothing sounds, and a sound started meanwhile waits too; coming back the
 // music goes on and an effect whose time ran out while away stays quiet.
 TEST(AudioSystem, PausedInTheBackgroundAndResumedOnReturn) {
@@ -162,13 +155,13 @@ TEST(AudioSystem, PausedInTheBackgroundAndResumedOnReturn) {
     click.clip = {"click"};
     s.source->play();
     audio->setPaused(true);
-    EXPECT_EQ(pausedChannels(), 1);
+    EXPECT_EQ(audio->deviceChannelsPaused(), 1);
     click.play();
-    EXPECT_EQ(pausedChannels(), 2);
+    EXPECT_EQ(audio->deviceChannelsPaused(), 2);
     s.game.run(s.framesFor(*wavSeconds(sound("click"))) + 2);
     audio->setPaused(false);
-    EXPECT_EQ(pausedChannels(), 0);
-    EXPECT_EQ(Mix_Playing(-1), 1);  // the music only
+    EXPECT_EQ(audio->deviceChannelsPaused(), 0);
+    EXPECT_EQ(audio->deviceChannelsPlaying(), 1);  // the music only
     EXPECT_TRUE(s.source->isPlaying());
     unsetenv("SDL_AUDIODRIVER");
 }
@@ -186,7 +179,8 @@ TEST(AudioSystem, MissingOrBrokenClipsStaySilent) {
         HeadlessGame::Options options;
         options.assets = assets;
         HeadlessGame game(options);
-        ASSERT_TRUE(game.world().service<AudioSystem>()->openDevice());
+        auto* audio = game.world().service<AudioSystem>();
+        ASSERT_TRUE(audio->openDevice());
         for (const char* clip : {"no_such_sound", "garbage", "empty"}) {
             SCOPED_TRACE(clip);
             LogCapture log;
@@ -198,7 +192,7 @@ TEST(AudioSystem, MissingOrBrokenClipsStaySilent) {
             source.play();
             game.run(2);
             EXPECT_FALSE(source.isPlaying());
-            EXPECT_EQ(Mix_Playing(-1), 0);
+            EXPECT_EQ(audio->deviceChannelsPlaying(), 0);
             ASSERT_FALSE(log.lines.empty());
             for (auto& line : log.lines) EXPECT_NE(line.find(clip), std::string::npos) << line;
         }

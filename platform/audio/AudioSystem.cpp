@@ -40,6 +40,14 @@ AudioSystem::~AudioSystem() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+int AudioSystem::deviceChannelsPlaying() const {
+    return device_ ? Mix_Playing(-1) : 0;
+}
+
+int AudioSystem::deviceChannelsPaused() const {
+    return device_ ? Mix_Paused(-1) : 0;
+}
+
 bool AudioSystem::openDevice() {
     if (device_) return true;
     if (!openMixer()) {

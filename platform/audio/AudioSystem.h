@@ -40,6 +40,9 @@ class AudioSystem : public Service {
     // effects whose time has passed stay quiet.
     void setPaused(bool paused);
     bool paused() const { return paused_; }
+    // What the device itself reports: channels sounding, and channels held by the pause.
+    int deviceChannelsPlaying() const;
+    int deviceChannelsPaused() const;
 
     void beginFrame(World& world) override;
 

@@ -1,7 +1,7 @@
 // Loads every SVG sprite through SDL2_image (nanosvg, the same loader the game uses) and fails when one
 // does not load, draws nothing, or uses SVG features nanosvg ignores.
 //
-// Build: g++ -std=c++20 -O2 tools/check_sprites.cpp -o check_sprites $(pkg-config --cflags --libs SDL2_image)
+// Built as the target tint_check_sprites; ctest runs it over assets/sprites (sprites_check).
 // Run:   ./check_sprites [sprite dir] [--png out_dir]   (--png also writes each rendering as PNG)
 
 #include <SDL.h>

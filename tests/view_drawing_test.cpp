@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,7 +8,7 @@
 
 #include "platform/headless/HeadlessGame.h"
 #include "platform/view/Camera.h"
-#include "platform/sdl/Renderer.h"
+#include "platform/sdl/OffscreenDrawing.h"
 #include "platform/view/ScreenSize.h"
 #include "platform/view/SpriteDisplay.h"
 #include "platform/ui/Canvas.h"
@@ -37,27 +34,22 @@ class DrawingTest : public ::testing::Test {
             fs::temp_directory_path() / ("tint_drawing_" + std::to_string(getpid()) + "_" +
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(assets / "sprites");
-        SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_FillRect(white, nullptr, 0xffffffff);
-        IMG_SavePNG(white, (assets / "sprites" / "white.png").c_str());
-        SDL_FreeSurface(white);
-        target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer = SDL_CreateSoftwareRenderer(target);
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        ASSERT_TRUE(writeSolidPng(assets / "sprites" / "white.png", 16, 16, 0xffffffff));
+        target = std::make_unique<OffscreenDrawing>(kW, kH);
+        ASSERT_TRUE(target->ready()) << target->error();
         HeadlessGame::Options options;
         options.assets = assets;
         game = std::make_unique<HeadlessGame>(options);
         World& world = game->world();
         world.service<ScreenSize>()->set(kW, kH);
-        world.addService(std::make_unique<Renderer>(renderer, world.assets()));
+        target->drawWorldHere(world);
         SceneObject& cam = world.createObject("Camera");
         cam.setTag("MainCamera");
         cam.add<Camera>().background = {0, 0, 0, 1};
     }
     void TearDown() override {
         game.reset();
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(target);
+        target.reset();
         fs::remove_all(assets);
     }
     SpriteDisplay& square(const char* name, Vec3 at, Color color, int order = 0) {
@@ -70,17 +62,13 @@ class DrawingTest : public ::testing::Test {
         return r;
     }
     // The colour drawn at a pixel (x right, y down), as 0xRRGGBB.
-    Uint32 at(int x, int y) {
+    std::uint32_t at(int x, int y) {
         game->run(1);
-        Uint32 pixel = 0;
-        SDL_Rect one{x, y, 1, 1};
-        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
-        return pixel & 0xffffff;
+        return target->pixel(x, y) & 0xffffff;
     }
 
     fs::path assets;
-    SDL_Surface* target = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<OffscreenDrawing> target;
     std::unique_ptr<HeadlessGame> game;
 };
 
@@ -115,7 +103,7 @@ TEST_F(DrawingTest, TintIsColourTimesMaterialWithAlpha) {
     r.materialColor = {0, 1, 1, 1};
     EXPECT_EQ(at(96, 54), 0x00ff00u);
     r.materialColor = {1, 1, 1, 0.5f};
-    Uint32 half = at(96, 54);
+    std::uint32_t half = at(96, 54);
     EXPECT_NEAR(static_cast<int>(half >> 16), 128, 3);
     EXPECT_EQ(half & 0xff, 0u);
 }
