@@ -1,16 +1,50 @@
 #include "app/SceneCheck.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/OperationCall.h"
 #include "platform/headless/HeadlessGame.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/view/Looks.h"
 
 namespace tint {
 
 namespace {
+// Buttons, scroll bars and animation events name their operations in scene data: each must exist.
+bool checkCalls(const SceneObject& o, const std::string& file) {
+    bool ok = true;
+    auto report = [&](const char* what, const std::string& problem) {
+        if (problem.empty()) return;
+        Log::error(file + ": object '" + o.name() + "', " + what + ": " + problem);
+        ok = false;
+    };
+    for (auto* b : o.findAll<Button>()) report("button", callProblem(b->target.get(), b->component, b->operation));
+    for (auto* s : o.findAll<Scrollbar>()) report("scroll bar", callProblem(s->target.get(), s->component, s->operation));
+    for (auto* l : o.findAll<Looks>())
+        for (auto& look : l->looks)
+            for (auto& e : look.events) report("animation event", callProblem(&o, e.component, e.operation));
+    return ok;
+}
+
+bool checkTree(const SceneObject& o, const std::string& file) {
+    bool ok = checkCalls(o, file);
+    for (auto* child : o.children()) ok = checkTree(*child, file) && ok;
+    return ok;
+}
+
+bool checkCalls(const World& world, const std::string& file) {
+    bool ok = true;
+    for (auto& o : world.objects())
+        if (!o->parent()) ok = checkTree(*o, file) && ok;
+    return ok;
+}
+
 bool checkEntry(HeadlessGame& game, const BuildList::Entry& e) {
     std::filesystem::path file = game.world().assets().file(e.file.string());
     if (!game.loadSceneFile(file)) return false;
+    bool ok = checkCalls(game.world(), e.file.string());
     game.run(2);  // first frames: set-up hooks run and may complain
-    return true;
+    return ok;
 }
 }  // namespace
 
@@ -30,7 +64,8 @@ bool checkScenes(const std::filesystem::path& assets) {
         t.name = f.path().stem().string();
         try {
             t.desc = game.world().templates().get(t.name, "check");
-            ok = game.world().spawn(t, {}) != nullptr && ok;
+            SceneObject* spawned = game.world().spawn(t, {});
+            ok = spawned && checkTree(*spawned, "templates/" + t.name + ".json") && ok;
         } catch (const std::exception& e) {
             Log::error(e.what());
             ok = false;

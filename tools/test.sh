@@ -15,12 +15,12 @@ build() {  # dir, extra cmake flags...
 }
 
 echo "== build (RelWithDebInfo)"
-build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINT_WERROR=ON
 echo "== tests"
 ctest --test-dir build/release --output-on-failure -j "$jobs"
 
 echo "== build (address and undefined sanitizers)"
-build build/asan -DCMAKE_BUILD_TYPE=Debug -DTINT_SANITIZE=ON -DTINT_BENCH=OFF
+build build/asan -DCMAKE_BUILD_TYPE=Debug -DTINT_SANITIZE=ON -DTINT_BENCH=OFF -DTINT_WERROR=ON
 echo "== tests under the sanitizers"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

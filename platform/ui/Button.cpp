@@ -3,7 +3,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/CanvasInput.h"
-#include "platform/ui/OperationCall.h"
+#include "platform/core/OperationCall.h"
 
 namespace tint {
 

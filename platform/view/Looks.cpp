@@ -11,7 +11,7 @@
 #include "platform/core/World.h"
 #include "platform/view/SpriteDisplay.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/OperationCall.h"
+#include "platform/core/OperationCall.h"
 
 namespace tint {
 
