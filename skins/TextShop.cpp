@@ -1,5 +1,7 @@
 #include "skins/TextShop.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/SceneObject.h"

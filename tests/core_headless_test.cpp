@@ -9,6 +9,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Pressable.h"
 #include "platform/headless/HeadlessGame.h"
+#include "platform/scene/ObjectDesc.h"
 
 using namespace tint;
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/AssetRefs.h"
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"

@@ -1,5 +1,7 @@
 #include "platform/core/ClassVariables.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace tint {

@@ -7,15 +7,14 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/core/AssetRefs.h"
 #include "platform/core/Assets.h"
-#include "platform/core/SceneObject.h"
 #include "platform/core/GameTime.h"
 #include "platform/core/Input.h"
 #include "platform/core/Random.h"
-#include "platform/scene/BuildList.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/Service.h"
+#include "platform/scene/BuildList.h"
 #include "platform/scene/TemplateCache.h"
 
 namespace tint {
@@ -23,6 +22,7 @@ namespace tint {
 class PrefStore;
 class SceneBuilder;
 struct ObjectDesc;
+struct TemplateRef;
 
 // The running game: the objects of the active scene (and those kept across loads), the hooks in
 // their order, time, routines, scene loads and the platform systems.
@@ -43,7 +43,7 @@ class World {
     // Objects.
     SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
     SceneObject* spawn(const TemplateRef& templ, Vec3 position, Vec3 eulerDegrees = {},
-                      SceneObject* parent = nullptr);
+                       SceneObject* parent = nullptr);
     void remove(SceneObject& object);
     void keepAcrossLoads(SceneObject& object);
     SceneObject* firstTagged(std::string_view tag) const;

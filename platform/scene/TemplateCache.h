@@ -3,12 +3,12 @@
 #include <map>
 #include <memory>
 #include <string>
-
-#include "platform/scene/ObjectDesc.h"
+#include <vector>
 
 namespace tint {
 
 class Assets;
+struct ObjectDesc;
 
 // Object templates by name, each parsed once.
 class TemplateCache {
