@@ -18,8 +18,10 @@ bool checkCalls(const SceneObject& o, const std::string& file) {
         Log::error(file + ": object '" + o.name() + "', " + what + ": " + problem);
         ok = false;
     };
-    for (auto* b : o.findAll<Button>()) report("button", callProblem(b->target.get(), b->component, b->operation));
-    for (auto* s : o.findAll<Scrollbar>()) report("scroll bar", callProblem(s->target.get(), s->component, s->operation));
+    for (auto* b : o.findAll<Button>())
+        report("button", callProblem(b->target.get(), b->component, b->operation));
+    for (auto* s : o.findAll<Scrollbar>())
+        report("scroll bar", callProblem(s->target.get(), s->component, s->operation));
     for (auto* l : o.findAll<Looks>())
         for (auto& look : l->looks)
             for (auto& e : look.events) report("animation event", callProblem(&o, e.component, e.operation));

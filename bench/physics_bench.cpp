@@ -12,8 +12,8 @@
 #include "platform/headless/HeadlessGame.h"
 #include "platform/physics/BoxShape.h"
 #include "platform/physics/CircleShape.h"
-#include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/PhysicsBody.h"
+#include "platform/physics/PhysicsSystem.h"
 
 namespace bench {
 extern std::atomic<long> allocations;

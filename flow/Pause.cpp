@@ -1,8 +1,8 @@
 #include "flow/Pause.h"
 
 #include "platform/core/ComponentRegistry.h"
-#include "platform/view/SpriteDisplay.h"
 #include "platform/ui/Image.h"
+#include "platform/view/SpriteDisplay.h"
 
 TINT_COMPONENT(Pause) {}
 

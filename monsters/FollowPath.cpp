@@ -9,8 +9,8 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/physics/Shape.h"
-#include "platform/view/Looks.h"
 #include "platform/ui/EnumField.h"
+#include "platform/view/Looks.h"
 #include "player/Player.h"
 
 using tint::SceneObject;
@@ -98,8 +98,7 @@ void FollowPath::onFirstFrame() {
 }
 
 void FollowPath::onFrame() {
-    if (MyPath && MyPath->movementDirection == -1 && object().hasTag("Rab"))
-        startRoutine(DestroyRab());
+    if (MyPath && MyPath->movementDirection == -1 && object().hasTag("Rab")) startRoutine(DestroyRab());
     if (!pointInPath) return;
     auto target = pointInPath->CurrentPosition();
     if (!target) return;

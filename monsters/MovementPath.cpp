@@ -5,8 +5,8 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
-#include "platform/view/DebugLines.h"
 #include "platform/ui/EnumField.h"
+#include "platform/view/DebugLines.h"
 
 void loadField(PathTypes& out, const nlohmann::json& v, tint::LoadContext& ctx) {
     if (v.is_number_integer() && (v.get<int>() == 0 || v.get<int>() == 1)) {

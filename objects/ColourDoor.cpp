@@ -8,8 +8,8 @@
 #include "flow/Levels.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
-#include "platform/view/Looks.h"
 #include "platform/view/Camera.h"
+#include "platform/view/Looks.h"
 #include "platform/view/SpriteDisplay.h"
 #include "state/Save.h"
 
@@ -50,8 +50,7 @@ tint::Routine ColourDoor::change1() {
     setCan(values[0]);
     co_await tint::wait(0.44);
     setCan(values[1]);
-    if (tint::SpriteDisplay* picture = spriteRenderer.get())
-        picture->sprite = state == 1 ? sprite2 : sprite1;
+    if (tint::SpriteDisplay* picture = spriteRenderer.get()) picture->sprite = state == 1 ? sprite2 : sprite1;
 }
 
 void ColourDoor::onTriggerEnter(tint::SceneObject& other) {

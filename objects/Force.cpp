@@ -8,8 +8,8 @@
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/prefs/PrefStore.h"
-#include "platform/view/Looks.h"
 #include "platform/view/Camera.h"
+#include "platform/view/Looks.h"
 #include "player/Player.h"
 #include "settings/TurnMusic.h"
 #include "skins/ShopQuest.h"
@@ -89,8 +89,7 @@ void Force::onTriggerEnter(SceneObject& other) {
 }
 
 void Force::onTriggerExit(SceneObject& other) {
-    if (!other.hasTag("Green Door") && !other.hasTag("Red Door") && !other.hasTag("Polu Stena"))
-        return;
+    if (!other.hasTag("Green Door") && !other.hasTag("Red Door") && !other.hasTag("Polu Stena")) return;
     startRoutine(wait());
     move = 0;
     crossing = 0;

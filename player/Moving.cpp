@@ -4,8 +4,8 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
-#include "platform/physics/PhysicsBody.h"
 #include "platform/physics/DampedSmoothing.h"
+#include "platform/physics/PhysicsBody.h"
 #include "platform/ui/Joystick.h"
 
 TINT_COMPONENT(Moving) {

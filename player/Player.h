@@ -4,9 +4,9 @@
 
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Component.h"
-#include "platform/core/SceneObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/core/SceneObject.h"
 
 namespace tint {
 class Looks;

@@ -25,7 +25,8 @@ CheckRun check(const TempFolder& assets) {
 
 TEST(SceneCheck, CallsToMissingClassesOrOperationsFailTheCheck) {
     TempFolder assets("tint-check");
-    assets.write("scenes.json", R"({"scenes": [{"index": 0, "name": "Calls", "file": "scenes/calls.json"}]})");
+    assets.write("scenes.json",
+                 R"({"scenes": [{"index": 0, "name": "Calls", "file": "scenes/calls.json"}]})");
     assets.write("scenes/calls.json", R"({"objects": [
       {"name": "Camera", "components": [{"type": "Levels"}, {"type": "Looks", "looks": [
         {"parameter": "can", "value": 1, "events": [{"at": 0, "operation": "NoSuchEvent"}]}]}]},
@@ -36,10 +37,11 @@ TEST(SceneCheck, CallsToMissingClassesOrOperationsFailTheCheck) {
         {"name": "NoTarget", "components": [{"type": "UiRect"}, {"type": "Scrollbar", "operation": "GoToLevel"}]}]}]})");
     CheckRun run = check(assets);
     EXPECT_NE(run.status, 0) << run.output;
-    for (const char* expected : {"object 'MissingOperation', button: class Levels has no operation 'Fly'",
-                                 "object 'MissingClass', button: there is no class 'Levelz'",
-                                 "object 'NoTarget', scroll bar: no target object for 'GoToLevel'",
-                                 "object 'Camera', animation event: 'Camera' has no component with 'NoSuchEvent'"})
+    for (const char* expected :
+         {"object 'MissingOperation', button: class Levels has no operation 'Fly'",
+          "object 'MissingClass', button: there is no class 'Levelz'",
+          "object 'NoTarget', scroll bar: no target object for 'GoToLevel'",
+          "object 'Camera', animation event: 'Camera' has no component with 'NoSuchEvent'"})
         EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\n" << run.output;
     EXPECT_EQ(run.output.find("'Good'"), std::string::npos) << run.output;
 }

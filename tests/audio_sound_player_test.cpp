@@ -2,13 +2,12 @@
 
 #include <unistd.h>
 
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
-#include "platform/audio/SoundPlayer.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/SoundPlayer.h"
 #include "platform/audio/WavInfo.h"
 #include "platform/headless/HeadlessGame.h"
 #include "tests/ui_probe.h"

@@ -7,8 +7,8 @@
 #include "flow/MissionsPlay.h"
 #include "flow/Pause_Menu.h"
 #include "flow_game.h"
-#include "platform/view/Looks.h"
 #include "platform/ui/Image.h"
+#include "platform/view/Looks.h"
 #include "settings/TextFont.h"
 
 namespace {

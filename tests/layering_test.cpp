@@ -33,7 +33,8 @@ bool skipped(const fs::path& dir) {
 TEST(Layering, OnlyPlatformIncludesSdlOrBox2d) {
     const std::regex library(R"(^\s*#\s*include\s*[<"](SDL[A-Za-z0-9_]*\.h|box2d/[^>"]+)[>"])");
     std::vector<std::string> offenders;
-    for (auto it = fs::recursive_directory_iterator(kSource); it != fs::recursive_directory_iterator(); ++it) {
+    for (auto it = fs::recursive_directory_iterator(kSource); it != fs::recursive_directory_iterator();
+         ++it) {
         if (it->is_directory() && (skipped(it->path()) || insidePlatform(it->path()))) {
             it.disable_recursion_pending();
             continue;

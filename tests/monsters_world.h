@@ -17,7 +17,7 @@
 namespace monsters_test {
 
 inline tint::SceneObject& object(tint::World& world, const std::string& name, tint::Vec3 at = {},
-                                const std::string& tag = "") {
+                                 const std::string& tag = "") {
     auto& o = world.createObject(name);
     o.transform().setPosition(at);
     if (!tag.empty()) o.setTag(tag);

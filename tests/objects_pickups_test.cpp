@@ -139,8 +139,7 @@ TEST_F(PickupTest, PickedUpCloneShowsItsAnimationAndGoes) {
     auto& clone = add<Clone>(o, [&](Clone& c) { c.cloneSkins = looks("clone_", 8); });
     ObjRef held(&o);
     game.run(1);
-    EXPECT_EQ(o.find<SpriteDisplay>()->sprite,
-              clone.cloneSkins[static_cast<std::size_t>(clone.WhatSkin)]);
+    EXPECT_EQ(o.find<SpriteDisplay>()->sprite, clone.cloneSkins[static_cast<std::size_t>(clone.WhatSkin)]);
     clone.Death();
     EXPECT_EQ(can(clone), 1);
     seconds(0.45);

@@ -100,7 +100,7 @@ TEST(PhysicsBodyTest, ShapesFollowTheObjectsScaleAndOffset) {
         SceneObject& part = p.object("Part", {0, 0});
         part.transform().setLocalScale(c.scale);
         Shape& shape = c.box ? static_cast<Shape&>(p.box(part, {1, 1}, false))
-                                     : static_cast<Shape&>(p.circle(part, 0.5f, false));
+                             : static_cast<Shape&>(p.circle(part, 0.5f, false));
         shape.offset = c.offset;
         SceneObject& dot = p.object("Dot", c.probeAt);
         p.circle(dot, 0.01f, true);

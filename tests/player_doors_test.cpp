@@ -158,8 +158,7 @@ TEST_F(Doors, ColourRowsGiveTheDoorsColourOrKillInTheOwnOne) {
         EXPECT_EQ(Force::move, c.dies ? 0 : 1);
         EXPECT_EQ(AdsManager::deathAd, c.dies ? 2 : 0);  // the door and the lose sequence count it
         if (!c.dies) {
-            EXPECT_EQ(named("Skin0").find<tint::Looks>()->getInteger("Color"),
-                      static_cast<int>(c.after));
+            EXPECT_EQ(named("Skin0").find<tint::Looks>()->getInteger("Color"), static_cast<int>(c.after));
         }
     }
 }

@@ -246,8 +246,7 @@ TEST(PlayerLevels, PickupAndDoorSoundsPlayOnlyWithSoundOn) {
         character->find<Player>()->onTriggerEnter(*world.firstTagged("Tabletka"));
         character->find<Force>()->onTriggerEnter(*world.firstTagged("Red Door"));
         for (const char* sound : {"PickupSound", "DoorSound"})
-            EXPECT_EQ(character->findChild(sound)->find<tint::SoundPlayer>()->isPlaying(),
-                      soundOn == 1)
+            EXPECT_EQ(character->findChild(sound)->find<tint::SoundPlayer>()->isPlaying(), soundOn == 1)
                 << sound;
     }
 }

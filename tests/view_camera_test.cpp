@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/HeadlessGame.h"
-#include "platform/view/Camera.h"
-#include "platform/view/ScreenAnchors.h"
-#include "platform/view/ScreenSize.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiRect.h"
+#include "platform/view/Camera.h"
+#include "platform/view/ScreenAnchors.h"
+#include "platform/view/ScreenSize.h"
 
 using namespace tint;
 

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "platform/headless/HeadlessGame.h"
-#include "platform/view/Camera.h"
 #include "platform/sdl/OffscreenDrawing.h"
-#include "platform/view/ScreenSize.h"
-#include "platform/view/SpriteDisplay.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
+#include "platform/view/Camera.h"
+#include "platform/view/ScreenSize.h"
+#include "platform/view/SpriteDisplay.h"
 #include "tests/ui_probe.h"
 
 using namespace tint;

@@ -151,8 +151,8 @@ TEST(LooksFiles, BadLooksAreReportedClearly) {
     for (auto& c : cases) {
         {
             std::ofstream out(file);
-            out << R"({"objects": [{"name": "Thing", "components": [{"type": "Looks", "looks": [)"
-                << c.look << "]}]}]}";
+            out << R"({"objects": [{"name": "Thing", "components": [{"type": "Looks", "looks": [)" << c.look
+                << "]}]}]}";
         }
         LogCapture log;
         HeadlessGame game({});

@@ -1,8 +1,8 @@
 #include "platform/core/ComponentRegistry.h"
 
 #include "platform/core/Component.h"
-#include "platform/core/SceneObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 
 namespace tint {
 

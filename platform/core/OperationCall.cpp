@@ -6,7 +6,8 @@
 
 namespace tint {
 
-Component* operationTarget(const SceneObject& target, std::string_view component, const std::string& operation) {
+Component* operationTarget(const SceneObject& target, std::string_view component,
+                           const std::string& operation) {
     for (auto& c : target.components()) {
         if (!component.empty()) {
             if (c->className() == component) return c.get();
@@ -17,12 +18,14 @@ Component* operationTarget(const SceneObject& target, std::string_view component
     return nullptr;
 }
 
-std::string callProblem(const SceneObject* target, const std::string& component, const std::string& operation) {
+std::string callProblem(const SceneObject* target, const std::string& component,
+                        const std::string& operation) {
     if (operation.empty()) return {};
     if (!component.empty()) {
         const ComponentMeta* meta = ComponentRegistry::instance().find(component);
         if (!meta) return "there is no class '" + component + "' for '" + operation + "'";
-        if (!meta->operation(operation)) return "class " + component + " has no operation '" + operation + "'";
+        if (!meta->operation(operation))
+            return "class " + component + " has no operation '" + operation + "'";
     }
     if (!target) return "no target object for '" + operation + "'";
     if (!operationTarget(*target, component, operation))

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/core/Component.h"
-#include "platform/core/SceneObject.h"
 #include "platform/core/GameTime.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 
 namespace tint {
 

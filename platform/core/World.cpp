@@ -7,11 +7,11 @@
 
 #include "platform/core/ClassVariables.h"
 #include "platform/core/Log.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneFormats.h"
 #include "platform/scene/SceneParser.h"
-#include "platform/prefs/PrefStore.h"
 
 namespace tint {
 

@@ -2,10 +2,10 @@
 
 #include "platform/core/ClassVariables.h"
 #include "platform/core/Log.h"
-#include "platform/scene/SceneError.h"
 #include "platform/core/StopSignal.h"
 #include "platform/core/WorldSetup.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/scene/SceneError.h"
 
 namespace tint {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/physics/Shape.h"
 #include "platform/physics/PhysicsBody.h"
+#include "platform/physics/Shape.h"
 
 class b2Body;
 class b2Fixture;
@@ -60,7 +60,7 @@ struct Shape::Fixture {
     b2Fixture* fixture = nullptr;
     PhysicsBody::Body* body = nullptr;  // where the fixture hangs, while it exists
     ShapeGeometry geometry;
-    ShapeInputs inputs;               // what `geometry` was last worked out from
+    ShapeInputs inputs;                  // what `geometry` was last worked out from
     PhysicsBody::Body* owner = nullptr;  // cached answer to "which body does it belong to"
     unsigned ownerVersion = 0;
     unsigned ownerGeneration = ~0u;

@@ -198,7 +198,9 @@ void PhysicsSystem::syncFixtures() {
     if (stillBodiesMayBeEmpty_) dropEmptyStillBodies();
     for (auto& b : bodies_) {
         if (!b->bodyComponent || !b->body || b->body->GetType() != b2_dynamicBody) continue;
-        float mass = std::isfinite(b->bodyComponent->mass) && b->bodyComponent->mass > 0 ? b->bodyComponent->mass : 1.f;
+        float mass = std::isfinite(b->bodyComponent->mass) && b->bodyComponent->mass > 0
+                         ? b->bodyComponent->mass
+                         : 1.f;
         if (!b->massDirty && b->appliedMass == mass) continue;
         b2MassData data;
         b->body->GetMassData(&data);
@@ -238,8 +240,7 @@ void PhysicsSystem::syncFixture(Fixture& f) {
             return;
         }
     }
-    if (f.fixture && f.fixture->IsSensor() != f.shape->trigger())
-        f.fixture->SetSensor(f.shape->trigger());
+    if (f.fixture && f.fixture->IsSensor() != f.shape->trigger()) f.fixture->SetSensor(f.shape->trigger());
 }
 
 void PhysicsSystem::placeMovedBodies() {

@@ -35,7 +35,7 @@ class LoadContext {
     // The scene-building side: finds objects for the deferred references, then runs them.
     // `self` is the object whose field names the path; `scope` the template instance it belongs to.
     using Finder = std::function<SceneObject*(const std::string& path, SceneObject* self, SceneObject* scope,
-                                             std::string& problem)>;
+                                              std::string& problem)>;
     void setScope(SceneObject* self, SceneObject* scope) {
         self_ = self;
         scope_ = scope;

@@ -2,8 +2,8 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/SceneObject.h"
-#include "platform/scene/SceneError.h"
 #include "platform/core/World.h"
+#include "platform/scene/SceneError.h"
 
 namespace tint {
 
@@ -52,7 +52,7 @@ void SceneBuilder::applyCommon(SceneObject& o, const ObjectDesc& desc) {
 }
 
 SceneObject* SceneBuilder::buildPlain(const ObjectDesc& desc, SceneObject* parent, SceneObject* scope,
-                                     bool scopeIsSelf) {
+                                      bool scopeIsSelf) {
     auto object = std::make_shared<SceneObject>(world_, desc.name.value_or("object"));
     staged_.push_back(object);
     SceneObject& o = *object;
@@ -127,7 +127,7 @@ void SceneBuilder::finish() {
 }
 
 SceneObject* SceneBuilder::find(const std::string& path, SceneObject* self, SceneObject* scope,
-                               std::string& problem) const {
+                                std::string& problem) const {
     if (path == ".") return self;
     std::vector<std::string> parts = splitPath(path);
     if (parts.front() == ".") {

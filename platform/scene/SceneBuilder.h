@@ -27,7 +27,8 @@ class SceneBuilder {
     std::vector<std::shared_ptr<SceneObject>>& staged() { return staged_; }
 
   private:
-    SceneObject* buildPlain(const ObjectDesc& desc, SceneObject* parent, SceneObject* scope, bool scopeIsSelf);
+    SceneObject* buildPlain(const ObjectDesc& desc, SceneObject* parent, SceneObject* scope,
+                            bool scopeIsSelf);
     SceneObject* buildInstance(const ObjectDesc& desc, SceneObject* parent);
     SceneObject* buildTemplateRoot(const ObjectDesc& templ, SceneObject* parent);
     void applyCommon(SceneObject& o, const ObjectDesc& desc);
@@ -35,7 +36,7 @@ class SceneBuilder {
     void loadFields(Component& c, const ComponentDesc& cd, const std::string& file, const std::string& path,
                     const nlohmann::json& fields);
     SceneObject* find(const std::string& path, SceneObject* self, SceneObject* scope,
-                     std::string& problem) const;
+                      std::string& problem) const;
 
     World& world_;
     LoadContext ctx_;

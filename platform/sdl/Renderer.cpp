@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "platform/core/World.h"
-#include "platform/view/Camera.h"
-#include "platform/view/DebugLines.h"
 #include "platform/sdl/Quad.h"
-#include "platform/view/ScreenSize.h"
 #include "platform/sdl/SpriteCache.h"
-#include "platform/view/SpriteDisplay.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/UiPainter.h"
+#include "platform/view/Camera.h"
+#include "platform/view/DebugLines.h"
+#include "platform/view/ScreenSize.h"
+#include "platform/view/SpriteDisplay.h"
 
 namespace tint {
 

@@ -9,15 +9,15 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/Log.h"
-#include "platform/scene/SceneError.h"
 #include "platform/core/StopSignal.h"
 #include "platform/core/World.h"
 #include "platform/core/WorldSetup.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/scene/SceneError.h"
 #include "platform/sdl/Renderer.h"
-#include "platform/view/ScreenSize.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/Window.h"
+#include "platform/view/ScreenSize.h"
 
 namespace tint {
 

@@ -1,9 +1,9 @@
 #include "platform/ui/Button.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/OperationCall.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/CanvasInput.h"
-#include "platform/core/OperationCall.h"
 
 namespace tint {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/core/SceneObject.h"
 #include "platform/core/Pressable.h"
+#include "platform/core/SceneObject.h"
 
 namespace tint {
 

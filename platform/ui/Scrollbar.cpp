@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/SceneObject.h"
 #include "platform/core/OperationCall.h"
+#include "platform/core/SceneObject.h"
 
 namespace tint {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/core/World.h"
-#include "platform/view/ScreenSize.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
+#include "platform/view/ScreenSize.h"
 
 namespace tint {
 

@@ -6,12 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/ComponentRegistry.h"
-#include "platform/scene/FieldCodec.h"
 #include "platform/core/Log.h"
-#include "platform/core/World.h"
-#include "platform/view/SpriteDisplay.h"
-#include "platform/ui/Image.h"
 #include "platform/core/OperationCall.h"
+#include "platform/core/World.h"
+#include "platform/scene/FieldCodec.h"
+#include "platform/ui/Image.h"
+#include "platform/view/SpriteDisplay.h"
 
 namespace tint {
 
@@ -176,8 +176,8 @@ SceneObject* Looks::targetOf(const Look& look) const {
 void Looks::apply(const Look& look) {
     SceneObject* target = targetOf(look);
     if (!target) {
-        Log::warning("Looks on '" + object().name() + "': no child '" + look.target +
-                     "' for a look of \"" + look.parameter + "\"");
+        Log::warning("Looks on '" + object().name() + "': no child '" + look.target + "' for a look of \"" +
+                     look.parameter + "\"");
     } else {
         auto* sprite = target->find<SpriteDisplay>();
         auto* image = sprite ? nullptr : target->find<Image>();
