@@ -6,7 +6,7 @@ Run again after editing: python3 tools/make_scenes.py
 import json
 import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+ROOT = os.environ.get("TINT_ASSETS_OUT") or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 WHITE = "#ffffff"
 CAMERA = "Main Camera"
 

@@ -17,7 +17,7 @@ import struct
 import wave
 
 RATE = 22050
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "sounds")
+OUT = os.path.join(os.environ.get("TINT_ASSETS_OUT") or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets"), "sounds")
 rng = random.Random(20231223)
 
 # ---------------------------------------------------------------- notes

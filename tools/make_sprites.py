@@ -16,7 +16,7 @@ import math
 import os
 import sys
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "sprites")
+OUT = os.path.join(os.environ.get("TINT_ASSETS_OUT") or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets"), "sprites")
 
 # Palette: (light, main, dark)
 WHITE = ("#FFFFFF", "#EEF1F6", "#9AA3B5")
