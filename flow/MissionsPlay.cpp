@@ -48,6 +48,9 @@ void MissionsPlay::onFirstFrame() {
 }
 
 void MissionsPlay::onFrame() {
+    // A stage being left (again, next stage, a menu) keeps its hands off the stored clock: the
+    // button that leaves it has already stored the next stage's.
+    if (world().scenes().loadRequested()) return;
     if (image) image->filled = timeLeft / MenuMissions::kStageSeconds;
     timeLeft -= world().time().frameSeconds();
     world().prefs().setFloat("timeLeft", timeLeft);

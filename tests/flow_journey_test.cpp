@@ -215,6 +215,24 @@ TEST_F(Journey, MissionsStageLivesAndTheLostMission) {
     EXPECT_FALSE(shown("MissionCanvas/FullLose"));
 }
 
+// "Again" after the clock ran out: a full clock and three lives, not the old stage's clock.
+TEST_F(Journey, AgainAfterATimeOutStartsWithAFullClock) {
+    start();
+    press("Missions");
+    run(30);
+    press("Canvas/MissionsPanel/Body/Go");
+    run(76 * 60);
+    ASSERT_TRUE(shown("MissionCanvas/FullLose"));
+    ASSERT_LT(game->prefs().getFloat("timeLeft"), 0.f);
+    press("MissionCanvas/FullLose/Again");
+    ASSERT_EQ(game->world().scenes().activeName(), "Mission 1");
+    EXPECT_NEAR(game->prefs().getFloat("timeLeft"), 75.f, 0.1f);
+    EXPECT_EQ(MissionsPlay::lifes, 3);
+    run(60);
+    EXPECT_FALSE(shown("MissionCanvas/FullLose"));
+    EXPECT_NEAR(game->prefs().getFloat("timeLeft"), 74.f, 0.1f);
+}
+
 TEST_F(Journey, ALanguageButtonRedrawsTheStartMenu) {
     start(161);
     EXPECT_EQ(Levels::random, 1);  // the menu's Levels runs after the loader and sees the stored frontier

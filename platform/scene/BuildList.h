@@ -49,6 +49,7 @@ class BuildList {
         std::filesystem::path file;
     };
     std::optional<Request> takeRequest();
+    bool loadRequested() const { return request_.has_value(); }
     // Resolves a request against the lane in force; logs and returns none when there is no such scene.
     std::optional<Entry> resolve(const Request& r) const;
     void setActive(Entry e) { active_ = std::move(e); }
