@@ -28,8 +28,12 @@ void Levels::GoToLevel() {
         AimStart::firstTime = 0;
         return;
     }
+    goToRandomLevel(world());
+}
+
+void Levels::goToRandomLevel(tint::World& world) {
     const int first = Player::PlusLevel + 1;
-    world().scenes().load(world().random().range(first, first + Player::levelCount));
+    world.scenes().load(world.random().range(first, first + Player::levelCount));
     random = 1;
 }
 

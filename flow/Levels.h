@@ -13,5 +13,7 @@ class Levels : public tint::Component {
 
     void onCreate() override;
     void GoToLevel();
+    // Random play: a classic level drawn at random.
+    static void goToRandomLevel(tint::World& world);
     void GoToLevelMenu();
 };

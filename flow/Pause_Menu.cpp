@@ -296,5 +296,12 @@ void Pause_Menu::SkinAd1() {
 }
 
 void Pause_Menu::NextLevel() {
-    world().scenes().load(world().scenes().activeIndex() + 1);
+    int next = world().scenes().activeIndex() + 1;
+    // Past the last classic level lie the harder series, which are not the next level of classic
+    // play: once every classic level is won, play goes on at random.
+    if (Levels::gamamode == 0 && next > SceneList::classicScene(Levels::kAllWon)) {
+        Levels::goToRandomLevel(world());
+        return;
+    }
+    world().scenes().load(next);
 }

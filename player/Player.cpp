@@ -348,12 +348,14 @@ void Player::openWinPanel() {
                                : LevelChooserHarder3::LevelHarder3;
     int scene = w.scenes().activeIndex();
     currentHarder = scene - PlusLevel - levelCount - (mode - 1) * Harders;
+    // A series ends at its last level: there is no next one to offer.
+    const bool hasNext = currentHarder < Harders;
     if (LevelChooser::mode == 1) {
-        bool next = currentHarder < frontier && Levels::level / 5 >= currentHarder;
+        bool next = hasNext && currentHarder < frontier && Levels::level / 5 >= currentHarder;
         callOnCamera(w, "Pause_Menu", next ? "WinWin" : "Win");
     }
     if (LevelChooser::mode == 0) {
-        bool next = currentHarder < frontier && Levels::level / 5 + 1 >= frontier;
+        bool next = hasNext && currentHarder < frontier && Levels::level / 5 + 1 >= frontier;
         callOnCamera(w, "Pause_Menu", next ? "WinWin" : "Win");
     }
 }

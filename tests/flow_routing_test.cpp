@@ -3,6 +3,7 @@
 #include "flow/AimStart.h"
 #include "flow/LevelChooser.h"
 #include "flow/Levels.h"
+#include "flow/Pause_Menu.h"
 #include "flow/SceneList.h"
 #include "flow_game.h"
 
@@ -100,4 +101,29 @@ TEST_F(Routing, MissionsLaneAnswersFromTheEntryOnOnlyInMissionsMode) {
     EXPECT_EQ(world().scenes().activeName(), "Mission 1");
     ASSERT_TRUE(load(223));
     EXPECT_EQ(world().scenes().activeName(), "Mission 2");
+}
+
+// Next after a classic level: the next one, but past the last classic level random play goes on
+// instead of walking into the first harder level.
+TEST_F(Routing, NextAfterTheLastClassicLevelDrawsARandomOne) {
+    addLevel(167);
+    addLevel(168);
+    makeGame();
+    for (auto [scene, random] : {std::pair{167, false}, {168, true}}) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(load(scene));
+        Levels::gamamode = 0;
+        Levels::random = 0;
+        component<Pause_Menu>("Main Camera").NextLevel();
+        auto next = requestedIndex();
+        ASSERT_TRUE(next);
+        if (random) {
+            EXPECT_GE(*next, 9);
+            EXPECT_LE(*next, 168);
+            EXPECT_EQ(Levels::random, 1);
+        } else {
+            EXPECT_EQ(*next, 168);
+            EXPECT_EQ(Levels::random, 0);
+        }
+    }
 }

@@ -65,6 +65,7 @@ TEST_F(Sequences, HarderPanelChoiceFollowsTheInverseFormula) {
     struct Case {
         int series, replay, frontier, level;
         const char* panel;
+        int at = 3;  // the level of the series won
     };
     // Level 3 of each series: scenes 171, 198 and 225.
     const Case cases[] = {
@@ -80,12 +81,16 @@ TEST_F(Sequences, HarderPanelChoiceFollowsTheInverseFormula) {
         {3, 1, 4, 10, "Win"},
         {3, 0, 3, 15, "WinNext"},
         {3, 0, 2, 15, "Win"},  // the win made the frontier 3, and 3 < 3 fails
+        // The last level of a series has no next level to offer.
+        {1, 0, 27, 160, "Win", 27},
+        {3, 1, 28, 160, "Win", 27},
+        {1, 0, 26, 160, "WinNext", 26},
     };
     int (*const frontiers[])() = {[] { return 0; }, [] { return LevelChooserHarder1::LevelHarder1; },
                                   [] { return LevelChooserHarder2::LevelHarder2; },
                                   [] { return LevelChooserHarder3::LevelHarder3; }};
     for (const Case& c : cases) {
-        load("player_rules.json", 168 + (c.series - 1) * 27 + 3);
+        load("player_rules.json", 168 + (c.series - 1) * 27 + c.at);
         SCOPED_TRACE(std::to_string(c.series) + ": " + std::to_string(c.replay) + " " +
                      std::to_string(c.frontier) + " " + std::to_string(c.level));
         LevelChooserHarder1::LevelHarder1 = c.series == 1 ? c.frontier : 1;
@@ -95,7 +100,7 @@ TEST_F(Sequences, HarderPanelChoiceFollowsTheInverseFormula) {
         startIn(c.series);
         winAt(c.replay);
         seconds(0.55);
-        EXPECT_EQ(player->harderLevel(), 3);
+        EXPECT_EQ(player->harderLevel(), c.at);
         EXPECT_EQ(frontiers[c.series](), c.frontier + (c.replay == 0 && c.series != 2 ? 1 : 0));
         EXPECT_TRUE(panelOpen(c.panel));
         EXPECT_FALSE(panelOpen(std::string(c.panel) == "Win" ? "WinNext" : "Win"));
