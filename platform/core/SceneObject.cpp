@@ -11,16 +11,22 @@ SceneObject::SceneObject(World& world, std::string name) : world_(world), name_(
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::activeInTree() const {
-    for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+void SceneObject::refreshActiveInTree() {
+    bool inTree = active_ && (!parent_ || parent_->activeInTree_);
+    if (inTree == activeInTree_) return;
+    activeInTree_ = inTree;
+    for (auto* child : children_) child->refreshActiveInTree();
+}
+
+void SceneObject::setActiveFlag(bool active) {
+    active_ = active;
+    refreshActiveInTree();
 }
 
 void SceneObject::setActive(bool active) {
     if (active == active_) return;
     bool wasActive = activeInTree();
-    active_ = active;
+    setActiveFlag(active);
     if (!live_) return;
     bool nowActive = activeInTree();
     if (!wasActive && nowActive) world_.activated(*this);
@@ -33,6 +39,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPosition) {
     if (parent_) parent_->detachChild(this);
     parent_ = parent;
     if (parent_) parent_->attachChild(this);
+    refreshActiveInTree();
     if (keepWorldPosition) {
         transform_.setPosition(position);
         transform_.setAngles(euler);

@@ -27,7 +27,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     bool hasTag(std::string_view tag) const { return tag_ == tag; }
 
     bool activeFlag() const { return active_; }
-    bool activeInTree() const;
+    bool activeInTree() const { return activeInTree_; }
     // Runs the creation, enabling and disabling hooks that the change calls for at once; first-frame
     // hooks follow before the next frame step.
     void setActive(bool active);
@@ -60,6 +60,9 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     friend class World;
     friend class SceneBuilder;
     void applyActivation(bool becameActive);
+    void setActiveFlag(bool active);
+    // Works out activeInTree_ again here and below; called whenever an own flag or a parent changes.
+    void refreshActiveInTree();
     void attachChild(SceneObject* child);
     void detachChild(SceneObject* child);
 
@@ -67,6 +70,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     std::string name_;
     std::string tag_;
     bool active_ = true;
+    bool activeInTree_ = true;  // active_ here and on every parent: read every frame, so kept
     bool removalPending_ = false;
     bool keep_ = false;
     bool live_ = false;  // false while a scene or template is still being built

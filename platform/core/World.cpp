@@ -247,6 +247,7 @@ void World::processRemovals() {
         destroyObject(*root, true);
         if (root->parent_) root->parent_->detachChild(root);
         root->parent_ = nullptr;
+        root->refreshActiveInTree();
     }
     std::erase_if(components_, [](Component* c) { return !c->object_->live_; });
     std::erase_if(objects_, [](const std::shared_ptr<SceneObject>& o) { return !o->live_; });

@@ -44,7 +44,7 @@ SceneObject* SceneBuilder::buildTemplate(const ObjectDesc& templ, SceneObject* p
 void SceneBuilder::applyCommon(SceneObject& o, const ObjectDesc& desc) {
     if (desc.name) o.setName(*desc.name);
     if (desc.tag) o.setTag(*desc.tag);
-    if (desc.active) o.active_ = *desc.active;
+    if (desc.active) o.setActiveFlag(*desc.active);
     if (desc.keep) o.keep_ = true;
     if (desc.position) o.transform().setLocalPosition(*desc.position);
     if (desc.rotation) o.transform().setLocalAngles(*desc.rotation);
