@@ -1,7 +1,5 @@
-// Costs of the engine loop: one frame of a busy scene, loading a scene file, and heap allocations
-// per frame once the scene has settled (which must be none).
-// The counting operator new below is paired with free() on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+// Costs of the engine loop: one frame of a busy scene, loading a scene file, and heap calls per
+// frame once the scene has settled (which must be none).
 
 #include <benchmark/benchmark.h>
 
@@ -15,22 +13,9 @@
 #include "platform/core/SceneObject.h"
 #include "platform/headless/HeadlessGame.h"
 
-namespace bench {
-std::atomic<long> allocations{0};  // also read by the other benchmark files
-}
-using bench::allocations;
+#include "bench/HeapCalls.h"
 
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+using bench::allocations;
 
 // A stand-in for a typical game component: works every frame and runs a timed routine forever.
 class BenchSpinner : public tint::Component {

@@ -15,9 +15,7 @@
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsSystem.h"
 
-namespace bench {
-extern std::atomic<long> allocations;
-}
+#include "bench/HeapCalls.h"
 
 namespace {
 using tint::SceneObject;

@@ -9,9 +9,7 @@
 #include "platform/sdl/OffscreenDrawing.h"
 #include "platform/view/ScreenSize.h"
 
-namespace bench {
-extern std::atomic<long> allocations;
-}
+#include "bench/HeapCalls.h"
 
 namespace {
 void BM_DrawLevel(benchmark::State& state) {

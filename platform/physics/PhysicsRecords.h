@@ -64,6 +64,11 @@ struct Shape::Fixture {
     PhysicsBody::Body* owner = nullptr;  // cached answer to "which body does it belong to"
     unsigned ownerVersion = 0;
     unsigned ownerGeneration = ~0u;
+    // Where the trigger search last saw it: overlaps of fixtures that have not moved since hold.
+    const b2Fixture* seenFixture = nullptr;
+    bool seenSensor = false;
+    float seenPlace[4] = {0, 0, 0, 0};  // body position x, y and rotation sine, cosine
+    bool moved = true;
 };
 
 }  // namespace tint

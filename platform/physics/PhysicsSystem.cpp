@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 
@@ -172,7 +173,7 @@ std::size_t PhysicsSystem::bodyCount() const {
 // ---- the step ----
 
 void PhysicsSystem::physicsStep(World& world, float seconds) {
-    syncRigidbodies();
+    syncBodyComponents();
     syncFixtures();
     placeMovedBodies();
     applyForces();
@@ -182,7 +183,7 @@ void PhysicsSystem::physicsStep(World& world, float seconds) {
     pairs_.update(world, found_);
 }
 
-void PhysicsSystem::syncRigidbodies() {
+void PhysicsSystem::syncBodyComponents() {
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         Body& b = *bodies_[i];
         if (!b.bodyComponent) continue;
@@ -286,24 +287,85 @@ void PhysicsSystem::writeBack() {
     }
 }
 
+// Only fixtures that moved (or were rebuilt, or turned trigger or solid) are searched for again; an
+// overlap of two fixtures that both stood still holds as it was.
 void PhysicsSystem::findTriggerPairs() {
+    markMovedFixtures();
+    nextOverlaps_.clear();
+    if (overlapsStale_) {
+        searchAll();
+        overlapsStale_ = false;
+    } else {
+        for (auto& [a, b] : overlaps_)
+            if (!a->moved && !b->moved && a->fixture && b->fixture) nextOverlaps_.emplace_back(a, b);
+        searchMoved();
+    }
+    overlaps_.swap(nextOverlaps_);
     found_.clear();
+    for (auto& [a, b] : overlaps_) {
+        bool aLow = a->objectId < b->objectId;
+        const Fixture& low = aLow ? *a : *b;
+        const Fixture& high = aLow ? *b : *a;
+        found_.push_back({low.objectId, high.objectId, low.handle, high.handle});
+    }
+}
+
+void PhysicsSystem::markMovedFixtures() {
+    for (auto& f : fixtures_) {
+        if (!f->fixture) {
+            f->moved = f->seenFixture != nullptr;
+            f->seenFixture = nullptr;
+            continue;
+        }
+        const b2Transform& t = f->fixture->GetBody()->GetTransform();
+        float place[4] = {t.p.x, t.p.y, t.q.s, t.q.c};
+        bool sensor = f->fixture->IsSensor();
+        f->moved = f->seenFixture != f->fixture || f->seenSensor != sensor ||
+                   !std::equal(std::begin(place), std::end(place), std::begin(f->seenPlace));
+        f->seenFixture = f->fixture;
+        f->seenSensor = sensor;
+        std::copy(std::begin(place), std::end(place), std::begin(f->seenPlace));
+    }
+}
+
+void PhysicsSystem::keepOverlap(Fixture& a, Fixture& b) {
+    const b2Fixture* fa = a.fixture;
+    const b2Fixture* fb = b.fixture;
+    if (b2TestOverlap(fa->GetShape(), 0, fb->GetShape(), 0, fa->GetBody()->GetTransform(),
+                      fb->GetBody()->GetTransform()))
+        nextOverlaps_.emplace_back(&a, &b);
+}
+
+void PhysicsSystem::searchAll() {
     Hits hits(hits_);
     for (auto& f : fixtures_) {
         if (!f->fixture || !f->fixture->IsSensor()) continue;
-        b2Fixture* mine = f->fixture;
         hits.found.clear();
-        world_->QueryAABB(&hits, mine->GetAABB(0));
+        world_->QueryAABB(&hits, f->fixture->GetAABB(0));
         for (b2Fixture* hit : hits.found) {
             Fixture* other = recordOf(hit);
-            if (hit->GetBody() == mine->GetBody() || !other || other->objectId == f->objectId) continue;
-            if (!b2TestOverlap(mine->GetShape(), 0, hit->GetShape(), 0, mine->GetBody()->GetTransform(),
-                               hit->GetBody()->GetTransform()))
-                continue;
-            bool mineLow = f->objectId < other->objectId;
-            const Fixture& low = mineLow ? *f : *other;
-            const Fixture& high = mineLow ? *other : *f;
-            found_.push_back({low.objectId, high.objectId, low.handle, high.handle});
+            if (!other || hit->GetBody() == f->fixture->GetBody() || other->objectId == f->objectId) continue;
+            // Two triggers find each other twice: keep one.
+            if (hit->IsSensor() && other < f.get()) continue;
+            keepOverlap(*f, *other);
+        }
+    }
+}
+
+void PhysicsSystem::searchMoved() {
+    Hits hits(hits_);
+    for (auto& f : fixtures_) {
+        if (!f->moved || !f->fixture) continue;
+        hits.found.clear();
+        world_->QueryAABB(&hits, f->fixture->GetAABB(0));
+        bool mineSensor = f->fixture->IsSensor();
+        for (b2Fixture* hit : hits.found) {
+            Fixture* other = recordOf(hit);
+            if (!other || hit->GetBody() == f->fixture->GetBody() || other->objectId == f->objectId) continue;
+            if (!mineSensor && !hit->IsSensor()) continue;
+            // Two moved fixtures find each other twice: keep one.
+            if (other->moved && other < f.get()) continue;
+            keepOverlap(*f, *other);
         }
     }
 }
@@ -415,6 +477,7 @@ void PhysicsSystem::buildFixture(Fixture& f, Body& owner, const ShapeGeometry& g
 }
 
 void PhysicsSystem::dropFixture(Fixture& f) {
+    overlapsStale_ = true;
     if (f.fixture && f.body && f.body->body) {
         f.body->body->DestroyFixture(f.fixture);
         f.body->massDirty = true;
@@ -436,6 +499,36 @@ void PhysicsSystem::dropEmptyStillBodies() {
     if (dropped) std::erase_if(bodies_, [](auto& b) { return !b->bodyComponent && !b->body; });
 }
 
+// ---- measuring ----
+
+double PhysicsSystem::bareStepSeconds(int steps) const {
+    b2World bare(b2Vec2(0, 0));
+    bare.SetAllowSleeping(false);
+    for (const b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
+        b2BodyDef def;
+        def.type = b->GetType();
+        def.position = b->GetPosition();
+        def.angle = b->GetAngle();
+        def.linearVelocity = b->GetLinearVelocity();
+        def.fixedRotation = b->IsFixedRotation();
+        def.gravityScale = 0;
+        def.allowSleep = false;
+        b2Body* copy = bare.CreateBody(&def);
+        for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            b2FixtureDef fd;
+            fd.shape = f->GetShape();
+            fd.isSensor = f->IsSensor();
+            fd.density = f->GetDensity();
+            fd.friction = 0;
+            copy->CreateFixture(&fd);
+        }
+    }
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < steps; ++i) bare.Step(static_cast<float>(GameTime::kFixedStep), kVelocityIterations, kPositionIterations);
+    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    return took.count() / std::max(steps, 1);
+}
+
 // ---- removal ----
 
 void PhysicsSystem::objectRemoved(SceneObject& object) {
@@ -447,6 +540,7 @@ void PhysicsSystem::objectRemoved(SceneObject& object) {
         f->shape->attachFixture(nullptr);
     }
     std::erase_if(fixtures_, [&](auto& f) { return f->object == &object; });
+    overlapsStale_ = true;
     for (auto& b : bodies_) {
         if (b->object != &object) continue;
         if (b->body) destroyBody(*b);

@@ -36,17 +36,25 @@ class PhysicsSystem : public Service {
     std::size_t bodyCount() const;  // Box2D bodies in the simulation
     std::size_t triggerPairCount() const { return pairs_.size(); }
 
+    // For the benchmarks: the bodies and fixtures of this world copied into a bare Box2D world of
+    // their own, stepped `steps` times; the seconds one bare step takes.
+    double bareStepSeconds(int steps) const;
+
   private:
     using Body = PhysicsBody::Body;
     using Fixture = Shape::Fixture;
 
-    void syncRigidbodies();
+    void syncBodyComponents();
     void syncFixtures();
     void syncFixture(Fixture& f);
     void placeMovedBodies();
     void applyForces();
     void writeBack();
     void findTriggerPairs();  // into found_
+    void markMovedFixtures();
+    void searchAll();
+    void searchMoved();
+    void keepOverlap(Fixture& a, Fixture& b);
 
     Body* ownerOf(Fixture& f);
     Body& stillBodyOf(SceneObject& object);
@@ -70,6 +78,9 @@ class PhysicsSystem : public Service {
     // Scratch space of every step, kept so that a running game allocates nothing here.
     std::vector<b2Fixture*> hits_;
     std::vector<TriggerPairs::Pair> found_;
+    // Fixture pairs (at least one a trigger) that overlapped at the last search.
+    std::vector<std::pair<Fixture*, Fixture*>> overlaps_, nextOverlaps_;
+    bool overlapsStale_ = true;  // records went away: search everything once more
 };
 
 }  // namespace tint
