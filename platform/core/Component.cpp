@@ -14,10 +14,6 @@ World& Component::world() const {
     return object_->world();
 }
 
-bool Component::isRunning() const {
-    return enabled_ && object_->activeInTree();
-}
-
 void Component::setEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;

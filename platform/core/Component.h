@@ -27,7 +27,7 @@ class Component {
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
-    bool isRunning() const;
+    bool isRunning() const;  // enabled, on an object that is active in the tree
 
     const ComponentMeta* meta() const { return meta_; }
     const std::string& className() const;

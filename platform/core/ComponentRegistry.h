@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -33,6 +34,10 @@ struct ComponentMeta {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldMeta> fields;
     std::vector<OperationMeta> operations;
+    // Whether the class has its own every-frame and every-physics-step hooks: the world calls only
+    // those that do.
+    bool frameHook = true;
+    bool stepHook = true;
 
     const FieldMeta* field(const std::string& fieldName) const;
     const OperationMeta* operation(const std::string& opName) const;
@@ -89,6 +94,9 @@ bool registerComponent(const char* name, void (*describe)(ComponentBuilder<T>&))
     meta.name = name;
     meta.type = typeid(T);
     meta.create = [] { return std::unique_ptr<Component>(new T()); };
+    // A class that does not override a hook names the base's: its member pointer has the base's type.
+    meta.frameHook = !std::is_same_v<decltype(&T::onFrame), void (Component::*)()>;
+    meta.stepHook = !std::is_same_v<decltype(&T::onPhysicsStep), void (Component::*)()>;
     ComponentMeta& stored = ComponentRegistry::instance().add(std::move(meta));
     ComponentBuilder<T> builder(stored);
     describe(builder);

@@ -108,6 +108,10 @@ T& SceneObject::add(Args&&... args) {
     return static_cast<T&>(add(std::make_unique<T>(std::forward<Args>(args)...)));
 }
 
+inline bool Component::isRunning() const {
+    return enabled_ && object_->activeInTree();
+}
+
 template <class T>
 T* Component::find() const {
     return object_->find<T>();

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/ClassVariables.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scene/SceneBuilder.h"
@@ -24,6 +25,8 @@ World::~World() {
     scheduler_.clear();
     for (auto& o : objects_) o->live_ = false;
     components_.clear();
+    frameHooks_.clear();
+    stepHooks_.clear();
     objects_.clear();
     services_.clear();
 }
@@ -48,7 +51,8 @@ void World::frame(double realSeconds) {
     input_.endFrame();
     // The wall clock, not game time: a headless run races through frames but must not fsync
     // more than about once a second.
-    prefs_.tick(std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
+    if (prefs_.hasUnsavedChanges())
+        prefs_.tick(std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
 }
 
 void World::runStart(Component& c) {
@@ -58,6 +62,8 @@ void World::runStart(Component& c) {
 }
 
 void World::runFirstFrames() {
+    if (!startsWanted_) return;
+    startsWanted_ = false;
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
         if (c.wantsStart_ && !c.started_ && c.enabled_ && c.object_->activeInTree()) runStart(c);
@@ -66,9 +72,9 @@ void World::runFirstFrames() {
 
 void World::physicsSteps() {
     while (time_.takePhysicsStep()) {
-        std::size_t count = components_.size();
+        std::size_t count = stepHooks_.size();
         for (std::size_t i = 0; i < count; ++i) {
-            Component& c = *components_[i];
+            Component& c = *stepHooks_[i];
             if (c.started_ && c.enabled_ && c.object_->activeInTree())
                 guard(c, "a physics step", [&] { c.onPhysicsStep(); });
         }
@@ -77,9 +83,9 @@ void World::physicsSteps() {
 }
 
 void World::everyFrame() {
-    std::size_t count = components_.size();
+    std::size_t count = frameHooks_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component& c = *components_[i];
+        Component& c = *frameHooks_[i];
         if (!c.enabled_ || !c.object_->activeInTree()) continue;
         if (!c.started_) {
             if (!c.wantsStart_) continue;
@@ -87,6 +93,33 @@ void World::everyFrame() {
         }
         guard(c, "a frame", [&] { c.onFrame(); });
     }
+    startLateComers();
+}
+
+// Components activated during this frame get their first-frame hook before their first frame hook,
+// and those without a frame hook of their own get it now rather than at the start of the next frame.
+void World::startLateComers() {
+    if (!startsWanted_) return;
+    startsWanted_ = false;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (!c.wantsStart_ || c.started_ || !c.enabled_ || !c.object_->activeInTree()) continue;
+        runStart(c);
+        if (!c.meta_ || c.meta_->frameHook) guard(c, "a frame", [&] { c.onFrame(); });
+    }
+}
+
+void World::listComponent(Component& c) {
+    components_.push_back(&c);
+    if (!c.meta_ || c.meta_->frameHook) frameHooks_.push_back(&c);
+    if (!c.meta_ || c.meta_->stepHook) stepHooks_.push_back(&c);
+}
+
+void World::dropDeadComponents() {
+    auto dead = [](Component* c) { return !c->object_->live_; };
+    std::erase_if(components_, dead);
+    std::erase_if(frameHooks_, dead);
+    std::erase_if(stepHooks_, dead);
 }
 
 void World::appPause() {
@@ -110,13 +143,14 @@ void World::appQuit() {
 // ---- activation ----
 
 void World::componentAdded(Component& c) {
-    components_.push_back(&c);
+    listComponent(c);
     if (!c.object_->activeInTree()) return;
     c.created_ = true;
     guard(c, "its creation", [&] { c.onCreate(); });
     if (c.enabled_ && c.object_->activeInTree()) {
         guard(c, "its enabling", [&] { c.onEnable(); });
         c.wantsStart_ = !c.started_;
+        startsWanted_ = startsWanted_ || c.wantsStart_;
     }
 }
 
@@ -124,7 +158,7 @@ void World::componentEnabledChanged(Component& c) {
     if (!c.object_->live_ || !c.created_ || !c.object_->activeInTree()) return;
     if (c.enabled_) {
         guard(c, "its enabling", [&] { c.onEnable(); });
-        if (!c.started_) c.wantsStart_ = true;
+        if (!c.started_) c.wantsStart_ = startsWanted_ = true;
     } else {
         guard(c, "its disabling", [&] { c.onDisable(); });
     }
@@ -141,7 +175,7 @@ void World::activated(SceneObject& o) {
         }
         if (c.enabled_ && o.activeInTree()) {
             guard(c, "its enabling", [&] { c.onEnable(); });
-            if (!c.started_) c.wantsStart_ = true;
+            if (!c.started_) c.wantsStart_ = startsWanted_ = true;
         }
     }
     for (std::size_t i = 0; i < o.children_.size(); ++i) activated(*o.children_[i]);
@@ -199,7 +233,7 @@ void World::commit(std::vector<std::shared_ptr<SceneObject>>& staged) {
     for (auto& o : staged) {
         o->live_ = true;
         objects_.push_back(o);
-        for (auto& c : o->components_) components_.push_back(c.get());
+        for (auto& c : o->components_) listComponent(*c);
     }
     // Parents come before their children in a batch; activating a batch root covers its subtree.
     for (auto& o : staged)
@@ -249,7 +283,7 @@ void World::processRemovals() {
         root->parent_ = nullptr;
         root->refreshActiveInTree();
     }
-    std::erase_if(components_, [](Component* c) { return !c->object_->live_; });
+    dropDeadComponents();
     std::erase_if(objects_, [](const std::shared_ptr<SceneObject>& o) { return !o->live_; });
     componentsRemoved_ = false;
     if (!removals_.empty()) processRemovals();  // removal hooks asked for more
@@ -353,7 +387,7 @@ void World::unloadScene() {
         if (!o->parent_ && !o->keep_ && o->live_) destroyObject(*o, true);
     for (auto& s : services_) s->sceneUnloaded(*this);
     removals_.clear();
-    std::erase_if(components_, [](Component* c) { return !c->object_->live_; });
+    dropDeadComponents();
     std::erase_if(objects_, [](const std::shared_ptr<SceneObject>& o) { return !o->live_; });
 }
 

@@ -103,6 +103,9 @@ class World {
     bool loadScene(const BuildList::Entry& entry);
     void commit(std::vector<std::shared_ptr<SceneObject>>& staged);
     void logFailure(Component& c, const char* what, const char* message);
+    void listComponent(Component& c);
+    void dropDeadComponents();
+    void startLateComers();
 
     Assets assets_;
     PrefStore& prefs_;
@@ -114,6 +117,9 @@ class World {
     BuildList scenes_;
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;
+    // The components whose class has an every-frame or every-physics-step hook, in the same order.
+    std::vector<Component*> frameHooks_, stepHooks_;
+    bool startsWanted_ = false;  // some component waits for its first-frame hook
     std::vector<SceneObject*> removals_;
     bool componentsRemoved_ = false;
     std::vector<std::unique_ptr<Service>> services_;

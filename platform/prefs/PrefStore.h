@@ -42,6 +42,7 @@ class PrefStore {
 
     // Called every frame with a monotonic real clock in seconds.
     void tick(double realSeconds);
+    bool hasUnsavedChanges() const { return dirty_ && canSave_; }
     void flush();
 
     bool canSave() const { return canSave_; }
