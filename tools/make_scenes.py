@@ -6,6 +6,8 @@ Run again after editing: python3 tools/make_scenes.py
 import json
 import os
 
+import dialogue_texts as texts
+
 ROOT = os.environ.get("TINT_ASSETS_OUT") or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 WHITE = "#ffffff"
 CAMERA = "Main Camera"
@@ -371,16 +373,156 @@ def level_scene(kind):
                   "components": [{"type": "SpriteDisplay", "sprite": "background_level", "order": -100}]}
     # In missions the caption shows the stage (the panel controller's stage label) instead of a level.
     shows = [] if kind in ("missions", "training") else [{"type": "LevelShow", "WhatText": 0}]
-    # Training has no number; its caption says what to do, in both languages (it comes before any choice).
-    hint = "Steer to the exit · Веди к выходу" if kind == "training" else ""
-    caption = ui("LevelCaption", (0.5, 1), (0, -24), (1300, 80), [text(hint, 52, "#1d2a4a")] + shows,
+    # Training has no number; its dialogue says what to do.
+    caption = ui("LevelCaption", (0.5, 1), (0, -24), (1300, 80), [text("", 52, "#1d2a4a")] + shows,
                  pivot=(0.5, 1))
     pause_button = icon_button("PauseButton", "icon_pause", "TrainingRun" if kind == "training" else "Pause_Menu",
                                "PauseOn", pos=(-30, -30),
                                anchor=(1, 1), pivot=(1, 1), size=130)
     joystick = ui("Joystick", (0, 0), (70, 70), (320, 320), [{"type": "Joystick"}], pivot=(0, 0))
     ui_root = canvas(children=[caption, pause_button, joystick] + hud + level_panels(kind), order=10)
+    if kind == "training":
+        training_scene_parts(cam, ui_root)
     return {"objects": [cam, background, goal_banner(), ui_root] + extra_canvases}
+
+
+# ---- the training dialogue, the level-111 dialogue and the help pages ----
+
+GOLD_TEXT = "#ffd34d"
+
+
+def dialogue_lists(lines):
+    """The Training fields of a dialogue: sentences and speaker names per index, in both languages."""
+    return {"textEng": [eng for _, eng, _ in lines], "textRu": [ru for _, _, ru in lines],
+            "NameEng": [texts.SPEAKERS[who][0] for who, _, _ in lines],
+            "NameRu": [texts.SPEAKERS[who][1] for who, _, _ in lines],
+            "finalSent": len(lines) - 1}
+
+
+def dialogue_panel(talk_target, name="Dialogue"):
+    """The bottom strip right of the joystick: portraits, the speaker, the sentence (a tap shows it
+    whole) and the next button. Starts hidden; the dialogue shows it."""
+    sentence = ui("Sentence", pos=(75, -30), size=(900, 150), components=[
+        text("", 40, align="Left"), button("Training", "ShowWhole", target=talk_target)])
+    return ui(name, (0.5, 0), (230, 20), (1400, 270), [image("panel")], [
+        ui("Guide", pos=(-600, 10), size=(150, 150), components=[image("guide", takesTouches=False)]),
+        ui("Tint", pos=(-470, -40), size=(110, 110), components=[image("character_white", takesTouches=False)]),
+        ui("Name", pos=(75, 85), size=(900, 60), components=[
+            text("", 44, GOLD_TEXT, align="Left", font="DejaVuSans-Bold")]),
+        sentence,
+        icon_button("Next", "icon_next", "Training", "Plus", pos=(610, 0), size=130, target=talk_target),
+    ], pivot=(0.5, 0), active=False)
+
+
+def no_touch(o):
+    for c in o["components"]:
+        if c["type"] == "Image":
+            c["takesTouches"] = False
+    for child in o.get("children", []):
+        no_touch(child)
+    return o
+
+
+def training_goal_hint():
+    """Shown once the dialogue is over: key, then the green door, then the red exit."""
+    row = [("key", -240, 100), ("icon_right", -120, 60), ("door_green", 0, 100), ("icon_right", 120, 60),
+           ("exit_image_red", 240, 100)]
+    return no_touch(ui("GoalHint", (0.5, 1), (0, -20), (600, 110), [], [
+        ui("Step%d" % i, pos=(x, 0), size=(size, size), components=[image(sprite)])
+        for i, (sprite, x, size) in enumerate(row)], pivot=(0.5, 1)))
+
+
+def language_choice():
+    """The first thing a new player sees: the language, before any text is shown."""
+    def choice(name, caption, x):
+        return ui(name, pos=(x, -60), size=(460, 160), components=[image("button"),
+                  button("TrainingRun", "English" if name == "English" else "Russian")],
+                  children=[label("Label", caption, size=(460, 160), font_size=64)])
+    return ui("LanguageChoice", size=(4000, 4000), components=[image(None, "#141a33e6")], children=[
+        label("Title", "Language · Язык", pos=(0, 170), size=(1200, 120), font_size=80),
+        choice("English", "English", -280), choice("Russian", "Русский", 280)])
+
+
+def training_scene_parts(cam, ui_root):
+    """Adds the dialogue, the pause-button arrow, the goal hint, the lose panel and the language choice."""
+    talk = {"type": "Training", "textDialogue": "Canvas/Dialogue/Sentence", "textName": "Canvas/Dialogue/Name",
+            "info": "Canvas/Dialogue", "spec": 1, "next": 2, "strelka": "Canvas/PauseArrow",
+            "pause": "Canvas/PauseGlow", "complete": "Canvas/GoalHint"}
+    talk.update(dialogue_lists(texts.TRAINING))
+    cam["components"].append(talk)
+    for c in cam["components"]:
+        if c["type"] == "TrainingRun":
+            c.update({"lose": "Canvas/Lose", "language": "Canvas/LanguageChoice", "dialogue": CAMERA})
+    glow = no_touch(ui("PauseGlow", (1, 1), (-10, -10), (170, 170), [image("ring_white")], pivot=(1, 1),
+                       active=False))
+    arrow = no_touch(ui("PauseArrow", (1, 1), (-170, -150), (150, 150), [image("pointer_arrow")], pivot=(1, 1),
+                        active=False))
+    lose = panel("Lose", None, button_row([("Restart", "icon_restart", "Pause_Menu", "ResetScene", None),
+                                           ("Home", "icon_home", "Pause_Menu", "Menu", START)]),
+                 [ui("Icon", pos=(0, 130), size=(180, 180), components=[image("life_heart_empty")])])
+    del lose["tag"]
+    lose["active"] = False
+    children = ui_root["children"]
+    at = next(i for i, o in enumerate(children) if o["name"] == "Joystick") + 1
+    children[at:at] = [dialogue_panel(CAMERA), glow, arrow, training_goal_hint()]
+    children += [lose, language_choice()]
+
+
+def level_talk111():
+    """Classic level 111's template scene (its file says base = level_talk111): a classic level whose
+    dialogue opens by itself on the level's first play ever."""
+    talk = {"type": "Training", "textDialogue": "Dialogue111/Dialogue/Sentence",
+            "textName": "Dialogue111/Dialogue/Name", "info": "Dialogue111/Dialogue", "next": 3, "player": "Player"}
+    talk.update(dialogue_lists(texts.LEVEL_111))
+    root = canvas("Dialogue111", [dialogue_panel("Dialogue111")], order=15)
+    root["components"].append(talk)
+    scene = level_scene("classic")
+    scene["objects"].append(root)
+    return scene
+
+
+def help_page_set(name, violet, pages, switch_icons):
+    plus, minus = ("PlusFiol", "MinusFiol") if violet else ("Plus", "Minus")
+    pictures = [ui("Page%d" % n, size=(480, 480), children=[
+        ui("Picture%d" % i, pos=(x, y), size=(size, size), components=[image(sprite, takesTouches=False)])
+        for i, (sprite, x, y, size) in enumerate(page[4])]) for n, page in enumerate(pages)]
+    path = "Canvas/" + name
+    return ui(name, pos=(0, -40), size=(1500, 780), components=[image("panel")], children=[
+        label("Title", "", pos=(-100, 310), size=(1060, 100), font_size=56),
+        ui("Pictures", pos=(-440, -40), size=(480, 480),
+           components=[{"type": "InfoPictures", "info": "Canvas", "violet": 1 if violet else 0,
+                        "pages": [path + "/Pictures/Page%d" % n for n in range(len(pages))]}],
+           children=pictures),
+        ui("Body", pos=(260, -40), size=(880, 560), components=[
+            text("", 40, align="Left"), button("Info", "ShowWhole", target="Canvas")]),
+        icon_button("Previous", "icon_left", "Info", minus, pos=(-860, -40), target="Canvas"),
+        icon_button("Next", "icon_right", "Info", plus, pos=(860, -40), target="Canvas"),
+        # To the other set: its pictures on a button at the panel's top-right corner.
+        ui("Switch", (1, 1), (-30, -30), (230, 120), [image("button"), button("Info", "ChangeGamemode", target="Canvas")],
+           [no_touch(ui("Icon%d" % i, pos=(-50 + 100 * i, 0), size=(90, 90), components=[image(icon)]))
+            for i, icon in enumerate(switch_icons)], pivot=(1, 1)),
+    ])
+
+
+def help_scene():
+    classic, violet = texts.HELP_CLASSIC, texts.HELP_VIOLET
+    info = {"type": "Info", "tx": "Canvas/InfoClassic/Body", "xt": "Canvas/InfoClassic/Title",
+            "txFiol": "Canvas/InfoFiol/Body", "xtFiol": "Canvas/InfoFiol/Title",
+            "textEng": [p[2] for p in classic], "textRu": [p[3] for p in classic],
+            "NameEng": [p[0] for p in classic], "NameRu": [p[1] for p in classic],
+            "textEngFiol": [p[2] for p in violet], "textRuFiol": [p[3] for p in violet],
+            "NameEngFiol": [p[0] for p in violet], "NameRuFiol": [p[1] for p in violet],
+            "InfoClassic": "Canvas/InfoClassic", "InfoFiol": "Canvas/InfoFiol",
+            "FoneClassic": "Canvas/FoneClassic", "FoneFiol": "Canvas/FoneFiol"}
+    fone_violet = ui("FoneFiol", size=(1920, 1080), components=[image("background_menu", "#c9a8ff")])
+    fone_classic = ui("FoneClassic", size=(1920, 1080), components=[image("background_menu")])
+    ui_root = canvas(children=[fone_classic, fone_violet,
+                               help_page_set("InfoClassic", False, classic, ("clock", "level_harder_current")),
+                               help_page_set("InfoFiol", True, violet, ("key", "level_current")),
+                               home_button()])
+    ui_root["tag"] = "Training"
+    ui_root["components"].append(info)
+    return {"objects": [menu_camera(), ui_root]}
 
 
 # ---- the build list ----
@@ -417,12 +559,13 @@ def main():
     write("scenes/menu_harder.json", harder_menu())
     write("scenes/shop.json", plain_menu("Shop · Магазин", "icon_shop"))
     write("scenes/settings.json", plain_menu("Settings · Настройки", "icon_settings"))
-    write("scenes/help.json", plain_menu("Help · Помощь", "icon_help"))
+    write("scenes/help.json", help_scene())
     write("scenes/level_base.json", level_scene("classic"))
     write("scenes/level_harder.json", level_scene("harder"))
     write("scenes/level_missions.json", level_scene("missions"))
     write("scenes/level_training.json", level_scene("training"))
     write("scenes.json", build_list())
+    write("scenes/level_talk111.json", level_talk111())
 
 
 if __name__ == "__main__":

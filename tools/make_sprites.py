@@ -822,6 +822,16 @@ def guide():
     return svg(s, defs)
 
 
+# ---------------------------------------------------------------- training
+
+def pointer_arrow():
+    """Thick gold arrow pointing to the top-right corner (at the pause button)."""
+    body = poly([(14, 52), (76, 52), (76, 30), (118, 64), (76, 98), (76, 76), (14, 76)],
+                fill=GOLD[1], stroke=GOLD[2], sw=5)
+    body += line(22, 60, 80, 60, GOLD[0], sw=4, op=0.8)
+    return svg(group(body, transform="rotate(-45 64 64)"))
+
+
 # ---------------------------------------------------------------- UI
 
 def panel():
@@ -1230,6 +1240,7 @@ def catalogue():
     add("bar_fill", bar(True), "green rounded bar fill")
     add("clock", clock(), "stopwatch icon for the missions clock")
     add("speech_bubble", speech_bubble(), "white speech bubble for the training dialogue")
+    add("pointer_arrow", pointer_arrow(), "gold arrow pointing up and right, at the pause button in the training")
     add("background_menu", background_menu(), "menu background tile: blue-violet with faint maze lines (tiles seamlessly)")
     add("background_level", background_level(), "level floor tile: pale grey-blue with a faint cell edge")
     return out
