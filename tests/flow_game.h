@@ -31,6 +31,7 @@ class FlowGame : public ::testing::Test {
         for (const char* sub : {"scenes", "templates", "sprites", "sounds", "fonts"})
             if (std::filesystem::exists(real / sub))
                 std::filesystem::create_directory_symlink(real / sub, assets / sub);
+        std::filesystem::create_symlink(real / "adverts.json", assets / "adverts.json");
         for (auto [index, name, file] : {std::tuple{0, "Start", "scenes/start.json"},
                                          {1, "Level Menu", "scenes/menu_classic.json"},
                                          {2, "Harder Menu", "scenes/menu_harder.json"},

@@ -19,8 +19,9 @@ mkdir -p "$work"
 export XDG_DATA_HOME="$work/data"
 # A real X window (the test scripts may have chosen the dummy video driver for everything else).
 # SDL unloads the X libraries at exit, so the leak checker cannot tell their allocations from ours;
-# under the sanitizers this run checks addresses and undefined behaviour only.
-if ldd "$binary" 2>/dev/null | grep -q libasan; then
+# under the sanitizers this run checks addresses and undefined behaviour only. (grep reads all of
+# ldd's output: with -q it could quit early, and under pipefail ldd's broken pipe would fail the test.)
+if ldd "$binary" 2>/dev/null | grep libasan >/dev/null; then
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 fi
 shoot() {  # SCREEN OUTPUT [flags...]

@@ -161,7 +161,7 @@ def start_scene():
          "lang": "Canvas/Language/Label"},
         {"type": "Levels"},
     ])
-    return {"objects": [cam, ui_root]}
+    return {"objects": [cam, ui_root] + advert_objects()}
 
 
 # ---- level menus ----
@@ -301,7 +301,9 @@ def level_panels(kind):
             if b["name"] == "Resume":
                 b["components"][2].update({"component": "TrainingRun", "operation": "PauseOf"})
         return [pause, win]
-    return [pause, win, win_next, lose]
+    panels = [pause, win, win_next, lose]
+    add_advert_buttons(panels)
+    return panels
 
 
 def goal_banner():
@@ -523,6 +525,38 @@ def help_scene():
     ui_root["tag"] = "Training"
     ui_root["components"].append(info)
     return {"objects": [menu_camera(), ui_root]}
+# ---- adverts ----
+
+def advert_objects():
+    """The game music object that lives through every scene (its advert manager with it) and the
+    advertising service's start, for the start scene."""
+    game_music = {"name": "Game Music", "tag": "Game Music", "keep": True,
+                  "components": [{"type": "Music"}, {"type": "AdsManager"}]}
+    return [game_music, {"name": "Adverts", "components": [{"type": "MobAdsInitialize"}]}]
+
+
+def advert_badge(name, picture, component, operation, pos, guide):
+    """An advert button: the advert icon with what it pays for in its corner."""
+    b = icon_button(name, "icon_advert", component, operation, pos=pos, size=120, children=[
+        ui("Pays", (1, 0), (-6, 6), (70, 70), [image(picture)], pivot=(1, 0))])
+    if guide:
+        b["components"].append({"type": "AdvertGuideButton"})
+    return b
+
+
+def add_advert_buttons(panels):
+    """The guide advert (the lose panel's through the game music manager, the pause panel's through the
+    camera's) and the pause panel's skin advert. Guide buttons hide in levels without a guide."""
+    by_name = {p["name"]: p for p in panels}
+    pause, lose = by_name.get("Pause"), by_name.get("Lose")
+    if pause:
+        pause["children"] += [advert_badge("GuideAdvert", "guide", "Pause_Menu", "Ad", (-90, -255), True),
+                              advert_badge("SkinAdvert", "skin_300", "Pause_Menu", "AdForSkin", (90, -255), False)]
+    if lose:
+        for b in lose["children"]:
+            if b["name"] == "Advert":
+                b["components"].append({"type": "AdvertGuideButton"})
+                b["children"] = [ui("Pays", (1, 0), (-6, 6), (70, 70), [image("guide")], pivot=(1, 0))]
 
 
 # ---- the build list ----

@@ -1,5 +1,6 @@
 #include "platform/headless/HeadlessGame.h"
 
+#include "platform/ads/Adverts.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/Log.h"
 #include "platform/core/StopSignal.h"
@@ -52,7 +53,14 @@ bool HeadlessGame::run(int frames, InputScript* script) {
             quit_ = true;
             break;
         }
-        world_->frame(kFrameSeconds);
+        // While an advert covers the screen the game behind stands still; the script's frames go on.
+        Adverts* adverts = world_->service<Adverts>();
+        bool covered = adverts && adverts->covering();
+        if (covered && !covered_)
+            Log::info("frame " + std::to_string(frame_) +
+                      ": an advert is on screen; the game waits for 'advert watch' or 'advert close'");
+        covered_ = covered;
+        if (!covered) world_->frame(kFrameSeconds);
         ++frame_;
     }
     return !quit_;

@@ -44,6 +44,7 @@ class HeadlessGame {
     std::unique_ptr<World> world_;
     int frame_ = 0;
     bool quit_ = false;
+    bool covered_ = false;  // an advert was on screen in the last frame
 };
 
 }  // namespace tint

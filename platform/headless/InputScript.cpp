@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/ads/Adverts.h"
 #include "platform/core/Log.h"
 #include "platform/core/Pressable.h"
 #include "platform/core/World.h"
@@ -73,8 +74,11 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
             if (c.argument.empty()) fail(c.verb + " needs a name");
             Key k = Key::Escape;
             if (c.verb == "key" && !keyNamed(c.argument, k)) fail("unknown key '" + c.argument + "'");
+        } else if (c.verb == "advert") {
+            if (!(words >> c.argument) || (c.argument != "watch" && c.argument != "close"))
+                fail("advert takes watch or close");
         } else if (c.verb != "pause" && c.verb != "resume" && c.verb != "quit") {
-            fail("unknown command '" + c.verb + "' (joystick, press, key, pause, resume, quit)");
+            fail("unknown command '" + c.verb + "' (joystick, press, key, advert, pause, resume, quit)");
         }
         std::string extra;
         if (c.verb != "press" && c.verb != "key" && (words >> extra)) fail("unexpected '" + extra + "'");
@@ -93,10 +97,33 @@ InputScript InputScript::load(const std::filesystem::path& file) {
     return parse(text.str(), file.string());
 }
 
+namespace {
+void advert(World& world, const InputScript::Command& c) {
+    Adverts* adverts = world.service<Adverts>();
+    bool done = adverts && (c.argument == "watch" ? adverts->watchToEnd() : adverts->closeByUser());
+    if (!done)
+        Log::warning("input script line " + std::to_string(c.line) + ": no advert on screen to " +
+                     c.argument);
+}
+
+// While an advert covers the screen, taps and keys go to it, not to the game behind.
+bool reachesGame(World& world, const InputScript::Command& c) {
+    if (c.verb != "press" && c.verb != "key") return true;
+    Adverts* adverts = world.service<Adverts>();
+    if (!adverts || !adverts->covering()) return true;
+    Log::warning("input script line " + std::to_string(c.line) + ": an advert is on screen; " + c.verb +
+                 " ignored");
+    return false;
+}
+}  // namespace
+
 bool InputScript::apply(World& world, int frame) {
     while (next_ < commands_.size() && commands_[next_].frame <= frame) {
         const Command& c = commands_[next_++];
-        if (c.verb == "joystick") {
+        if (!reachesGame(world, c)) continue;
+        if (c.verb == "advert") {
+            advert(world, c);
+        } else if (c.verb == "joystick") {
             world.input().setAxes(c.axes);
             world.input().setAxesOverride(true);
         } else if (c.verb == "press") {

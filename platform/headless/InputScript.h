@@ -14,6 +14,8 @@ class World;
 //   12 joystick 1 0     deflection from frame 12 on (x, y in -1..1)
 //   40 press Next       presses the UI button on the object named (or path) "Next"
 //   50 key escape       a key press (escape, fullscreen, screenshot, paths)
+//   55 advert watch     the advert on screen is watched to the end (a rewarded one pays)
+//   56 advert close     the advert on screen is closed (a rewarded one closed early pays nothing)
 //   60 pause / resume   the application goes to the background / comes back
 //   90 quit             the quit hooks run and the run ends
 // Blank lines and lines starting with # are ignored.

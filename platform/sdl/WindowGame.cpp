@@ -6,6 +6,10 @@
 #include <ctime>
 #include <memory>
 
+#include "platform/sdl/AdvertOverlay.h"
+#include "platform/ads/AdvertSetup.h"
+#include "platform/ads/Adverts.h"
+#include "platform/ads/LocalAdverts.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/Log.h"
@@ -59,7 +63,12 @@ bool loadFirstScene(World& world, const WindowOptions& options) {
 class WindowLoop {
   public:
     WindowLoop(const WindowOptions& options, Window& window, World& world, fs::path prefsFile)
-        : options_(options), window_(window), world_(world), prefsFile_(std::move(prefsFile)) {}
+        : options_(options),
+          window_(window),
+          world_(world),
+          prefsFile_(std::move(prefsFile)),
+          adverts_(world.service<Adverts>()),
+          overlay_(window.renderer(), world.assets()) {}
 
     int run() {
         Uint64 last = SDL_GetPerformanceCounter();
@@ -69,8 +78,10 @@ class WindowLoop {
             Uint64 start = SDL_GetPerformanceCounter();
             if (!pollEvents() || StopSignal::requested()) break;
             updateScreen();
-            world_.input().setAxes(input_.axes());
-            world_.frame(dt);
+            if (covered())
+                advertFrame(dt);
+            else
+                gameFrame(dt);
             bool last_frame = options_.frames && frame + 1 >= *options_.frames;
             if (wantShot_) {
                 fs::path file = screenshotName(prefsFile_);
@@ -91,9 +102,33 @@ class WindowLoop {
     }
 
   private:
+    bool covered() const { return adverts_ && adverts_->covering(); }
+
+    void gameFrame(double dt) {
+        world_.input().setAxes(input_.axes());
+        world_.frame(dt);
+        if (covered()) {
+            // An advert has just come up: the game stands still and silent behind it.
+            input_.releaseAll();
+            silence();
+        }
+    }
+
+    // The game is frozen: no game frame, only the advert's clock and picture.
+    void advertFrame(double dt) {
+        adverts_->provider().update(dt);
+        if (auto* local = dynamic_cast<LocalAdverts*>(&adverts_->provider())) overlay_.draw(*local);
+        if (!covered()) silence();
+    }
+
+    void silence() {
+        if (auto* audio = world_.service<AudioSystem>()) audio->setPaused(background_ || covered());
+    }
+
     bool pollEvents() {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            if (covered() && overlay_.handle(e, *adverts_)) continue;
             switch (input_.handle(e, world_.input())) {
                 case SdlInput::Action::Quit:
                     return false;
@@ -121,7 +156,7 @@ class WindowLoop {
         if (away == background_) return;
         background_ = away;
         if (away) input_.releaseAll();
-        if (auto* audio = world_.service<AudioSystem>()) audio->setPaused(away);
+        silence();
         world_.appPause();
     }
 
@@ -130,6 +165,7 @@ class WindowLoop {
         if (auto* screen = world_.service<ScreenSize>())
             screen->set(static_cast<int>(size.x), static_cast<int>(size.y));
         input_.setScreen(size, window_.pixelScale());
+        overlay_.setScreen(size, window_.pixelScale());
     }
 
     void pace(Uint64 start, double frequency) {
@@ -146,6 +182,8 @@ class WindowLoop {
     World& world_;
     fs::path prefsFile_;
     SdlInput input_;
+    Adverts* adverts_;
+    AdvertOverlay overlay_;
     bool wantShot_ = false;
     bool background_ = false;
     bool failed_ = false;
@@ -167,6 +205,7 @@ int runWindowGame(const WindowOptions& options) {
     fs::path prefsFile = options.prefsFile ? *options.prefsFile : PrefStore::defaultPath();
     auto prefs = PrefStore::open(prefsFile);
     auto world = makeWorld(options, *prefs);
+    useWindowAdverts(*world);
     world->addService(std::make_unique<Renderer>(window.renderer(), world->assets()));
     // Creation hooks of the first scene measure the screen already.
     Vec2 size = window.drawableSize();
