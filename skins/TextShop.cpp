@@ -5,6 +5,7 @@
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/SceneObject.h"
+#include "settings/TextFont.h"
 
 TINT_CLASS_VARIABLE(TextShop, WhatText);
 
@@ -18,4 +19,26 @@ TINT_CLASS_VARIABLE(TextShop, WhatText);
     [] { TextShop::text = nullptr; },
 });
 
-TINT_COMPONENT(TextShop) {}
+TINT_COMPONENT(TextShop) {
+    b.op("Changetext", &TextShop::Changetext);
+}
+
+std::string TextShop::stateText(int whatText, int language) {
+    static const char* const kEnglish[] = {"choosed", "choose", "closed"};
+    static const char* const kRussian[] = {"выбрано", "выбрать", "закрыто"};
+    if (whatText < 0 || whatText > 2) return {};
+    if (language == 1) return kEnglish[whatText];
+    if (language == 2) return kRussian[whatText];
+    return {};
+}
+
+void TextShop::onFirstFrame() {
+    text = find<tint::Text>();
+    const std::string chosen = stateText(0, TextFont::language);
+    if (text && !chosen.empty()) text->text = chosen;
+}
+
+void TextShop::Changetext() {
+    const std::string label = stateText(WhatText, TextFont::language);
+    if (text && !label.empty()) text->text = label;
+}

@@ -145,8 +145,7 @@ def start_scene():
         ],
         "children": [missions_body],
     }
-    menu_player = ui("MenuPlayer", pos=(-620, 80), size=(260, 260), components=[image("skin_0")],
-                     children=[ui("Eyes", size=(260, 260), components=[image("eyes")])])
+    menu_player = menu_character()
     progress = ui("Progress", (0.5, 1), (0, -230), (600, 90),
                   [text("1/160", 64), {"type": "MenuLevelText", "text": "."}], pivot=(0.5, 1))
     ui_root = canvas(children=[
@@ -203,8 +202,8 @@ def classic_menu():
                   "children": pages}
     progress = ui("Progress", (0.5, 1), (0, -60), (600, 100),
                   [text("1/160", 72), {"type": "MenuLevelText", "text": "."}], pivot=(0.5, 1))
-    ui_root = canvas(children=[backdrop("background_menu"), progress, pages_root, home_button()] +
-                     page_arrows("Canvas/Pages", -60))
+    ui_root = canvas(children=[backdrop("background_menu"), progress, worn_skin_picture(), pages_root,
+                               home_button()] + page_arrows("Canvas/Pages", -60))
     return {"objects": [menu_camera(), ui_root]}
 
 
@@ -248,6 +247,150 @@ def plain_menu(title, icon):
         home_button(),
     ])
     return {"objects": [menu_camera(), ui_root]}
+
+
+# ---- the skin shop ----
+
+# Skins in the order of the shop's cards and of every list of one object per skin.
+SKINS = [0, 1, 2, 3, 4, 5, 6, 7, 100, 101, 102, 103, 200, 201, 300, 301]
+# Name keys of the translation table; a skin's quest line is its name key + 0.5. Skin 0 has neither:
+# its card is named "classic" (key 7) and carries the shop's state label instead of a quest.
+SKIN_NAME_KEYS = {1: 8, 2: 9, 3: 10, 4: 17, 5: 11, 6: 24, 7: 25, 100: 12, 101: 13, 102: 14, 103: 29,
+                  200: 15, 201: 16, 300: 18, 301: 30}
+SKIN_TARGETS = {1: 20, 2: 40, 3: 60, 4: 80, 5: 100, 6: 130, 7: 160, 100: 60, 101: 180, 102: 300, 103: 600,
+                200: 400, 201: 800, 300: 3, 301: 3}
+CARD_BLUE_TEXT, CARD_GOLD_TEXT, CARD_TEXT = "#0e2350", "#7a3e00", "#1d2a4a"
+BAR_WIDTH = 292  # a quest bar of horizontal scale 100 fills the bar's back
+
+
+def skin_eyes(skin):
+    return "shakal" if skin == 300 else "eyes"
+
+
+def skin_picture(name, skin, size, pos=(0, 0), **keys):
+    """The character in a skin: the body with its eyes laid over it."""
+    return ui(name, pos=pos, size=(size, size), components=[image("skin_%d" % skin, takesTouches=False)],
+              children=[ui("Eyes", size=(size, size), components=[image(skin_eyes(skin), takesTouches=False)])],
+              **keys)
+
+
+def current_skin_pictures(size):
+    """One picture per skin; ChooseSkinStart shows the worn one."""
+    return [skin_picture("Skin%d" % s, s, size, active=(s == 0)) for s in SKINS]
+
+
+def menu_character():
+    """The start menu's character, in the skin the player wears."""
+    return ui("MenuPlayer", pos=(-620, 80), size=(260, 260), children=current_skin_pictures(260), components=[
+        {"type": "ChooseSkinStart", "skins": ["./Skin%d" % s for s in SKINS]}])
+
+
+def worn_skin_picture():
+    """A small picture of the worn skin beside a menu's progress; StartHelpSkin lists are indexed by the
+    skin number itself, so numbers without a skin stay empty."""
+    bodies = [("skin_%d" % n if n in SKINS else None) for n in range(max(SKINS) + 1)]
+    eyes = [(skin_eyes(n) if n in SKINS else None) for n in range(max(SKINS) + 1)]
+    return ui("WornSkin", (0.5, 1), (-260, -55), (110, 110), pivot=(0.5, 1),
+              components=[image("skin_0", takesTouches=False), {"type": "StartHelpSkin", "skins": bodies}],
+              children=[ui("Eyes", size=(110, 110), components=[image("eyes", takesTouches=False),
+                                                                {"type": "StartHelpSkin", "skins": eyes}])])
+
+
+def shop_label(name, key, pos, size, font_size, color=CARD_TEXT):
+    return ui(name, pos=pos, size=size, components=[text("", font_size, color),
+                                                    {"type": "ShopLabel", "tx": ".", "Whatkey": key}])
+
+
+def skin_card(skin, pos):
+    path = "Canvas/Pages/Page%d/Card%d" % (1 if SKINS.index(skin) < 8 else 2, skin)
+    children = [skin_picture("Picture", skin, 180, (0, 85))]
+    if skin:
+        children.append(ui("Locked", pos=(-140, 150), size=(84, 84), active=False,
+                           components=[image("card_locked", takesTouches=False)]))
+    if skin == 0:
+        children += [shop_label("Name", 7, (0, -25), (370, 50), 36, CARD_BLUE_TEXT),
+                     ui("State", pos=(0, -75), size=(360, 40), components=[text("", 30, CARD_TEXT),
+                                                                          {"type": "TextShop"}])]
+    else:
+        key = SKIN_NAME_KEYS[skin]
+        target = SKIN_TARGETS[skin]
+        quest = {"type": "ShopQuest", "quest": skin, "text": path + "/Progress", "skinsChange": path,
+                 "ad": path + "/Ad" if skin in (300, 301) else None, "can": 0}
+        children += [
+            shop_label("Name", key, (0, -25), (370, 50), 36, CARD_BLUE_TEXT),
+            shop_label("Quest", key + 0.5, (0, -65), (370, 34), 20),
+            ui("BarBack", pos=(0, -105), size=(300, 34), components=[image("bar_back", takesTouches=False)],
+               children=[ui("Bar", (0, 0.5), (4, 0), (BAR_WIDTH / 100, 24), pivot=(0, 0.5), scale=[100, 1],
+                            components=[image("bar_fill", takesTouches=False), quest])]),
+            label("Progress", "%d/%d" % (target, target), pos=(0, -105), size=(300, 34), font_size=24),
+        ]
+    children.append(ui("Choose", pos=(0, -152), size=(250, 62), active=False, components=[
+        image("button"), button("ChooseSkin", "ChangeSkin", target="."), {"type": "ChooseSkin", "SkinNumber": skin}],
+        children=[shop_label("Caption", 23, (0, 0), (250, 62), 34, WHITE)]))
+    children.append(ui("Chosen", pos=(140, 150), size=(84, 84), active=skin == 0,
+                       components=[image("check_mark", takesTouches=False)]))
+    ad = None
+    if skin in (300, 301):
+        # The advert button sits where the choose button will be once the skin is unlocked. It starts
+        # hidden: the refresh shows it on a locked card, and nothing would hide it on a card unlocked in
+        # an earlier run (the advert count of skin 301 starts from 0 again).
+        ad = ui("Ad", pos=(0, -152), size=(250, 62), active=False, components=[
+            image("button"), button("Pause_Menu", "SkinAd" if skin == 300 else "SkinAd1")],
+            children=[ui("Icon", size=(58, 58), components=[image("icon_advert", takesTouches=False)])])
+    elif skin in (6, 7):
+        # A rare skin's gem, shown while it is still locked.
+        ad = ui("Ad", pos=(145, 155), size=(64, 64), active=False, components=[image("gem", takesTouches=False)])
+    if ad:
+        children.append(ad)
+    card = {"type": "SkinsChange", "Whatskin": skin, "choosed": path + "/Chosen", "choose": path + "/Choose",
+            "locked": path + "/Locked" if skin else None, "text": path + "/Name",
+            "blue1": CARD_BLUE_TEXT, "gold1": CARD_GOLD_TEXT, "gold": "card_gold", "blue": "card_blue",
+            "ad": path + "/Ad" if ad else None, "wait": 0.02}
+    return ui("Card%d" % skin, pos=pos, size=(380, 390), tag="Tablichka",
+              components=[image("card_gold" if skin == 0 else "card_blue"), card], children=children)
+
+
+def shop_pages():
+    pages = []
+    for p in range(2):
+        cards = [skin_card(skin, (-600 + 400 * (i % 4), 205 - 410 * (i // 4)))
+                 for i, skin in enumerate(SKINS[p * 8:(p + 1) * 8])]
+        pages.append(ui("Page%d" % (p + 1), size=(1580, 800), children=cards))
+    return {"name": "Pages",
+            "components": [rect(pos=(0, -40), size=(1580, 800)),
+                           {"type": "SkinShop"},
+                           {"type": "ShopPages", "pages": ["Canvas/Pages/Page1", "Canvas/Pages/Page2"],
+                            "counter": "Canvas/PageCounter"}],
+            "children": pages}
+
+
+def shop_scene():
+    hint = ui("Hint", (0.5, 0), (0, 20), (1200, 50), pivot=(0.5, 0), components=[
+        text("Quests unlock skins · Задания открывают скины", 30),
+        {"type": "SkinTextInfo", "skinshop": "Canvas/Pages", "shop": "Canvas/Shop"},
+        button("SkinTextInfo", "Changetext", target=".")])
+    shop = {"name": "Shop", "components": [
+        {"type": "Shop", "skins": ["Canvas/Pages/Page1/Card0"], "skinsBuy": [True], "skinShop": "Canvas/Pages",
+         "textShop": "Canvas/Pages/Page1/Card0/State"}]}
+    arrows = [icon_button("Previous", "icon_left", "ShopPages", "Previous", pos=(-880, -40), size=110,
+                          target="Canvas/Pages"),
+              icon_button("Next", "icon_right", "ShopPages", "Next", pos=(880, -40), size=110,
+                          target="Canvas/Pages")]
+    ui_root = canvas(children=[
+        backdrop("background_menu"),
+        label("Title", "Shop · Магазин", pos=(0, -30), size=(1200, 110), font_size=80, anchor=(0.5, 1)),
+        shop_pages(),
+        label("PageCounter", "1/2", pos=(0, 80), size=(200, 50), font_size=36, anchor=(0.5, 0)),
+        hint, shop,
+        icon_button("Home", "icon_home", "Pause_Menu", "MenuMenu", START, pos=(40, -40), anchor=(0, 1),
+                    pivot=(0, 1), size=120),
+    ] + arrows)
+    ui_root["children"][1]["components"][0]["pivot"] = [0.5, 1]
+    # The backdrop covers the 16:9 reference only; a squarer or taller screen shows the camera's own
+    # colour round it, which must stay dark under the white title and hint.
+    cam = menu_camera()
+    cam["components"][0]["background"] = "#5A55A8"
+    return {"objects": [cam, ui_root]}
 
 
 # ---- the level template scenes ----
@@ -591,7 +734,7 @@ def main():
     write("scenes/start.json", start_scene())
     write("scenes/menu_classic.json", classic_menu())
     write("scenes/menu_harder.json", harder_menu())
-    write("scenes/shop.json", plain_menu("Shop · Магазин", "icon_shop"))
+    write("scenes/shop.json", shop_scene())
     write("scenes/settings.json", plain_menu("Settings · Настройки", "icon_settings"))
     write("scenes/help.json", help_scene())
     write("scenes/level_base.json", level_scene("classic"))

@@ -211,12 +211,16 @@ def skin_plain():
 
 
 def skin_barbel():
+    """A big dark moustache whose tips curl up past the body, and two long barbels hanging below."""
     s = body_base(mouth=False)
+    s += path("M40 88 Q26 100 30 118 M88 88 Q102 100 98 118", stroke=INK, sw=6)
+    s += path("M40 88 Q26 100 30 118 M88 88 Q102 100 98 118", stroke="#6E7482", sw=3)
     s += path(
-        "M64 80 C56 72 40 74 32 88 C44 84 54 90 64 85 C74 90 84 84 96 88 C88 74 72 72 64 80Z",
-        fill="#6E7482", stroke=INK, sw=3,
+        "M64 78 C54 70 36 72 26 84 C18 94 8 86 12 76 C8 90 22 100 34 94 C46 90 56 92 64 86 "
+        "C72 92 82 90 94 94 C106 100 120 90 116 76 C120 86 110 94 102 84 C92 72 74 70 64 78Z",
+        fill="#3A3F4A", stroke=INK, sw=3,
     )
-    s += path("M40 86 Q30 96 34 106 M88 86 Q98 96 94 106", stroke="#6E7482", sw=3)
+    s += path("M46 80 Q54 77 60 80 M68 80 Q74 77 82 80", stroke="#8A909C", sw=2)
     return s
 
 
@@ -231,13 +235,15 @@ def skin_ninja():
 
 
 def skin_wounded():
+    """A broad head bandage with a red stain, and a crossed plaster on the cheek."""
     s = body_base(mouth=False)
-    s += path(body_slice(34, 46), fill="#F7F7F7", stroke="#8C93A3", sw=3)
-    s += line(44, 40, 52, 40, "#C8CCD5", 2) + line(60, 40, 68, 40, "#C8CCD5", 2) + line(76, 40, 84, 40, "#C8CCD5", 2)
-    s += circle(88, 40, 3.5, fill="#D9A0A0")
-    plaster = rect(-12, -4, 24, 8, 3, fill="#F0DDBA", stroke="#B89C70", sw=2)
-    s += group(plaster, "translate(36 84) rotate(35)") + group(plaster, "translate(36 84) rotate(-35)")
-    s += path("M56 88 Q64 84 72 88", stroke=INK, sw=4)
+    s += path(body_slice(30, 50), fill="#FAFAFA", stroke="#6E7482", sw=3)
+    s += line(40, 40, 50, 40, "#B7BCC7", 3) + line(58, 40, 70, 40, "#B7BCC7", 3) + line(78, 40, 88, 40, "#B7BCC7", 3)
+    s += path("M96 34 L112 24 L108 40Z", fill="#FAFAFA", stroke="#6E7482", sw=3)
+    s += circle(84, 38, 6.5, fill="#D9534F", op=0.9) + circle(90, 44, 3, fill="#D9534F", op=0.8)
+    plaster = rect(-15, -5, 30, 10, 3, fill="#F0C98A", stroke="#8C6A3A", sw=2.5)
+    s += group(plaster, "translate(36 86) rotate(35)") + group(plaster, "translate(36 86) rotate(-35)")
+    s += path("M56 90 Q64 85 72 90", stroke=INK, sw=4)
     return s
 
 
@@ -375,9 +381,9 @@ def skin_mystery():
 
 SKINS = {
     0: (skin_plain, "plain round character"),
-    1: (skin_barbel, "barbel: big curly moustache and whiskers"),
+    1: (skin_barbel, "barbel: big dark moustache with curled tips and two hanging barbels"),
     2: (skin_ninja, "ninja: dark headband with flying ties and a face mask"),
-    3: (skin_wounded, "wounded: head bandage and a crossed plaster on the cheek"),
+    3: (skin_wounded, "wounded: broad head bandage with a red stain and a crossed plaster on the cheek"),
     4: (skin_wig, "wig: curly wig over the head"),
     5: (skin_neko, "neko: cat ears, nose and whiskers"),
     6: (skin_plush, "Plush: teddy ears, seam and stitched patch"),

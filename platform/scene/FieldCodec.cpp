@@ -121,6 +121,16 @@ void loadField(ObjRef& out, const json& v, LoadContext& ctx) {
     ctx.deferObject(path, [&out](SceneObject* o) { out = o; });
 }
 
+void loadField(std::vector<bool>& out, const json& v, LoadContext& ctx) {
+    std::size_t n = arraySize(v, ctx);
+    out.assign(n, false);
+    for (std::size_t i = 0; i < n; ++i) {
+        bool item = false;
+        loadField(item, v[i], ctx);
+        out[i] = item;
+    }
+}
+
 std::size_t arraySize(const json& v, LoadContext& ctx) {
     if (!v.is_array()) ctx.fail("expected an array, not " + shown(v));
     return v.size();

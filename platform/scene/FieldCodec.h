@@ -27,6 +27,8 @@ void loadField(SpriteRef& out, const nlohmann::json& v, LoadContext& ctx);
 void loadField(SoundRef& out, const nlohmann::json& v, LoadContext& ctx);
 void loadField(TemplateRef& out, const nlohmann::json& v, LoadContext& ctx);
 void loadField(ObjRef& out, const nlohmann::json& v, LoadContext& ctx);
+// std::vector<bool> packs its items, so the list template below cannot hand out a bool& per item.
+void loadField(std::vector<bool>& out, const nlohmann::json& v, LoadContext& ctx);
 
 std::string referencePath(const nlohmann::json& v, LoadContext& ctx);
 std::size_t arraySize(const nlohmann::json& v, LoadContext& ctx);

@@ -1,0 +1,23 @@
+#include "skins/ChooseSkin.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/World.h"
+#include "player/Player.h"
+#include "skins/SkinsChange.h"
+
+TINT_COMPONENT(ChooseSkin) {
+    b.field("SkinNumber", &ChooseSkin::SkinNumber).op("ChangeSkin", &ChooseSkin::ChangeSkin);
+}
+
+void ChooseSkin::onFirstFrame() {
+    skinsChange.clear();
+    for (tint::SceneObject* card : world().allTagged("Tablichka")) skinsChange.emplace_back(card);
+}
+
+// The button is only shown on an unlocked card, so the flag is not tested here.
+void ChooseSkin::ChangeSkin() {
+    Player::currentSkin = SkinNumber;
+    for (const tint::ObjRef& card : skinsChange)
+        if (card)
+            if (auto* skinCard = card->find<SkinsChange>()) skinCard->Change();
+}

@@ -1,0 +1,5 @@
+#include "skins/SkinShop.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+TINT_COMPONENT(SkinShop) {}
