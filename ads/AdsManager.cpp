@@ -1,6 +1,5 @@
 #include "ads/AdsManager.h"
 
-#include "flow/Invoke.h"
 #include "monsters/FollowPath.h"
 #include "platform/ads/Adverts.h"
 #include "platform/core/ClassVariables.h"
@@ -154,7 +153,7 @@ void AdsManager::paySkinQuest() {
     // Stored at once: a watched advert is progress towards a skin.
     if (ShopQuest::WhatAd == 0) world().prefs().setInt("adsWatched", ++ShopQuest::AdsWatched);
     if (ShopQuest::WhatAd == 1) ++ShopQuest::AdsWatched1;
-    callIfPresent(shopQuest.get(), "ChangeText");
+    if (shopQuest) shopQuest->ChangeText();
     ForSkin = 0;
 }
 

@@ -261,12 +261,12 @@ void Pause_Menu::loseSound() {
 }
 
 void Pause_Menu::Ad() {
-    callIfPresent(ad.get(), "ShowRewardedADS");
+    if (ad) ad->ShowRewardedADS();
 }
 
 void Pause_Menu::AdForSkin() {
     AdsManager::ForSkin = 1;
-    callIfPresent(ad.get(), "ShowRewardedADSForSkin");
+    if (ad) ad->ShowRewardedADSForSkin();
 }
 
 AdsManager* Pause_Menu::gameMusicAds() const {
@@ -276,15 +276,17 @@ AdsManager* Pause_Menu::gameMusicAds() const {
 
 void Pause_Menu::RewardedAd() {
     AdsManager* ads = gameMusicAds();
-    callIfPresent(ads, "ShowRewardedADS");
-    callIfPresent(ads, "LoadReward");
+    if (!ads) return;
+    ads->ShowRewardedADS();
+    ads->LoadReward();
 }
 
 void Pause_Menu::skinAd(int whatAd) {
     ShopQuest::WhatAd = whatAd;
     AdsManager* ads = gameMusicAds();
-    callIfPresent(ads, "ShowRewardedADSForSkin");
-    callIfPresent(ads, "LoadReward");
+    if (!ads) return;
+    ads->ShowRewardedADSForSkin();
+    ads->LoadReward();
 }
 
 void Pause_Menu::SkinAd() {

@@ -2,10 +2,10 @@
 
 #include "ads/AdsManager.h"
 #include "flow/Aim.h"
-#include "flow/Invoke.h"
 #include "flow/LevelChooser.h"
 #include "flow/LevelChooserHarder1.h"
 #include "flow/Levels.h"
+#include "flow/Pause_Menu.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/view/Camera.h"
@@ -86,7 +86,7 @@ tint::Routine ColourDoor::Touch() {
         w.prefs().setInt("levelHarder1", LevelChooserHarder1::LevelHarder1);
     }
     tint::Camera* camera = tint::Camera::main(w);
-    callIfPresent(camera ? &camera->object() : nullptr, "Pause_Menu", "Win");
+    if (auto* menu = camera ? camera->object().find<Pause_Menu>() : nullptr) menu->Win();
 }
 
 void ColourDoor::setCan(int value) {

@@ -1,7 +1,6 @@
 #include "objects/Force.h"
 
 #include "ads/AdsManager.h"
-#include "flow/Invoke.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
@@ -43,7 +42,7 @@ void Force::onFirstFrame() {
     crossing = 0;
     tint::Camera* camera = tint::Camera::main(world());
     ad = camera ? camera->object().find<AdsManager>() : nullptr;
-    callIfPresent(ad.get(), "Ad");
+    if (ad) ad->Ad();
     rb = find<tint::PhysicsBody>();
     SceneObject* skin = world().firstTagged(Player::currentSkin == 300 ? "Shakal" : "Eay");
     anim = skin ? skin->find<tint::Looks>() : nullptr;
@@ -128,7 +127,7 @@ void Force::applyRow(const DoorRow& row) {
 
 void Force::die() {
     AdsManager::deathAd += 1;
-    callIfPresent(ad.get(), "Ad");
+    if (ad) ad->Ad();
     Save::saveReklama(world().prefs());
     if (Player* p = player.get()) p->Death();
 }

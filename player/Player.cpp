@@ -4,7 +4,6 @@
 
 #include "ads/AdsManager.h"
 #include "flow/Aim.h"
-#include "flow/Invoke.h"
 #include "flow/LevelChooser.h"
 #include "flow/LevelChooserHarder1.h"
 #include "flow/LevelChooserHarder2.h"
@@ -60,8 +59,15 @@ SceneObject* mainCamera(tint::World& world) {
     return camera ? &camera->object() : nullptr;
 }
 
-void callOnCamera(tint::World& world, std::string_view className, const std::string& operation) {
-    callIfPresent(mainCamera(world), className, operation);
+// The main camera's component of the kind, if the scene has one.
+template <class T>
+T* onCamera(tint::World& world) {
+    SceneObject* camera = mainCamera(world);
+    return camera ? camera->find<T>() : nullptr;
+}
+
+Pause_Menu* panels(tint::World& world) {
+    return onCamera<Pause_Menu>(world);
 }
 
 void enablePauseMenu(tint::World& world) {
@@ -310,7 +316,8 @@ tint::Routine Player::win() {
     tint::World& w = world();
     tint::PrefStore& prefs = w.prefs();
     if (Levels::gamamode == 999) MissionsPlay::etap += 1;
-    if (TurnMusic::soundOn == 1) callOnCamera(w, "Pause_Menu", "winSound");
+    if (TurnMusic::soundOn == 1)
+        if (auto* p = panels(w)) p->winSound();
     AdsManager::deathAd = 0;
     freezeSteering();
     prefs.setInt("deathAd", AdsManager::deathAd);
@@ -335,13 +342,20 @@ tint::Routine Player::win() {
     // Real seconds: the panels freeze the game, and this must still end.
     co_await tint::waitRealtime(0.5);
     openWinPanel();
-    callIfPresent(ad.get(), "Ad");
+    if (ad) ad->Ad();
 }
+
+namespace {
+void openWinOrNext(tint::World& w, bool next) {
+    if (auto* p = panels(w)) next ? p->WinWin() : p->Win();
+}
+}  // namespace
 
 void Player::openWinPanel() {
     tint::World& w = world();
     int mode = Levels::gamamode;
-    if (mode == 0) callOnCamera(w, "Pause_Menu", "Win");
+    if (mode == 0)
+        if (auto* p = panels(w)) p->Win();
     if (mode != 1 && mode != 2 && mode != 3) return;
     int frontier = mode == 1   ? LevelChooserHarder1::LevelHarder1
                    : mode == 2 ? LevelChooserHarder2::LevelHarder2
@@ -352,11 +366,11 @@ void Player::openWinPanel() {
     const bool hasNext = currentHarder < Harders;
     if (LevelChooser::mode == 1) {
         bool next = hasNext && currentHarder < frontier && Levels::level / 5 >= currentHarder;
-        callOnCamera(w, "Pause_Menu", next ? "WinWin" : "Win");
+        openWinOrNext(w, next);
     }
     if (LevelChooser::mode == 0) {
         bool next = hasNext && currentHarder < frontier && Levels::level / 5 + 1 >= frontier;
-        callOnCamera(w, "Pause_Menu", next ? "WinWin" : "Win");
+        openWinOrNext(w, next);
     }
 }
 
@@ -367,18 +381,19 @@ tint::Routine Player::lose() {
     if (Levels::gamamode == 999) {
         MissionsPlay::lifes -= 1;
         w.prefs().setInt("lives", MissionsPlay::lifes);
-        callOnCamera(w, "MissionsPlay", "ChangeLives");
+        if (auto* stage = onCamera<MissionsPlay>(w)) stage->ChangeLives();
     }
     AdsManager::deathAd += 1;
-    if (TurnMusic::soundOn == 1) callOnCamera(w, "Pause_Menu", "loseSound");
+    if (TurnMusic::soundOn == 1)
+        if (auto* p = panels(w)) p->loseSound();
     freezeSteering();
     spawnHere(deathEffect);
     setCan(1);
     co_await tint::waitRealtime(0.5);
     w.remove(object());
-    callOnCamera(w, "Pause_Menu", "Lose");
+    if (auto* p = panels(w)) p->Lose();
     canDeath = 1;
-    callIfPresent(ad.get(), "Ad");
+    if (ad) ad->Ad();
 }
 
 tint::Routine Player::jump(tint::ObjRef destination, double landingWait) {
