@@ -29,6 +29,7 @@ const char* CommandLine::usage() {
            "  --screenshot FILE   with --frames: save the last frame as PNG (window)\n"
            "  --assets DIR        the game data folder\n"
            "  --fullscreen        start in fullscreen\n"
+           "  --dev               show the developer's controls (level number buttons)\n"
            "  --check             load every scene of the build list and report problems\n"
            "  --help              this text\n";
 }
@@ -49,6 +50,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             c.check = true;
         else if (flag == "--fullscreen")
             c.fullscreen = true;
+        else if (flag == "--dev")
+            c.developer = true;
         else if (flag == "--prefs")
             c.prefs = value();
         else if (flag == "--seed") {

@@ -13,6 +13,7 @@
 #include "platform/core/StopSignal.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/sdl/WindowGame.h"
+#include "platform/view/DisplayMode.h"
 
 using namespace tint;
 
@@ -37,6 +38,7 @@ int runHeadless(const CommandLine& cli, const std::filesystem::path& assets) {
     std::optional<InputScript> script;
     if (cli.input) script = InputScript::load(*cli.input);
     HeadlessGame game(options);
+    if (auto* display = game.world().service<DisplayMode>()) display->developer = cli.developer;
     bool loaded = cli.sceneFile ? game.loadSceneFile(std::filesystem::absolute(*cli.sceneFile))
                                 : game.loadScene(cli.scene);
     if (!loaded) return 1;
@@ -74,6 +76,7 @@ int main(int argc, char** argv) {
         window.frames = cli.frames;
         window.screenshot = cli.screenshot;
         window.fullscreen = cli.fullscreen;
+        window.developer = cli.developer;
         return runWindowGame(window);
     } catch (const std::exception& e) {
         Log::error(e.what());

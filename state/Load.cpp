@@ -65,7 +65,10 @@ void Load::loadStored(const tint::PrefStore& prefs) {
     loadInt(prefs, "levelHarder1", LevelChooserHarder1::LevelHarder1);
     loadInt(prefs, "levelHarder2", LevelChooserHarder2::LevelHarder2);
     loadInt(prefs, "levelHarder3", LevelChooserHarder3::LevelHarder3);
-    loadInt(prefs, "language", TextFont::language);
+    // Only the two languages have texts; another stored value would leave every label blank and
+    // the language button (which flips 1 and 2) could never bring them back.
+    if (const int language = prefs.getInt("language"); language == 1 || language == 2)
+        TextFont::language = language;
     loadInt(prefs, "skin", Player::currentSkin);
     for (auto& [key, flag] : SkinShopChoose::flags()) loadInt(prefs, key, *flag);
     loadInt(prefs, "indicator", Pause_Menu::indicator);

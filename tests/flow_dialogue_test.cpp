@@ -228,7 +228,11 @@ TEST_F(Dialogues, EveryHelpPageHasItsTextsAndPicturesInBothLanguages) {
 }
 
 TEST_F(Dialogues, HelpInALanguageOtherThanEnglishOrRussianStaysEmpty) {
-    openHelp(3);
+    // The loader keeps a stored language it has no texts for out; the pages must still type nothing.
+    writeStore({{"first", 1}});
+    makeGame();
+    TextFont::language = 3;
+    ASSERT_TRUE(load(6));
     frames(5);
     press("Canvas/InfoClassic/Next");
     frames(5);

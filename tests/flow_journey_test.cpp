@@ -35,6 +35,7 @@ class Journey : public ::testing::Test {
         game->prefs().setInt("levelHarder1", harder1);
         ASSERT_TRUE(game->loadScene(0));
         run(1);
+        run(72);  // the start menu ignores touches for its first 1.2 s of a run
     }
     // Runs `frames` frames with a script whose frame numbers count from now.
     void run(int frames, const std::string& script = "") {

@@ -8,6 +8,7 @@
 #include "flow_game.h"
 #include "platform/core/Pressable.h"
 #include "platform/ui/Image.h"
+#include "settings/Music.h"
 #include "settings/TextFont.h"
 
 namespace {
@@ -15,6 +16,7 @@ namespace {
 class Menus : public FlowGame {
   protected:
     void openMenu(int index) {
+        Music::firster = 1;  // past the start menu's first-run touch block, which has tests of its own
         ASSERT_TRUE(load(index));
         frames(1);
     }

@@ -407,6 +407,7 @@ TEST_F(ShopScene, ChosenSkinIsWornInLevelsAndSurvivesARestart) {
     frames(1);
     EXPECT_EQ(Pause_Menu::indicator, 2);  // skins 1 and 2 newly unlocked
     EXPECT_TRUE(activeAt("Canvas/Shop/Badge"));
+    frames(72);  // the start menu ignores touches for its first 1.2 s of a run
     press("Canvas/Shop");
     frames(4);
     ASSERT_EQ(world().scenes().activeIndex(), kShop);

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libbox2d-dev nlohmann-json3-dev fonts-dejavu-core
+  libbox2d-dev nlohmann-json3-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libbenchmark-dev xvfb xauth
 )
 

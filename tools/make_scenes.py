@@ -83,8 +83,6 @@ def camera(components, children=(), background=None):
     return o
 
 
-def backdrop(sprite):
-    return ui("Background", size=(1920, 1080), components=[image(sprite)])
 
 
 def write(relative, doc):
@@ -96,12 +94,65 @@ def write(relative, doc):
 
 
 def menu_camera(extra=()):
-    return camera([{"type": "Save"}, {"type": "Pause_Menu"}] + list(extra))
+    return camera([{"type": "Save"}, {"type": "Pause_Menu"}, {"type": "MenuMusicPlay"}] + list(extra),
+                  children=[cover_background("background_menu")])
 
 
 def home_button(scene=START):
     return icon_button("Home", "icon_home", "Pause_Menu", "MenuMenu", scene, pos=(40, -40), anchor=(0, 1),
                        pivot=(0, 1))
+
+
+# ---- languages, music, screen fitting ----
+
+# The fonts of the two languages (fonts-dejavu-core and fonts-dejavu-extra; both cover Cyrillic).
+FONT_EN, FONT_RU = "DejaVuSans-Bold", "DejaVuSansCondensed-Bold"
+
+
+def translated(key):
+    """Components that give a label its language's font and the table's text for `key`."""
+    return [{"type": "TextFont", "Eng": FONT_EN, "Ru": FONT_RU}, {"type": "Translater", "tx": ".", "Whatkey": key}]
+
+
+def tr_label(name, key, english, pos=(0, 0), size=(600, 90), font_size=48, anchor=(0.5, 0.5), color=WHITE,
+             pivot=None):
+    """A label whose text comes from the translation table; `english` is only the editor's text."""
+    return ui(name, anchor, pos, size, [text(english, font_size, color)] + translated(key), pivot=pivot)
+
+
+def cover_background(sprite, order=-100):
+    """A world picture drawn for a 12.74 x 6.92 view, stretched to cover the camera's whole view."""
+    return {"name": "Background", "position": [0, 0, 15],
+            "components": [{"type": "SpriteDisplay", "sprite": sprite, "order": order, "size": [12.74, 6.92]},
+                           {"type": "Scale", "MainCamera": CAMERA}]}
+
+
+def music_objects():
+    """The two music objects, made by the start scene and kept for the whole run."""
+    game = {"name": "Game Music", "tag": "Game Music", "components": [
+        {"type": "SoundPlayer", "clip": "game_music", "loop": True, "playOnCreate": True, "enabled": False},
+        {"type": "Music", "_audioSource": "."},
+        {"type": "AdsManager"}]}
+    menu = {"name": "Menu Music", "tag": "Menu Music", "components": [
+        {"type": "SoundPlayer", "clip": "menu_music", "loop": True, "playOnCreate": True, "enabled": False},
+        {"type": "MenuMusic"}]}
+    return [game, menu]
+
+
+def menu_marker():
+    return {"name": "MenuMusicMarker", "components": [{"type": "MenuMusicPlay"}]}
+
+
+def drifters():
+    """Menu decorations that drift sideways and come back on the other side of the screen."""
+    out = []
+    for i, (sprite, y) in enumerate((("minion_blue", -3.9), ("minion_red", 3.4), ("minion_green", -1.2))):
+        out.append({"name": "Drifter%d" % (i + 1), "position": [-6 + 6 * i, y, 0], "scale": 0.8,
+                    "components": [{"type": "SpriteDisplay", "sprite": sprite, "order": -50,
+                                    "color": "#ffffff80"},
+                                   {"type": "PhysicsBody", "motion": "driven"},
+                                   {"type": "otskokMenu"}, {"type": "wrap"}]})
+    return out
 
 
 # ---- the start scene: loader and main menu ----
@@ -121,7 +172,8 @@ def start_scene():
                     anchor=(1, 1), pivot=(1, 1), size=120),
         icon_button("Help", "icon_help", "Pause_Menu", "MenuInfo", HELP, pos=(-180, -40), anchor=(1, 1),
                     pivot=(1, 1), size=120),
-        ui("Language", (1, 1), (-320, -40), (120, 120), [image("button"), button("Pause_Menu", "Language")],
+        ui("Language", (1, 1), (-320, -40), (120, 120),
+           [image("button"), button("LanguageButton", "Switch"), {"type": "LangSettings", "lang": "./Label"}],
            [label("Label", "RU", size=(120, 120), font_size=48)], pivot=(1, 1)),
     ]
     missions_body = ui("Body", size=(900, 620), active=False, components=[image("panel")], children=[
@@ -149,18 +201,86 @@ def start_scene():
     progress = ui("Progress", (0.5, 1), (0, -230), (600, 90),
                   [text("1/160", 64), {"type": "MenuLevelText", "text": "."}], pivot=(0.5, 1))
     ui_root = canvas(children=[
-        backdrop("background_menu"),
         label("Title", "tintmaze", pos=(0, -50), size=(1200, 180), font_size=140, anchor=(0.5, 1)),
-        progress, menu_player] + main_column + corner + [missions_panel])
-    ui_root["children"][1]["components"][0]["pivot"] = [0.5, 1]
+        progress, menu_player] + main_column + start_captions() + corner + [missions_panel])
+    ui_root["children"][0]["components"][0]["pivot"] = [0.5, 1]
     cam = camera([
         {"type": "Load"},
         {"type": "Save"},
         {"type": "Pause_Menu", "Check": 1, "circle": "Canvas/Shop/Badge", "text": "Canvas/Shop/Badge/Count",
          "lang": "Canvas/Language/Label"},
         {"type": "Levels"},
+        {"type": "StartWaiting", "graphicRaycaster": "Canvas"},
+        {"type": "LanguageButton"},
+    ], children=[cover_background("background_menu")])
+    return {"objects": [cam, ui_root] + drifters() + music_objects() + [menu_marker()] + advert_objects()}
+
+
+def start_captions():
+    """The words under the main menu's buttons."""
+    return [tr_label("%sCaption" % name, key, english, pos=(x, -285), size=(200, 60), font_size=34)
+            for name, key, english, x in (("LevelMenu", 1014, "levels", -300), ("HarderMenu", 1008, "harder", -100),
+                                          ("Missions", 1009, "missions", 100), ("Shop", 1010, "Shop", 300))]
+
+
+# ---- the settings screen ----
+
+def setting_row(name, key, english, y, control):
+    return ui(name, pos=(-80, y), size=(1000, 110), children=[
+        tr_label("Label", key, english, pos=(-230, 0), size=(520, 100), font_size=52),
+        control])
+
+
+def settings_scene():
+    language = ui("Language", pos=(200, 0), size=(110, 110),
+                  components=[image("button"), button("LanguageButton", "Switch"),
+                              {"type": "LangSettings", "lang": "./Label"}],
+                  children=[label("Label", "RU", size=(110, 110), font_size=48)])
+    music = ui("Music", pos=(200, 0), size=(110, 110), tag="Music Button",
+               components=[image("icon_music_on"), button("TurnMusic", "onClickMusic"),
+                           {"type": "MusicMode", "sprite1": "icon_music_on", "sprite2": "icon_music_off"}])
+    sound = ui("Sound", pos=(200, 0), size=(110, 110), tag="Sound Button",
+               components=[image("icon_sound_on"), button("TurnMusic", "onClickSound"),
+                           {"type": "SoundMode", "sprite1": "icon_sound_on", "sprite2": "icon_sound_off"}])
+    fullscreen = ui("Fullscreen", pos=(200, 0), size=(110, 110), components=[image("button")], children=[
+        ui("Check", size=(110, 110), components=[
+            image("check_mark"), button("FullscreenSwitch", "Toggle", target="."),
+            {"type": "FullscreenSwitch", "sprite1": "check_mark", "sprite2": "button"}])])
+    slider = ui("Slider", pos=(330, 0), size=(480, 60),
+                components=[image("bar_back"), {"type": "Scrollbar", "value": 0.4, "target": CAMERA,
+                                                "component": "JoysticSize", "operation": "Change"}])
+    reset = ui("Reset", pos=(-80, -350), size=(560, 110), components=[image("button"), button("ResetProgress", "Ask")],
+               children=[tr_label("Label", 1006, "reset progress", size=(540, 100), font_size=44,
+                                  color="#1d2a4a")])
+    confirm = ui("Confirm", size=(1100, 560), components=[image("panel")], children=[
+        tr_label("Question", 1007, "Reset all progress? Levels, skins and counters start again from the beginning.",
+                 pos=(0, 90), size=(960, 260), font_size=48),
+        icon_button("Yes", "check_mark", "ResetProgress", "Confirm", pos=(-130, -170)),
+        icon_button("No", "icon_close", "ResetProgress", "Cancel", pos=(130, -170))])
+    developer = ui("Developer", (1, 0), (-40, 40), (420, 150), [image("panel")], [
+        tr_label("Caption", 1011, "developer", pos=(0, 45), size=(400, 50), font_size=34),
+        icon_button("Minus", "icon_left", "XYJ", "Minus", pos=(-90, -25), size=90),
+        icon_button("Plus", "icon_right", "XYJ", "Plus", pos=(90, -25), size=90)], pivot=(1, 0))
+    preview = ui("Preview", pos=(720, -40), size=(320, 320), components=[{"type": "Joystick"}])
+    ui_root = canvas(children=[
+        tr_label("Title", 1001, "Settings", pos=(0, -50), size=(1200, 150), font_size=110, anchor=(0.5, 1),
+                 pivot=(0.5, 1)),
+        setting_row("LanguageRow", 1002, "language", 280, language),
+        setting_row("MusicRow", 1003, "music", 160, music),
+        setting_row("SoundRow", 1004, "sound", 40, sound),
+        setting_row("FullscreenRow", 1005, "full screen", -80, fullscreen),
+        setting_row("JoystickRow", 26, "joystic size", -200, slider),
+        preview, reset, developer, home_button(), confirm])
+    cam = menu_camera([
+        {"type": "TurnMusic"},
+        {"type": "LanguageButton"},
+        {"type": "JoysticSizeStart", "joystick": "Canvas/Preview"},
+        {"type": "JoysticSize", "scrollbar": "Canvas/JoystickRow/Slider", "joystick": "Canvas/Preview"},
+        {"type": "ResetProgress", "confirm": "Canvas/Confirm"},
+        {"type": "DevPanel", "panel": "Canvas/Developer"},
+        {"type": "XYJ"},
     ])
-    return {"objects": [cam, ui_root] + advert_objects()}
+    return {"objects": [cam, ui_root]}
 
 
 # ---- level menus ----
@@ -202,8 +322,10 @@ def classic_menu():
                   "children": pages}
     progress = ui("Progress", (0.5, 1), (0, -60), (600, 100),
                   [text("1/160", 72), {"type": "MenuLevelText", "text": "."}], pivot=(0.5, 1))
-    ui_root = canvas(children=[backdrop("background_menu"), progress, worn_skin_picture(), pages_root,
-                               home_button()] + page_arrows("Canvas/Pages", -60))
+    title = tr_label("Title", 7, "classic", pos=(200, -60), size=(420, 100), font_size=55, anchor=(0, 1),
+                     pivot=(0, 1))
+    ui_root = canvas(children=[progress, title, worn_skin_picture(), pages_root, home_button()]
+                     + page_arrows("Canvas/Pages", -60))
     return {"objects": [menu_camera(), ui_root]}
 
 
@@ -234,14 +356,15 @@ def harder_column(series, x):
 
 
 def harder_menu():
-    ui_root = canvas(children=[backdrop("background_menu"), home_button()] +
+    rule = tr_label("Rule", 6, "For each 5 level in normal mode you can play one more level in this mode",
+                    pos=(0, 40), size=(1500, 90), font_size=36, anchor=(0.5, 0), pivot=(0.5, 0))
+    ui_root = canvas(children=[home_button(), rule] +
                      [harder_column(s, x) for s, x in ((1, -620), (2, 0), (3, 620))])
     return {"objects": [menu_camera(), ui_root]}
 
 
 def plain_menu(title, icon):
     ui_root = canvas(children=[
-        backdrop("background_menu"),
         ui("Icon", pos=(0, 140), size=(260, 260), components=[image(icon)]),
         label("Title", title, pos=(0, -80), size=(1400, 140), font_size=96),
         home_button(),
@@ -377,7 +500,6 @@ def shop_scene():
               icon_button("Next", "icon_right", "ShopPages", "Next", pos=(880, -40), size=110,
                           target="Canvas/Pages")]
     ui_root = canvas(children=[
-        backdrop("background_menu"),
         label("Title", "Shop · Магазин", pos=(0, -30), size=(1200, 110), font_size=80, anchor=(0.5, 1)),
         shop_pages(),
         label("PageCounter", "1/2", pos=(0, 80), size=(200, 50), font_size=36, anchor=(0.5, 0)),
@@ -385,12 +507,8 @@ def shop_scene():
         icon_button("Home", "icon_home", "Pause_Menu", "MenuMenu", START, pos=(40, -40), anchor=(0, 1),
                     pivot=(0, 1), size=120),
     ] + arrows)
-    ui_root["children"][1]["components"][0]["pivot"] = [0.5, 1]
-    # The backdrop covers the 16:9 reference only; a squarer or taller screen shows the camera's own
-    # colour round it, which must stay dark under the white title and hint.
-    cam = menu_camera()
-    cam["components"][0]["background"] = "#5A55A8"
-    return {"objects": [cam, ui_root]}
+    ui_root["children"][0]["components"][0]["pivot"] = [0.5, 1]
+    return {"objects": [menu_camera(), ui_root]}
 
 
 # ---- the level template scenes ----
@@ -462,10 +580,24 @@ def goal_banner():
     return {"name": "GoalBanner", "position": [0, 3.2],
             "components": [
                 {"type": "Looks",
-                 "looks": [{"parameter": "can", "value": 1, "scale": 0, "duration": 0.3}]},
+                 "looks": [{"parameter": "can", "value": 1, "scale": 0, "duration": 0.3,
+                            "events": [{"at": 0.3, "component": "PanelSwitch", "operation": "Close"}]}]},
                 {"type": "AimStart", "anim": ".", "exit": "./exit", "sweets": "./sweets", "doors": "./doors",
-                 "minions": "./minions", "walls": "./walls"}],
-            "children": pictures}
+                 "minions": "./minions", "walls": "./walls"},
+                {"type": "PanelSwitch", "panel": "./Captions"}],
+            "children": pictures + [goal_captions()]}
+
+
+def goal_captions():
+    """The banner's goal in words, on the ribbon under its picture."""
+    labels = []
+    for name, key, english in (("exit", 19, "get to the exit"), ("sweets", 20, "collect all the candies"),
+                               ("doors", 21, "cross all the colored doors"), ("minions", 22, "catch all the minions"),
+                               ("walls", 27, "put all the clones in a hole")):
+        o = tr_label(name, key, english, size=(900, 70), font_size=44, color="#1d2a4a")
+        o["components"].append({"type": "BannerCaption", "target": "GoalBanner/" + name, "offset": [0, -70]})
+        labels.append(o)
+    return {"name": "Captions", "components": [{"type": "Canvas", "order": 5}], "children": labels}
 
 
 def missions_hud():
@@ -490,6 +622,9 @@ def missions_hud():
         if b["name"] == "Again":
             b["components"][2]["target"] = "MissionCanvas/FullLose"
     full_lose["components"].append({"type": "MenuMissions"})
+    for p, key, english in ((stage_clear, 1012, "stage cleared"), (full_lose, 1013, "Time is up")):
+        p["components"][0]["size"] = [1000, 760]
+        p["children"].insert(0, tr_label("Title", key, english, pos=(0, 290), size=(940, 120), font_size=90))
     return [canvas("MissionCanvas", [stage_clear, full_lose], order=20)], lives + [clock]
 
 
@@ -510,12 +645,12 @@ def level_scene(kind):
     if kind == "training":
         camera_components += [{"type": "Levels"},
                               {"type": "TrainingRun", "pause": "Canvas/Pause", "win": "Canvas/Win"}]
+    camera_components += level_fitting(kind)
     cam = camera(camera_components, children=[
         {"name": "WinSound", "components": [{"type": "SoundPlayer", "clip": "win"}]},
         {"name": "LoseSound", "components": [{"type": "SoundPlayer", "clip": "lose"}]},
+        cover_background("background_level"),
     ])
-    background = {"name": "Background", "position": [0, 0, 5], "scale": [24, 12],
-                  "components": [{"type": "SpriteDisplay", "sprite": "background_level", "order": -100}]}
     # In missions the caption shows the stage (the panel controller's stage label) instead of a level.
     shows = [] if kind in ("missions", "training") else [{"type": "LevelShow", "WhatText": 0}]
     # Training has no number; its dialogue says what to do.
@@ -525,10 +660,36 @@ def level_scene(kind):
                                "PauseOn", pos=(-30, -30),
                                anchor=(1, 1), pivot=(1, 1), size=130)
     joystick = ui("Joystick", (0, 0), (70, 70), (320, 320), [{"type": "Joystick"}], pivot=(0, 0))
-    ui_root = canvas(children=[caption, pause_button, joystick] + hud + level_panels(kind), order=10)
+    ui_root = canvas(children=[caption, pause_button, joystick] + hud + titled(level_panels(kind)), order=10)
     if kind == "training":
         training_scene_parts(cam, ui_root)
-    return {"objects": [cam, background, goal_banner(), ui_root] + extra_canvases}
+    return {"objects": [cam, goal_banner(), ui_root] + extra_canvases}
+
+
+def level_fitting(kind):
+    """The level camera's music marker, joystick size and fit of the maze between the HUD pieces."""
+    top = ["Canvas/LevelCaption", "Canvas/PauseButton"]
+    if kind == "missions":
+        top += ["Canvas/Life1", "Canvas/Life2", "Canvas/Life3", "Canvas/Clock"]
+    return [{"type": "GameMusicPlay"},
+            {"type": "JoysticSizeStart", "joystick": "Canvas/Joystick"},
+            {"type": "MazeFit", "joystick": "Canvas/Joystick", "topHud": top}]
+
+
+PANEL_TITLES = {"Pause": (1, "Pause"), "Win": (2, "You win"), "WinNext": (2, "You win"), "Lose": (3, "You lose")}
+
+
+def titled(panels):
+    """The level panels, taller, with their translated titles; the advert button says what it gives."""
+    for p in panels:
+        key, english = PANEL_TITLES[p["name"]]
+        p["components"][0]["size"] = [1000, 800]
+        p["children"].insert(0, tr_label("Title", key, english, pos=(0, 310), size=(940, 170), font_size=150))
+        for b in p["children"]:
+            if b["name"] == "Advert":
+                b.setdefault("children", []).append(
+                    tr_label("Hint", 28, "Hint", pos=(0, -100), size=(220, 50), font_size=30))
+    return panels
 
 
 # ---- the training dialogue, the level-111 dialogue and the help pages ----
@@ -671,11 +832,9 @@ def help_scene():
 # ---- adverts ----
 
 def advert_objects():
-    """The game music object that lives through every scene (its advert manager with it) and the
-    advertising service's start, for the start scene."""
-    game_music = {"name": "Game Music", "tag": "Game Music", "keep": True,
-                  "components": [{"type": "Music"}, {"type": "AdsManager"}]}
-    return [game_music, {"name": "Adverts", "components": [{"type": "MobAdsInitialize"}]}]
+    """The advertising service's start, for the start scene (the advert manager that lives through
+    every scene sits on the game music object)."""
+    return [{"name": "Adverts", "components": [{"type": "MobAdsInitialize"}]}]
 
 
 def advert_badge(name, picture, component, operation, pos, guide):
@@ -735,7 +894,7 @@ def main():
     write("scenes/menu_classic.json", classic_menu())
     write("scenes/menu_harder.json", harder_menu())
     write("scenes/shop.json", shop_scene())
-    write("scenes/settings.json", plain_menu("Settings · Настройки", "icon_settings"))
+    write("scenes/settings.json", settings_scene())
     write("scenes/help.json", help_scene())
     write("scenes/level_base.json", level_scene("classic"))
     write("scenes/level_harder.json", level_scene("harder"))

@@ -1151,9 +1151,8 @@ def background_menu():
 
 
 def background_level():
-    s = rect(0, 0, 128, 128, fill="#ECEFF5")
-    s += rect(0, 0, 128, 128, stroke="#DCE1EB", sw=4)
-    return svg(s)
+    # Plain: it is stretched over the whole view, where an edge would show as a frame.
+    return svg(rect(0, 0, 128, 128, fill="#ECEFF5"))
 
 
 # ---------------------------------------------------------------- catalogue
@@ -1248,7 +1247,7 @@ def catalogue():
     add("speech_bubble", speech_bubble(), "white speech bubble for the training dialogue")
     add("pointer_arrow", pointer_arrow(), "gold arrow pointing up and right, at the pause button in the training")
     add("background_menu", background_menu(), "menu background tile: blue-violet with faint maze lines (tiles seamlessly)")
-    add("background_level", background_level(), "level floor tile: pale grey-blue with a faint cell edge")
+    add("background_level", background_level(), "level floor: plain pale grey-blue, stretched over the view")
     return out
 
 

@@ -129,6 +129,10 @@ void PrefStore::set(const std::string& key, PrefValue value) {
     }
 }
 
+void PrefStore::remove(const std::string& key) {
+    if (values_.erase(key) > 0) dirty_ = true;
+}
+
 std::vector<PrefEntry> PrefStore::entries() const {
     std::vector<PrefEntry> list;
     list.reserve(values_.size());

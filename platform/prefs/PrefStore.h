@@ -38,6 +38,7 @@ class PrefStore {
     // Setting a key of the other kind replaces its kind.
     void setInt(const std::string& key, int value);
     void setFloat(const std::string& key, float value);
+    void remove(const std::string& key);
     std::vector<PrefEntry> entries() const;  // sorted by key
 
     // Called every frame with a monotonic real clock in seconds.

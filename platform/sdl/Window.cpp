@@ -1,8 +1,10 @@
 #include "platform/sdl/Window.h"
 
 #include <SDL.h>
+
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <algorithm>
 
 #include "platform/core/Log.h"
 
@@ -38,8 +40,7 @@ Window::~Window() {
 }
 
 bool Window::open(bool fullscreen, std::string& error) {
-    Uint32 flags =
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow("tintmaze", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, flags);
     if (!window_) {
         error = std::string("cannot open the window: ") + SDL_GetError();
@@ -56,12 +57,39 @@ bool Window::open(bool fullscreen, std::string& error) {
         error = std::string("cannot draw into the window: ") + SDL_GetError();
         return false;
     }
+    setFullscreen(fullscreen);
     return true;
 }
 
 void Window::toggleFullscreen() {
-    bool on = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, on ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    setFullscreen(!fullscreen());
+}
+
+bool Window::fullscreen() const {
+    return fullscreen_;
+}
+
+// The window is made to cover its display itself: borderless, at the display's origin and size.
+// Asking for the desktop full-screen mode works only through a window manager; on a bare X server
+// SDL would report the display's size while the window kept its own, so the picture was drawn for a
+// surface the window did not have, and leaving it did not bring the window back.
+void Window::setFullscreen(bool on) {
+    if (on == fullscreen_) return;
+    if (on) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) != 0) return;
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, display.x, display.y);
+        SDL_SetWindowSize(window_, display.w, display.h);
+        SDL_RaiseWindow(window_);
+    } else {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+    fullscreen_ = on;
 }
 
 Vec2 Window::drawableSize() const {

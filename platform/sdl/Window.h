@@ -5,6 +5,8 @@
 
 #include "platform/core/Math.h"
 
+#include <SDL_rect.h>
+
 struct SDL_Renderer;
 struct SDL_Window;
 
@@ -37,6 +39,8 @@ class Window {
 
     bool open(bool fullscreen, std::string& error);
     void toggleFullscreen();
+    void setFullscreen(bool on);
+    bool fullscreen() const;
     SDL_Renderer* renderer() const { return renderer_; }
     Vec2 drawableSize() const;
     Vec2 pixelScale() const;  // drawable pixels per window point
@@ -49,6 +53,8 @@ class Window {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
+    bool fullscreen_ = false;
+    SDL_Rect windowed_{};  // where the window was before it covered the display
 };
 
 }  // namespace tint

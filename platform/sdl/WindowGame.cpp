@@ -21,6 +21,7 @@
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/Window.h"
+#include "platform/view/DisplayMode.h"
 #include "platform/view/ScreenSize.h"
 
 namespace tint {
@@ -133,7 +134,8 @@ class WindowLoop {
                 case SdlInput::Action::Quit:
                     return false;
                 case SdlInput::Action::ToggleFullscreen:
-                    window_.toggleFullscreen();
+                    if (auto* display = world_.service<DisplayMode>())
+                        display->requestFullscreen(!window_.fullscreen());
                     break;
                 case SdlInput::Action::Screenshot:
                     wantShot_ = true;
@@ -160,7 +162,20 @@ class WindowLoop {
         world_.appPause();
     }
 
+    // F11, Alt+Enter and the settings' switch all ask through the display mode; the window follows
+    // here, between frames, and the store keeps the choice for the next start.
+    void applyDisplayMode() {
+        auto* display = world_.service<DisplayMode>();
+        if (!display) return;
+        if (auto wanted = display->takeRequest()) {
+            window_.setFullscreen(*wanted);
+            world_.prefs().setInt("fullscreen", window_.fullscreen() ? 1 : 0);
+        }
+        display->setState(window_.fullscreen());
+    }
+
     void updateScreen() {
+        applyDisplayMode();
         Vec2 size = window_.drawableSize();
         if (auto* screen = world_.service<ScreenSize>())
             screen->set(static_cast<int>(size.x), static_cast<int>(size.y));
@@ -196,16 +211,20 @@ int runWindowGame(const WindowOptions& options) {
         Log::error(sdl.error());
         return 1;
     }
+    fs::path prefsFile = options.prefsFile ? *options.prefsFile : PrefStore::defaultPath();
+    auto prefs = PrefStore::open(prefsFile);
     Window window;
     std::string error;
-    if (!window.open(options.fullscreen, error)) {
+    if (!window.open(options.fullscreen || prefs->getInt("fullscreen") == 1, error)) {
         Log::error(error);
         return 1;
     }
-    fs::path prefsFile = options.prefsFile ? *options.prefsFile : PrefStore::defaultPath();
-    auto prefs = PrefStore::open(prefsFile);
     auto world = makeWorld(options, *prefs);
     useWindowAdverts(*world);
+    if (auto* display = world->service<DisplayMode>()) {
+        display->developer = options.developer;
+        display->setState(window.fullscreen());
+    }
     world->addService(std::make_unique<Renderer>(window.renderer(), world->assets()));
     // Creation hooks of the first scene measure the screen already.
     Vec2 size = window.drawableSize();

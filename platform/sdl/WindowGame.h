@@ -15,6 +15,7 @@ struct WindowOptions {
     std::optional<int> frames;
     std::optional<std::filesystem::path> screenshot;
     bool fullscreen = false;
+    bool developer = false;
 };
 
 // The game in a desktop window: real time, drawing, sound, mouse, touch, keyboard and gamepad.

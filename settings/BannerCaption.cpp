@@ -1,0 +1,33 @@
+#include "settings/BannerCaption.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
+#include "platform/ui/UiRect.h"
+#include "platform/view/Camera.h"
+
+TINT_COMPONENT(BannerCaption) {
+    b.field("target", &BannerCaption::target).field("offset", &BannerCaption::offset);
+}
+
+void BannerCaption::onFirstFrame() {
+    onFrame();
+}
+
+void BannerCaption::onFrame() {
+    auto* label = find<tint::Text>();
+    const bool shown = target && target->activeInTree();
+    if (label) label->setEnabled(shown);
+    const tint::Camera* camera = tint::Camera::main(world());
+    auto* rect = find<tint::UiRect>();
+    const tint::Canvas* canvas = tint::UiLayout::canvasOf(object());
+    if (!shown || !camera || !rect || !canvas) return;
+    // The rect hangs from the canvas's bottom-left corner, in reference pixels.
+    const float scale = tint::UiLayout::canvasScale(*canvas, tint::UiLayout::screenOf(world()));
+    const tint::Vec2 at = camera->worldToScreen(target->transform().position());
+    rect->anchor = {0, 0};
+    rect->position = {at.x / scale + offset.x, at.y / scale + offset.y};
+}

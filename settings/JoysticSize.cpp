@@ -1,0 +1,28 @@
+#include "settings/JoysticSize.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/prefs/PrefStore.h"
+
+TINT_COMPONENT(JoysticSize) {
+    b.field("scrollbar", &JoysticSize::scrollbar)
+        .field("joystick", &JoysticSize::joystick)
+        .op("Change", &JoysticSize::Change);
+}
+
+void JoysticSize::onFirstFrame() {
+    if (!scrollbar || !joystick) return;
+    scrollbar->setValue((joystick->transform().localScale().x - 0.8f) * 2);
+}
+
+void JoysticSize::Change() {
+    if (!scrollbar || !joystick) return;
+    const float size = 0.8f + 0.5f * scrollbar->value;
+    scale = {size, size, transform().position().z};
+    tint::Transform& stick = joystick->transform();
+    stick.setLocalScale(scale);
+    world().prefs().setFloat("sizeX", stick.localScale().x);
+    world().prefs().setFloat("sizeY", stick.localScale().y);
+}

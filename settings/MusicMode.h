@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/core/AssetRefs.h"
+#include "platform/core/Component.h"
+
+// The music button's picture: sprite1 while music is on, sprite2 while it is off.
+class MusicMode : public tint::Component {
+  public:
+    tint::SpriteRef sprite1;
+    tint::SpriteRef sprite2;
+
+    void onFirstFrame() override;
+    void Change();
+};
