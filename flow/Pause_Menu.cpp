@@ -3,7 +3,6 @@
 #include <string>
 
 #include "flow/AimStart.h"
-#include "flow/Invoke.h"
 #include "flow/LevelChooser.h"
 #include "flow/Levels.h"
 #include "flow/MissionsPlay.h"
@@ -14,7 +13,9 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/view/Camera.h"
 #include "player/Player.h"
+#include "settings/MenuMusic.h"
 #include "settings/TextFont.h"
+#include "settings/Translater.h"
 #include "settings/TurnMusic.h"
 #include "skins/ShopQuest.h"
 #include "skins/SkinShopChoose.h"
@@ -196,7 +197,8 @@ void Pause_Menu::ResetScene() {
 
 void Pause_Menu::Menu(int SceneNumber) {
     AimStart::firstTime = 0;
-    callIfPresent(world().firstTagged("Menu Music"), "MenuMusic", "PlayMusic");
+    if (tint::SceneObject* music = world().firstTagged("Menu Music"))
+        if (auto* menuMusic = music->find<MenuMusic>()) menuMusic->PlayMusic();
     if (tint::SceneObject* music = world().firstTagged("Game Music"))
         if (auto* source = music->find<tint::SoundPlayer>()) source->stop();
     AdsManager::visible = 0;
@@ -233,7 +235,7 @@ void Pause_Menu::Language() {
         TextFont::language = 1;
         world().prefs().setInt("language", 1);
     }
-    callFirstInScene(world(), "Translater", "Change");
+    if (auto* translater = world().findComponent<Translater>()) translater->Change();
 }
 
 void Pause_Menu::chooseLanguage(int language) {

@@ -1,6 +1,5 @@
 #include "ads/AdsManager.h"
 #include "flow/AimStart.h"
-#include "flow/Invoke.h"
 #include "flow/LevelChooser.h"
 #include "flow/LevelChooserHarder1.h"
 #include "flow/LevelChooserSkides.h"
@@ -8,6 +7,7 @@
 #include "flow/MissionsPlay.h"
 #include "flow/Pause.h"
 #include "flow/Pause_Menu.h"
+#include "platform/core/OperationCall.h"
 #include "flow_game.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/ui/Image.h"
@@ -311,16 +311,15 @@ TEST_F(Panels, CallsByNameReachPresentTargetsOnly) {
         skides.WhatMode = 2;  // no pages to show, only the counter moves
         return skides;
     };
-    LevelChooserSkides& hidden = pages("Hidden", false);
     LevelChooserSkides& shown = pages("Shown", true);
-    EXPECT_TRUE(callFirstInScene(world(), "LevelChooserSkides", "PlusSlide"));
-    EXPECT_EQ(hidden.WhatSlide, 0);
+    EXPECT_TRUE(tint::callOperation(find("Shown"), "LevelChooserSkides", "PlusSlide", 0));
     EXPECT_EQ(shown.WhatSlide, 1);
-    EXPECT_TRUE(callIfPresent(find("Shown"), "LevelChooserSkides", "MinusSlide"));
+    EXPECT_TRUE(tint::callOperation(find("Shown"), "", "MinusSlide", 0));  // the first that has it
     EXPECT_EQ(shown.WhatSlide, 0);
-    EXPECT_FALSE(callIfPresent(find("Shown"), "LevelChooserSkides", "NoSuchOperation"));
-    EXPECT_FALSE(callIfPresent(find("Shown"), "Translater", "Change"));
-    EXPECT_FALSE(callFirstInScene(world(), "NoSuchClass", "Change"));
+    EXPECT_FALSE(tint::callOperation(find("Shown"), "LevelChooserSkides", "NoSuchOperation", 0));
+    EXPECT_FALSE(tint::callOperation(find("Shown"), "Translater", "Change", 0));
+    EXPECT_FALSE(tint::callOperation(find("Shown"), "NoSuchClass", "Change", 0));
+    EXPECT_FALSE(tint::callOperation(nullptr, "LevelChooserSkides", "PlusSlide", 0));
     menu().Language();
     EXPECT_EQ(TextFont::language, 1);
 
