@@ -1,7 +1,10 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <set>
 #include <stdexcept>
+
+#include "platform/scene/BuildList.h"
 
 namespace tint {
 
@@ -36,8 +39,12 @@ const char* CommandLine::usage() {
 
 CommandLine CommandLine::parse(const std::vector<std::string>& args) {
     CommandLine c;
+    std::set<std::string> seen;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
+        // With two values the one meant is a guess; say so rather than silently take the last.
+        if (flag.starts_with("--") && !seen.insert(flag).second)
+            throw std::invalid_argument(flag + " is given more than once");
         auto value = [&]() -> const std::string& {
             if (i + 1 >= args.size()) throw std::invalid_argument(flag + " needs a value");
             return args[++i];
@@ -58,7 +65,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             c.seed = static_cast<std::uint32_t>(wholeNumber(flag, value(), 0, 4294967295LL));
             c.seedGiven = true;
         } else if (flag == "--scene")
-            c.scene = static_cast<int>(wholeNumber(flag, value(), 0, 100000));
+            c.scene = static_cast<int>(wholeNumber(flag, value(), 0, BuildList::kMaxIndex));
         else if (flag == "--scene-file")
             c.sceneFile = value();
         else if (flag == "--frames")

@@ -41,9 +41,9 @@ bool checkCalls(const World& world, const std::string& file) {
     return ok;
 }
 
+// The entry's file is relative to the assets folder, which the world joins it to.
 bool checkEntry(HeadlessGame& game, const BuildList::Entry& e) {
-    std::filesystem::path file = game.world().assets().file(e.file.string());
-    if (!game.loadSceneFile(file)) return false;
+    if (!game.loadSceneFile(e.file)) return false;
     bool ok = checkCalls(game.world(), e.file.string());
     game.run(2);  // first frames: set-up hooks run and may complain
     return ok;
@@ -54,11 +54,19 @@ bool checkScenes(const std::filesystem::path& assets) {
     HeadlessGame::Options options;
     options.assets = assets;
     HeadlessGame game(options);
+    if (!game.buildListLoaded()) {
+        Log::error((assets / "scenes.json").string() + ": no usable build list, so nothing was checked");
+        return false;
+    }
     bool ok = true;
     int checked = 0;
     for (auto& e : game.world().scenes().scenes()) ok = checkEntry(game, e) && ok, ++checked;
     for (auto& lane : game.world().scenes().lanes())
         for (auto& e : lane.scenes) ok = checkEntry(game, e) && ok, ++checked;
+    if (checked == 0) {
+        Log::error((assets / "scenes.json").string() + ": the build list names no scene whose file exists");
+        ok = false;
+    }
     std::error_code ec;
     for (auto& f : std::filesystem::directory_iterator(assets / "templates", ec)) {
         if (f.path().extension() != ".json") continue;

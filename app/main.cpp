@@ -21,7 +21,8 @@ namespace {
 
 bool writeDump(World& world, const std::filesystem::path& file) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << world.dump().dump(2) << '\n';
+    // Names from level files may hold bytes that are not UTF-8; they are replaced, not fatal.
+    out << world.dump().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     out.close();
     if (!out) {
         Log::error("cannot write the dump to " + file.string());
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     }
     StopSignal::install();
     std::filesystem::path assets = cli.assets ? *cli.assets : Assets::locate(argc > 0 ? argv[0] : nullptr);
+    assets = std::filesystem::absolute(assets);
     try {
         if (cli.check) return checkScenes(assets) ? 0 : 1;
         if (cli.headless) return runHeadless(cli, assets);

@@ -8,6 +8,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/DataFile.h"
 #include "platform/scene/LoadContext.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneFormats.h"
@@ -87,10 +88,11 @@ std::string trim(const std::string& s) {
     return s.substr(a, b - a);
 }
 
+// Finite and within the playfield's range: nan, inf and 1e300 would reach the physics.
 bool parseNumber(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    return ec == std::errc() && ptr == end && tint::DataFile::saneNumber(out);
 }
 
 bool parseInt(const std::string& text, int& out) {

@@ -91,7 +91,7 @@ void Player::onCreate() {
     w.time().setGameSpeed(1);
     hasClone = 0;
     DoorColor = 0;
-    if (w.prefs().hasKey("skin")) currentSkin = w.prefs().getInt("skin");
+    currentSkin = w.prefs().getInt("skin", currentSkin);
     enablePauseMenu(w);
     PortalBlue1 = tagged(w, "PortalBlue1");
     PortalBlue2 = tagged(w, "PortalBlue2");

@@ -25,11 +25,11 @@ TINT_COMPONENT(Load) {}
 namespace {
 
 void loadInt(const tint::PrefStore& prefs, const std::string& key, int& into) {
-    if (prefs.hasKey(key)) into = prefs.getInt(key);
+    into = prefs.getInt(key, into);
 }
 
 void loadFloat(const tint::PrefStore& prefs, const std::string& key, float& into) {
-    if (prefs.hasKey(key)) into = prefs.getFloat(key);
+    into = prefs.getFloat(key, into);
 }
 
 // Unlocks a skin whose quest the stored progress already meets.

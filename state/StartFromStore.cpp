@@ -11,7 +11,7 @@
 namespace {
 
 void loadIfStored(const tint::PrefStore& prefs, const char* key, int& into) {
-    if (prefs.hasKey(key)) into = prefs.getInt(key);
+    into = prefs.getInt(key, into);
 }
 
 [[maybe_unused]] const bool registered = tint::WorldSetup::add([](tint::World& world) {

@@ -174,13 +174,15 @@ TEST(AudioSystem, MissingOrBrokenClipsStaySilent) {
     const char garbage[] = "RIFF\x04\0\0\0WAVEjunkjunk";
     std::ofstream(assets / "sounds" / "garbage.wav", std::ios::binary).write(garbage, sizeof garbage - 1);
     std::ofstream(assets / "sounds" / "empty.wav", std::ios::binary) << "";
+    std::ofstream(assets / "sounds" / "huge.wav", std::ios::binary) << "";
+    fs::resize_file(assets / "sounds" / "huge.wav", 17u << 20);  // refused before the mixer decodes it
     {
         HeadlessGame::Options options;
         options.assets = assets;
         HeadlessGame game(options);
         auto* audio = game.world().service<AudioSystem>();
         ASSERT_TRUE(audio->openDevice());
-        for (const char* clip : {"no_such_sound", "garbage", "empty"}) {
+        for (const char* clip : {"no_such_sound", "garbage", "empty", "huge"}) {
             SCOPED_TRACE(clip);
             LogCapture log;
             SceneObject& o = game.world().createObject(clip);

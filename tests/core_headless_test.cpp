@@ -56,7 +56,8 @@ TEST(HeadlessTest, SameSeedAndInputGiveAByteIdenticalDump) {
 
 TEST(HeadlessTest, BadCommandLinesExitNonZero) {
     for (const char* args : {"--no-such-flag", "--headless --frames -3", "--headless --seed x",
-                             "--headless --frames", "--dump out.json"})
+                             "--headless --frames", "--dump out.json", "--headless --headless",
+                             "--headless --seed 1 --seed 2", "--prefs a.json --prefs b.json"})
         EXPECT_EQ(runBinary(args), 2) << args;
     EXPECT_EQ(runBinary("--help"), 0);
 }
@@ -68,7 +69,8 @@ TEST(HeadlessTest, InputScriptPressesButtonsAndRejectsBadLines) {
     };
     HeadlessGame game({});
     auto& clicker = game.world().createObject("Next Button").add<Clicker>();
-    auto script = InputScript::parse("2 press Next Button\n3 joystick 0.5 -2\n5 quit\n", "script");
+    auto script = InputScript::parse(
+        "# a comment\n2 press Next Button  # by name\n3 joystick 0.5 -2\t# clamped\n5 quit #\n", "script");
     EXPECT_FALSE(game.run(10, &script));
     EXPECT_EQ(clicker.presses, 1);
     EXPECT_EQ(game.world().input().axes(), (Vec2{0.5f, -1.f}));

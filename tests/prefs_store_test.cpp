@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "platform/prefs/PrefStore.h"
 #include "platform/prefs/PrefsCodec.h"
@@ -37,18 +38,20 @@ TEST_F(PrefStoreTest, RoundTripKeepsKindsAndExactValues) {
         store->flush();
     }
     auto store = openStore();
+    std::map<std::string, PrefKind> kinds;
+    for (const auto& e : store->entries()) kinds[e.key] = e.value.kind;
     for (std::size_t i = 0; i < floats.size(); ++i) {
         std::string key = "f" + std::to_string(i);
         EXPECT_TRUE(sameBits(store->getFloat(key, 99.f), floats[i])) << key << " " << floats[i];
-        EXPECT_EQ(store->getInt(key, -9), -9) << key << " must stay a float";
+        EXPECT_EQ(kinds[key], PrefKind::Float) << key << " must stay a float";
     }
     for (std::size_t i = 0; i < ints.size(); ++i) {
         std::string key = "i" + std::to_string(i);
         EXPECT_EQ(store->getInt(key, -9), ints[i]) << key;
-        EXPECT_EQ(store->getFloat(key, 99.f), 99.f) << key << " must stay an int";
+        EXPECT_EQ(kinds[key], PrefKind::Int) << key << " must stay an int";
     }
     EXPECT_EQ(store->getFloat("turned"), 2.5f);
-    EXPECT_EQ(store->getInt("turned", -9), -9);
+    EXPECT_EQ(kinds["turned"], PrefKind::Float);
     EXPECT_TRUE(store->hasKey("turned"));
     EXPECT_FALSE(store->hasKey("absent"));
     EXPECT_EQ(store->getInt("absent", 4), 4);

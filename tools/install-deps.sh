@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, play and test; does nothing when all are there.
+# With --fuzz it adds clang and its runtime libraries, which only the fuzz targets (fuzz/) need.
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,8 @@ packages=(
   libbox2d-dev nlohmann-json3-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libbenchmark-dev xvfb xauth
 )
+
+[[ "${1:-}" == "--fuzz" ]] && packages+=(clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds from scratch and runs every test: a normal build, then an address/undefined sanitizer build.
+# Builds from scratch and runs every test: a normal build, then an address/undefined sanitizer build,
+# then (where clang is installed, or TINT_FUZZ=1 asks to install it) each fuzz target over its seeds
+# and for a short fixed time. TINT_FUZZ=0 skips the fuzzing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -25,3 +27,19 @@ echo "== tests under the sanitizers"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/asan --output-on-failure -j "$jobs"
+
+fuzz=${TINT_FUZZ:-auto}
+[[ $fuzz == 1 ]] && tools/install-deps.sh --fuzz
+probe=$(mktemp)
+if [[ $fuzz != 0 ]] && command -v clang++ >/dev/null && clang++ -fsanitize=fuzzer -x c++ - -o "$probe" \
+     <<<'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }' 2>/dev/null; then
+  rm -f "$probe"
+  echo "== build (fuzz targets, clang)"
+  build build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINT_FUZZ=ON \
+    -DTINT_TESTS=OFF -DTINT_BENCH=OFF -DTINT_WERROR=ON -DTINT_FUZZ_SECONDS="${TINT_FUZZ_SECONDS:-20}"
+  echo "== fuzzing (each target: its seeds, then ${TINT_FUZZ_SECONDS:-20} s)"
+  ctest --test-dir build/fuzz --output-on-failure -j "$jobs" -L fuzz
+else
+  rm -f "$probe"
+  echo "== fuzzing skipped: no clang with libFuzzer (TINT_FUZZ=1 installs it)"
+fi

@@ -5,6 +5,7 @@
 
 #include "platform/audio/SoundPlayer.h"
 #include "platform/audio/WavInfo.h"
+#include "platform/core/DataFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/core/WorldSetup.h"
@@ -72,10 +73,12 @@ AudioSystem::Clip& AudioSystem::clip(const std::string& name) {
         if (auto seconds = file ? wavSeconds(*file) : std::nullopt) c.seconds = *seconds;
     }
     if (device_ && !c.chunk && !c.chunkFailed) {
-        c.chunk = file ? Mix_LoadWAV(file->string().c_str()) : nullptr;
+        // The mixer decodes a whole clip into memory, so an oversized file is refused first.
+        std::string problem = file ? DataFile::problem(*file) : "no such file";
+        c.chunk = problem.empty() ? Mix_LoadWAV(file->string().c_str()) : nullptr;
         if (!c.chunk) {
             c.chunkFailed = true;
-            Log::warning("cannot play sound '" + name + "': " + (file ? Mix_GetError() : "no such file"));
+            Log::warning("cannot play sound '" + name + "': " + (problem.empty() ? Mix_GetError() : problem));
         } else if (c.seconds == 0) {
             int freq = 0, channels = 0;
             Uint16 format = 0;

@@ -7,6 +7,7 @@
 
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/DataFile.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scene/SceneBuilder.h"
@@ -211,7 +212,7 @@ SceneObject* World::spawn(const TemplateRef& templ, Vec3 position, Vec3 eulerDeg
     try {
         root = builder.buildTemplate(*templ.desc, parent);
         builder.finish();
-    } catch (const SceneError& e) {
+    } catch (const std::exception& e) {
         Log::error(std::string("cannot spawn '") + templ.name + "': " + e.what());
         return nullptr;
     }
@@ -366,6 +367,9 @@ bool World::loadScene(const BuildList::Entry& entry) {
     try {
         SceneParser parser(templates_);
         SceneDesc scene;
+        // Level files are read by their own expander; a folder or a device never reaches it.
+        if (std::string problem = DataFile::problem(file); !problem.empty())
+            throw SceneError(file.string() + ": " + problem);
         if (auto* expand = SceneFormats::instance().find(file.extension().string()))
             scene = parser.parseScene((*expand)(file, assets_), file.string());
         else
@@ -374,6 +378,9 @@ bool World::loadScene(const BuildList::Entry& entry) {
         builder.finish();
     } catch (const SceneError& e) {
         Log::error(std::string("cannot load scene '") + entry.name + "': " + e.what());
+        return false;
+    } catch (const std::exception& e) {  // whatever a broken file provokes, the game stays where it was
+        Log::error(std::string("cannot load scene '") + entry.name + "': " + file.string() + ": " + e.what());
         return false;
     }
     unloadScene();

@@ -21,6 +21,7 @@ HeadlessGame::HeadlessGame(Options options) {
     if (std::filesystem::exists(buildList)) {
         try {
             world_->scenes().loadBuildList(buildList);
+            buildListLoaded_ = true;
         } catch (const SceneError& e) {
             Log::error(e.what());
         }

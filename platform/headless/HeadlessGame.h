@@ -38,6 +38,8 @@ class HeadlessGame {
     bool run(int frames, InputScript* script = nullptr);
     void quit();
     int framesRun() const { return frame_; }
+    // False when the assets folder has no build list or it could not be read (the reason is logged).
+    bool buildListLoaded() const { return buildListLoaded_; }
 
   private:
     std::unique_ptr<PrefStore> prefs_;
@@ -45,6 +47,7 @@ class HeadlessGame {
     int frame_ = 0;
     bool quit_ = false;
     bool covered_ = false;  // an advert was on screen in the last frame
+    bool buildListLoaded_ = false;
 };
 
 }  // namespace tint

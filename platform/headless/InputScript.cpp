@@ -1,11 +1,12 @@
 #include "platform/headless/InputScript.h"
 
 #include <algorithm>
-#include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include "platform/ads/Adverts.h"
+#include "platform/core/DataFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Pressable.h"
 #include "platform/core/World.h"
@@ -18,6 +19,13 @@ std::string trimmed(const std::string& s) {
     if (first == std::string::npos) return {};
     auto last = s.find_last_not_of(" \t\r");
     return s.substr(first, last - first + 1);
+}
+
+// A comment starts with '#' at the start of the line or after a blank, as in level files.
+std::string withoutComment(const std::string& line) {
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+    return line;
 }
 
 bool keyNamed(const std::string& name, Key& out) {
@@ -54,8 +62,8 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
     int lineNo = 0;
     while (std::getline(in, raw)) {
         ++lineNo;
-        std::string line = trimmed(raw);
-        if (line.empty() || line[0] == '#') continue;
+        std::string line = trimmed(withoutComment(raw));
+        if (line.empty()) continue;
         auto fail = [&](const std::string& problem) {
             throw std::runtime_error(fileName + ":" + std::to_string(lineNo) + ": " + problem);
         };
@@ -90,11 +98,10 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
 }
 
 InputScript InputScript::load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error(file.string() + ": cannot open the input script");
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string());
+    std::string problem;
+    std::optional<std::string> text = DataFile::read(file, problem, kMaxBytes);
+    if (!text) throw std::runtime_error("the input script " + problem);
+    return parse(*text, file.string());
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ class World;
 //   56 advert close     the advert on screen is closed (a rewarded one closed early pays nothing)
 //   60 pause / resume   the application goes to the background / comes back
 //   90 quit             the quit hooks run and the run ends
-// Blank lines and lines starting with # are ignored.
+// A '#' at the start of a line or after a blank starts a comment; blank lines are ignored.
 class InputScript {
   public:
     struct Command {
@@ -29,7 +30,10 @@ class InputScript {
         int line = 0;
     };
 
-    // Throws std::runtime_error naming the file and line of a bad command.
+    static constexpr std::uintmax_t kMaxBytes = 4u << 20;
+
+    // Throws std::runtime_error naming the file and line of a bad command, or why the file
+    // cannot be read (not a regular file, larger than kMaxBytes).
     static InputScript parse(const std::string& text, const std::string& fileName);
     static InputScript load(const std::filesystem::path& file);
 

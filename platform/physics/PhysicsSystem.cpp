@@ -23,6 +23,14 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 // Below this a shape touches nothing, and Box2D asserts on polygons without area.
 constexpr float kSmallestExtent = 0.001f;
+// Nothing of a level lies this far out. Scales and offsets nested in a file multiply past the float
+// range, and Box2D asserts on what is not finite, so bodies are clamped here and farther shapes
+// get no fixture.
+constexpr float kFarthest = 1e7f;
+
+float placeable(float v) {
+    return std::isfinite(v) ? std::clamp(v, -kFarthest, kFarthest) : 0.f;
+}
 // Child shapes are placed through their parents' transforms; rounding must not rebuild them.
 constexpr float kGeometryTolerance = 1e-5f;
 
@@ -79,9 +87,14 @@ void placeIn(ShapeGeometry& g, const Shape& c, const SceneObject& bodyObject) {
     g.angleRadians = radians(t.worldAngleZ()) - bodyAngle;
 }
 
+bool withinReach(const ShapeGeometry& g) {
+    return std::abs(g.center.x) <= kFarthest && std::abs(g.center.y) <= kFarthest &&
+           std::isfinite(g.angleRadians);
+}
+
 // Below kSmallestExtent, and for sizes that are not numbers, the shape is none.
 bool usable(float extent) {
-    return extent >= kSmallestExtent && std::isfinite(extent);
+    return extent >= kSmallestExtent && extent <= kFarthest;
 }
 
 ShapeGeometry geometryOf(const Shape::Fixture& f, const SceneObject& bodyObject) {
@@ -97,6 +110,7 @@ ShapeGeometry geometryOf(const Shape::Fixture& f, const SceneObject& bodyObject)
         if (usable(g.radius)) g.kind = ShapeGeometry::Kind::Circle;
     }
     if (g.kind != ShapeGeometry::Kind::None) placeIn(g, c, bodyObject);
+    if (!withinReach(g)) g.kind = ShapeGeometry::Kind::None;
     return g;
 }
 
@@ -251,7 +265,8 @@ void PhysicsSystem::placeMovedBodies() {
         unsigned version = t.version();
         if (version == b->placedVersion) continue;
         Vec3 p = t.position();
-        float angle = radians(t.worldAngleZ());
+        p = {placeable(p.x), placeable(p.y), 0};
+        float angle = placeable(radians(t.worldAngleZ()));
         b->body->SetTransform(b2Vec2(p.x, p.y), angle);
         b->placedVersion = version;
         b->placedPosition = {p.x, p.y};
@@ -264,7 +279,7 @@ void PhysicsSystem::applyForces() {
         if (!b->bodyComponent) continue;
         Vec2 force = b->bodyComponent->pendingForce();
         b->bodyComponent->clearForce();
-        if (b->body && (force.x != 0 || force.y != 0))
+        if (b->body && (force.x != 0 || force.y != 0) && std::isfinite(force.x) && std::isfinite(force.y))
             b->body->ApplyForceToCenter(b2Vec2(force.x, force.y), true);
     }
 }
@@ -405,17 +420,18 @@ PhysicsSystem::Body& PhysicsSystem::stillBodyOf(SceneObject& object) {
 void PhysicsSystem::createBody(Body& b) {
     const Transform& t = b.object->transform();
     Vec3 p = t.position();
+    p = {placeable(p.x), placeable(p.y), 0};
     b2BodyDef def;
     def.type = b.bodyComponent ? typeOf(b.bodyComponent->motion) : b2_staticBody;
     def.position.Set(p.x, p.y);
-    def.angle = radians(t.worldAngleZ());
+    def.angle = placeable(radians(t.worldAngleZ()));
     def.fixedRotation = b.bodyComponent ? b.bodyComponent->keepAngle : true;
     def.linearDamping = b.bodyComponent ? b.bodyComponent->drag : 0;
     def.gravityScale = 0;
     def.allowSleep = false;
     if (b.bodyComponent) {
         Vec2 v = b.bodyComponent->velocity();
-        def.linearVelocity.Set(v.x, v.y);
+        def.linearVelocity.Set(placeable(v.x), placeable(v.y));
     }
     def.userData.pointer = reinterpret_cast<uintptr_t>(&b);
     b.body = world_->CreateBody(&def);

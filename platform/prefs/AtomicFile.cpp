@@ -1,6 +1,7 @@
 #include "platform/prefs/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,8 +28,34 @@ bool writeAll(int fd, std::string_view content) {
     return true;
 }
 
+// 0 when nothing is there, 1 for a regular file, -1 for anything else (a folder, a link, a device).
+int whatIsAt(const std::filesystem::path& path, int& error) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        error = errno;
+        return errno == ENOENT ? 0 : -1;
+    }
+    error = S_ISDIR(st.st_mode) ? EISDIR : EEXIST;
+    return S_ISREG(st.st_mode) ? 1 : -1;
+}
+
+// Made afresh, never followed through a link: a stale temporary is removed only if it is a
+// plain file, and anything else of that name is left alone and reported.
+int createTemporary(const std::filesystem::path& temp) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(temp.c_str(), kFlags, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+    int error = 0;
+    if (whatIsAt(temp, error) != 1) {
+        errno = error;
+        return -1;
+    }
+    if (::unlink(temp.c_str()) != 0) return -1;
+    return ::open(temp.c_str(), kFlags, 0666);
+}
+
 std::string writeSynced(const std::filesystem::path& temp, std::string_view content) {
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    int fd = createTemporary(temp);
     if (fd < 0) return failure("creating", temp, errno);
     std::string error;
     if (!writeAll(fd, content))
@@ -51,6 +78,11 @@ std::string syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
+void AtomicFile::removeStale(const std::filesystem::path& temp) {
+    int error = 0;
+    if (whatIsAt(temp, error) == 1) ::unlink(temp.c_str());
+}
+
 std::filesystem::path AtomicFile::temporaryFor(const std::filesystem::path& file) {
     std::filesystem::path temp = file;
     temp += ".tmp";
@@ -59,13 +91,16 @@ std::filesystem::path AtomicFile::temporaryFor(const std::filesystem::path& file
 
 std::string AtomicFile::replace(const std::filesystem::path& file, std::string_view content) {
     const std::filesystem::path temp = temporaryFor(file);
+    int kind = 0;
+    if (whatIsAt(file, kind) < 0)
+        return file.string() + " is not a regular file; it is left untouched (" + std::strerror(kind) + ")";
     if (std::string error = writeSynced(temp, content); !error.empty()) {
-        ::unlink(temp.c_str());
+        removeStale(temp);
         return error;
     }
     if (::rename(temp.c_str(), file.c_str()) != 0) {
         std::string error = failure("renaming over", file, errno);
-        ::unlink(temp.c_str());
+        removeStale(temp);
         return error;
     }
     std::filesystem::path folder = file.parent_path();

@@ -10,8 +10,11 @@ namespace tint {
 // write a temporary file in the same folder, fsync it, rename it over the target, fsync the folder.
 class AtomicFile {
   public:
-    // Returns an empty string on success, else what failed and why.
+    // Returns an empty string on success, else what failed and why. Only a regular file (or
+    // nothing) at `file` is replaced; a folder, a link or a device there is left as it is.
     static std::string replace(const std::filesystem::path& file, std::string_view content);
+    // Removes a temporary file left by a killed write, if it is a regular file.
+    static void removeStale(const std::filesystem::path& temp);
 
     static std::filesystem::path temporaryFor(const std::filesystem::path& file);
 };

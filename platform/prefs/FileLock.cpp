@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,9 +16,16 @@ FileLock::~FileLock() {
 
 FileLock::Outcome FileLock::tryTake(const std::filesystem::path& lockFile, std::string& reason) {
     if (fd_ >= 0) return Outcome::Taken;
-    int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // Never through a link, never a device or a pipe: the lock file is ours alone.
+    int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
         reason = "opening " + lockFile.string() + ": " + std::strerror(errno);
+        return Outcome::Failed;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        reason = lockFile.string() + " is not a regular file";
         return Outcome::Failed;
     }
     int result;

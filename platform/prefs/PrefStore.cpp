@@ -1,9 +1,12 @@
 #include "platform/prefs/PrefStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,10 +28,19 @@ void logToStderr(const std::string& line) {
     std::cerr << "tintmaze: " << line << '\n';
 }
 
+// A store is a small file; a bigger one is not ours to hold in memory.
+constexpr std::size_t kMaxFileBytes = 4u << 20;
+
 // Returns 0 or the errno of the failure; ENOENT means there is no file yet.
 int readFile(const fs::path& path, std::string& text) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return errno;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::size_t>(st.st_size) > kMaxFileBytes) {
+        ::close(fd);
+        return EFBIG;
+    }
     char buffer[8192];
     int error = 0;
     for (;;) {
@@ -37,6 +49,10 @@ int readFile(const fs::path& path, std::string& text) {
         if (n < 0) error = errno;
         if (n <= 0) break;
         text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() > kMaxFileBytes) {
+            error = EFBIG;
+            break;
+        }
     }
     ::close(fd);
     return error;
@@ -49,6 +65,19 @@ std::string timestamp() {
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
     return text;
+}
+
+const char* kindName(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+bool isInside(const fs::path& file, const fs::path& folder) {
+    auto [f, _] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+    return f == folder.end();
 }
 
 std::string joined(const std::vector<std::string>& parts, const char* separator) {
@@ -70,6 +99,11 @@ PrefStore::~PrefStore() {
 std::unique_ptr<PrefStore> PrefStore::open(const fs::path& file, Logger logger) {
     std::unique_ptr<PrefStore> store(new PrefStore(file, std::move(logger)));
     try {
+        if (std::string refused = store->adoptPath(); !refused.empty()) {
+            store->log_("preferences " + file.string() + " " + refused +
+                        "; it is left untouched and this run does not save preferences");
+            return store;
+        }
         store->takeLock();
         store->load();
     } catch (const std::exception& e) {
@@ -101,12 +135,37 @@ bool PrefStore::hasKey(const std::string& key) const {
 
 int PrefStore::getInt(const std::string& key, int def) const {
     auto it = values_.find(key);
-    return it != values_.end() && it->second.kind == PrefKind::Int ? it->second.intValue : def;
+    if (it == values_.end()) return def;
+    if (it->second.kind == PrefKind::Int) return it->second.intValue;
+    // A hand-edited "level": 5.0 is the player's level 5, not a reason to start again.
+    float f = it->second.floatValue;
+    if (std::isfinite(f) && std::trunc(f) == f && f >= -2147483648.f && f < 2147483648.f)
+        return static_cast<int>(f);
+    reportMismatch(key, "holds " + PrefsCodec::formatFloat(f) + " where a whole number is expected");
+    return def;
 }
 
+// Every int of the file's range reads as a float.
 float PrefStore::getFloat(const std::string& key, float def) const {
     auto it = values_.find(key);
-    return it != values_.end() && it->second.kind == PrefKind::Float ? it->second.floatValue : def;
+    if (it == values_.end()) return def;
+    return it->second.kind == PrefKind::Float ? it->second.floatValue
+                                              : static_cast<float>(it->second.intValue);
+}
+
+// Logged once a key; the file as it was read is copied aside, since the default will soon be
+// saved over the value.
+void PrefStore::reportMismatch(const std::string& key, const std::string& problem) const {
+    if (!mismatched_.insert(key).second) return;
+    std::string line =
+        "preferences " + path_.string() + ": key \"" + key + "\" " + problem + "; the game uses its default";
+    if (canSave_ && !loadedText_.empty()) {
+        fs::path copy = asideName();
+        std::string error = AtomicFile::replace(copy, loadedText_);
+        line += error.empty() ? "; the original is kept as " + copy.string()
+                              : "; could not keep a copy: " + error;
+    }
+    log_(line);
 }
 
 void PrefStore::setInt(const std::string& key, int value) {
@@ -214,7 +273,29 @@ void PrefStore::load() {
     if (error == ENOENT) return;
     if (error != 0) return setAside(std::string("cannot be read: ") + std::strerror(error));
     loadText(text);
-    if (canSave_) ::unlink(AtomicFile::temporaryFor(path_).c_str());  // left by a killed write
+    loadedText_ = std::move(text);
+    if (canSave_) AtomicFile::removeStale(AtomicFile::temporaryFor(path_));  // left by a killed write
+}
+
+// The store only ever reads, renames and replaces a regular file of its own. A link is followed
+// when it leads to a regular file in its own folder (or below): the target is then the store,
+// written in place, and the link stays. Anything else is refused. Returns why, or empty.
+std::string PrefStore::adoptPath() {
+    struct stat st {};
+    if (::lstat(path_.c_str(), &st) != 0)
+        return errno == ENOENT ? std::string() : std::string("cannot be examined: ") + std::strerror(errno);
+    if (S_ISREG(st.st_mode)) return {};
+    if (!S_ISLNK(st.st_mode)) return std::string("is ") + kindName(st.st_mode) + ", not a regular file";
+    std::error_code ec;
+    fs::path target = fs::canonical(path_, ec);
+    if (ec) return "is a link to a file that does not exist";
+    fs::path folder = fs::canonical(path_.has_parent_path() ? path_.parent_path() : fs::path("."), ec);
+    if (ec || !isInside(target, folder))
+        return "is a link to " + target.string() + ", outside its folder " + folder.string();
+    if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return "is a link to " + target.string() + ", which is not a regular file";
+    path_ = target;
+    return {};
 }
 
 void PrefStore::loadText(const std::string& text) {
@@ -238,7 +319,7 @@ void PrefStore::setAside(const std::string& problem) {
 
 // Only some keys are bad: keep the good ones, and a copy of the original for whoever wants the rest.
 void PrefStore::keepCopy(const std::string& text, const std::string& problems) {
-    std::string line = "preferences " + path_.string() + ": dropped " + problems;
+    std::string line = "preferences " + path_.string() + ": " + problems;
     if (canSave_) {
         fs::path copy = asideName();
         std::string error = AtomicFile::replace(copy, text);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,8 @@ class PrefStore {
     PrefStore& operator=(const PrefStore&) = delete;
 
     bool hasKey(const std::string& key) const;
-    // The default also answers for a key that holds the other kind.
+    // An int key reads as a float, and a float key holding a whole number as that int. Any other
+    // float where an int is asked for answers the default, with one warning and a copy of the file.
     int getInt(const std::string& key, int def = 0) const;
     float getFloat(const std::string& key, float def = 0.f) const;
     // Setting a key of the other kind replaces its kind.
@@ -56,6 +58,8 @@ class PrefStore {
     void takeLock();
     void load();
     void loadText(const std::string& text);
+    std::string adoptPath();
+    void reportMismatch(const std::string& key, const std::string& problem) const;
     void setAside(const std::string& problem);
     void keepCopy(const std::string& text, const std::string& problems);
     std::filesystem::path asideName() const;
@@ -72,6 +76,8 @@ class PrefStore {
     std::optional<double> lastFlush_;
     std::string lastWriteError_;  // so a failure that repeats is logged once
     std::string lastSkipped_;
+    std::string loadedText_;                    // the file as read, for the copy kept on a mismatch
+    mutable std::set<std::string> mismatched_;  // keys already reported
 };
 
 }  // namespace tint

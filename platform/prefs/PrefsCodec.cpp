@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace tint {
 
@@ -49,7 +50,11 @@ class PrefsSax {
     bool end_object() { return leave(); }
     bool end_array() { return leave(); }
     bool key(Json::string_t& k) {
-        if (depth_ == 1) key_ = k;
+        if (depth_ != 1) return true;
+        key_ = k;
+        // The library would keep the last silently; the player should hear that one was lost.
+        if (!seen_.insert(k).second)
+            out_.badKeys.push_back("key " + Json(key_).dump() + " appears more than once (the last is kept)");
         return true;
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
@@ -104,11 +109,12 @@ class PrefsSax {
 
     void reject(const char* what) {
         out_.values.erase(key_);
-        out_.badKeys.push_back("key " + Json(key_).dump() + " holds " + what);
+        out_.badKeys.push_back("dropped key " + Json(key_).dump() + ", which holds " + what);
     }
 
     PrefsDecoded& out_;
     std::string key_;
+    std::set<std::string> seen_;
     int depth_ = 0;
 };
 

@@ -11,7 +11,7 @@ namespace tint {
 struct PrefsDecoded {
     PrefMap values;
     std::string fileError;             // set when the text as a whole is unusable
-    std::vector<std::string> badKeys;  // one "key "x": reason" line per dropped key
+    std::vector<std::string> badKeys;  // one line per dropped or repeated key
 };
 
 // The preference file's text form: one JSON object, keys sorted, ints as JSON integers and floats

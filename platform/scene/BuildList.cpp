@@ -1,5 +1,6 @@
 #include "platform/scene/BuildList.h"
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneParser.h"
@@ -9,6 +10,16 @@ namespace tint {
 using nlohmann::json;
 
 namespace {
+// An index from the list, checked before it is turned into an int or counted up to.
+long long indexIn(const json& v, long long lo, long long hi, const std::string& file,
+                  const std::string& what) {
+    if (!v.is_number_integer() || (v.is_number_unsigned() && v.get<unsigned long long>() > 1ull << 62) ||
+        v.get<long long>() < lo || v.get<long long>() > hi)
+        throw SceneError(file + ": " + what + " must be a whole number from " + std::to_string(lo) + " to " +
+                         std::to_string(hi) + ", not " + JsonText::brief(v));
+    return v.get<long long>();
+}
+
 BuildList::Entry readEntry(const json& v, const std::string& file, const std::string& where, int index) {
     if (!v.is_object() || !v.contains("name") || !v["name"].is_string() || !v.contains("file") ||
         !v["file"].is_string())
@@ -18,6 +29,8 @@ BuildList::Entry readEntry(const json& v, const std::string& file, const std::st
 }  // namespace
 
 namespace {
+constexpr std::size_t kMaxPattern = 4096;
+
 // "levels/classic/{n:03}.level" with n = 7 gives "levels/classic/007.level"; "{n}" gives "7".
 std::string expand(const std::string& pattern, int n) {
     std::string out = pattern;
@@ -34,12 +47,18 @@ std::string expand(const std::string& pattern, int n) {
 // A series of numbered scenes: {"series": {"first": 9, "count": 160, "name": "Level {n}",
 // "file": "levels/classic/{n:03}.level"}}. Numbers whose file does not exist yet are left out.
 void BuildList::addSeries(const json& s, const std::filesystem::path& root, const std::string& file) {
-    if (!s.is_object() || !s.contains("first") || !s["first"].is_number_integer() || !s.contains("count") ||
-        !s["count"].is_number_integer() || !s.contains("name") || !s["name"].is_string() ||
-        !s.contains("file") || !s["file"].is_string())
+    if (!s.is_object() || !s.contains("first") || !s.contains("count") || !s.contains("name") ||
+        !s["name"].is_string() || !s.contains("file") || !s["file"].is_string())
         throw SceneError(file + ": a series needs \"first\", \"count\", \"name\" and \"file\"");
-    int first = s["first"].get<int>();
-    for (int n = 1; n <= s["count"].get<int>(); ++n) {
+    // Every number of the series must be an index that can exist, so the count is bounded too.
+    int first = static_cast<int>(indexIn(s["first"], 0, kMaxIndex, file, "a series' \"first\""));
+    int count = static_cast<int>(indexIn(s["count"], 0, kMaxIndex - first + 1, file, "a series' \"count\""));
+    // Each number expands both patterns; no real name or path is this long.
+    for (const char* key : {"name", "file"})
+        if (s[key].get_ref<const std::string&>().size() > kMaxPattern)
+            throw SceneError(file + ": a series' \"" + key + "\" is longer than " +
+                             std::to_string(kMaxPattern) + " characters");
+    for (int n = 1; n <= count; ++n) {
         Entry e{first + n - 1, expand(s["name"].get<std::string>(), n),
                 expand(s["file"].get<std::string>(), n)};
         std::error_code ec;
@@ -59,9 +78,9 @@ void BuildList::loadBuildList(const std::filesystem::path& path) {
             addSeries(s["series"], path.parent_path(), file);
             continue;
         }
-        if (!s.is_object() || !s.contains("index") || !s["index"].is_number_integer())
+        if (!s.is_object() || !s.contains("index"))
             throw SceneError(file + ": " + where + ": \"index\" must be a whole number");
-        int index = s["index"].get<int>();
+        int index = static_cast<int>(indexIn(s["index"], 0, kMaxIndex, file, where + ": \"index\""));
         if (byIndex(index))
             throw SceneError(file + ": " + where + ": index " + std::to_string(index) + " twice");
         addScene(readEntry(s, file, where, index));
@@ -70,9 +89,11 @@ void BuildList::loadBuildList(const std::filesystem::path& path) {
     if (!doc["lanes"].is_array()) throw SceneError(file + ": \"lanes\" must be an array");
     for (auto& l : doc["lanes"]) {
         if (!l.is_object() || !l.contains("name") || !l["name"].is_string() || !l.contains("first") ||
-            !l["first"].is_number_integer() || !l.contains("scenes") || !l["scenes"].is_array())
+            !l.contains("scenes") || !l["scenes"].is_array())
             throw SceneError(file + ": each lane needs \"name\", \"first\" and \"scenes\"");
-        Lane lane{l["name"].get<std::string>(), l["first"].get<int>(), {}};
+        Lane lane{l["name"].get<std::string>(),
+                  static_cast<int>(indexIn(l["first"], 0, kMaxIndex, file, "a lane's \"first\"")),
+                  {}};
         for (auto& s : l["scenes"]) {
             if (s.is_object() && s.contains("series")) {
                 BuildList inner;
@@ -81,6 +102,9 @@ void BuildList::loadBuildList(const std::filesystem::path& path) {
                 continue;
             }
             int index = lane.firstIndex + static_cast<int>(lane.scenes.size());
+            if (index > kMaxIndex)
+                throw SceneError(file + ": lane " + lane.name + " runs past index " +
+                                 std::to_string(kMaxIndex));
             lane.scenes.push_back(
                 readEntry(s, file, "lane " + lane.name + " scene " + std::to_string(index), index));
         }

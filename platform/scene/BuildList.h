@@ -14,6 +14,9 @@ namespace tint {
 // while a mode says so (missions). Loads are requests; the world carries them out after the frame.
 class BuildList {
   public:
+    // The highest scene index there can be; the build list and --scene keep within it.
+    static constexpr int kMaxIndex = 100000;
+
     struct Entry {
         int index = -1;
         std::string name;

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/DataFile.h"
+#include "platform/core/JsonText.h"
 
 namespace tint {
 
@@ -12,13 +14,17 @@ using nlohmann::json;
 
 namespace {
 std::string shown(const json& v) {
-    std::string text = v.dump();
-    return text.size() > 40 ? text.substr(0, 37) + "..." : text;
+    return JsonText::brief(v);
 }
 
+// Positions, sizes, speeds and waits alike: a value the physics or the clock cannot hold is refused.
 float number(const json& v, LoadContext& ctx, const char* what) {
     if (!v.is_number()) ctx.fail(std::string("expected ") + what + ", not " + shown(v));
-    return v.get<float>();
+    double wide = v.get<double>();
+    if (!DataFile::saneNumber(wide))
+        ctx.fail("the number " + shown(v) + " is out of range (at most " +
+                 std::to_string(static_cast<long>(DataFile::kMaxMagnitude)) + " either way)");
+    return static_cast<float>(wide);
 }
 
 int hexDigit(char c) {
@@ -43,8 +49,9 @@ bool parseHexColor(const std::string& s, Color& out) {
 
 void loadField(int& out, const json& v, LoadContext& ctx) {
     if (!v.is_number_integer()) ctx.fail("expected a whole number, not " + shown(v));
-    auto wide = v.get<long long>();
-    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max())
+    bool tooBig = v.is_number_unsigned() && v.get<unsigned long long>() > std::numeric_limits<int>::max();
+    auto wide = tooBig ? 0LL : v.get<long long>();
+    if (tooBig || wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max())
         ctx.fail("the number " + shown(v) + " is out of range");
     out = static_cast<int>(wide);
 }

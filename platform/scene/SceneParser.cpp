@@ -1,10 +1,11 @@
 #include "platform/scene/SceneParser.h"
 
-#include <fstream>
+#include <optional>
 #include <set>
-#include <sstream>
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/DataFile.h"
+#include "platform/core/JsonText.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/TemplateCache.h"
 
@@ -24,8 +25,20 @@ const std::set<std::string> kObjectKeys = {"name",     "tag",      "active", "po
 }
 
 std::string describe(const json& v) {
-    std::string text = v.dump();
-    return text.size() > 40 ? text.substr(0, 37) + "..." : text;
+    return JsonText::brief(v);
+}
+
+// Far deeper than any real scene; deeper files would only serve to exhaust the stack.
+constexpr int kMaxJsonDepth = 64;
+constexpr int kMaxObjectDepth = 24;
+
+double readNumber(const json& n, const std::string& file, const std::string& path, const char* key) {
+    double v = n.get<double>();
+    if (!DataFile::saneNumber(v))
+        fail(file, path,
+             std::string("field '") + key + "' holds " + describe(n) + "; numbers must lie within " +
+                 std::to_string(static_cast<long>(DataFile::kMaxMagnitude)) + " of 0");
+    return v;
 }
 
 Vec3 readVector(const json& v, float thirdDefault, bool numberMeansUniform, const std::string& file,
@@ -37,24 +50,32 @@ Vec3 readVector(const json& v, float thirdDefault, bool numberMeansUniform, cons
     };
     if (v.is_number()) {
         if (!numberMeansUniform) bad();
-        float s = v.get<float>();
+        float s = static_cast<float>(readNumber(v, file, path, key));
         return {s, s, thirdDefault};
     }
     if (!v.is_array() || v.size() < 2 || v.size() > 3) bad();
-    for (auto& n : v)
-        if (!n.is_number()) bad();
-    return {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : thirdDefault};
+    float parts[3] = {0, 0, thirdDefault};
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (!v[i].is_number()) bad();
+        parts[i] = static_cast<float>(readNumber(v[i], file, path, key));
+    }
+    return {parts[0], parts[1], parts[2]};
 }
 }  // namespace
 
 json SceneParser::readJsonFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SceneError(file.string() + ": cannot open the file");
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string problem;
+    std::optional<std::string> text = DataFile::read(file, problem);
+    if (!text) throw SceneError(problem);
+    auto limitDepth = [&](int depth, json::parse_event_t, json&) {
+        if (depth > kMaxJsonDepth)
+            throw SceneError(file.string() + ": nested more than " + std::to_string(kMaxJsonDepth) +
+                             " levels deep");
+        return true;
+    };
     try {
-        return json::parse(text.str());
-    } catch (const json::parse_error& e) {
+        return json::parse(*text, limitDepth);
+    } catch (const json::exception& e) {  // bad syntax, and numbers beyond the range of a double
         throw SceneError(file.string() + ": not valid JSON: " + e.what());
     }
 }
@@ -77,6 +98,13 @@ ObjectDesc SceneParser::parseObject(const json& v, const std::string& file, cons
     ObjectDesc d;
     d.file = file;
     if (!v.is_object()) fail(file, parentPath, "an object must be a JSON object, not " + describe(v));
+    if (depth_ >= kMaxObjectDepth)
+        fail(file, parentPath, "children nest more than " + std::to_string(kMaxObjectDepth) + " levels deep");
+    ++depth_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{depth_};
     if (v.contains("template")) {
         if (!v["template"].is_string()) fail(file, parentPath, "'template' must be a template name");
         d.templateName = v["template"].get<std::string>();
@@ -127,7 +155,7 @@ void SceneParser::parseTransform(ObjectDesc& d, const json& v) {
     if (v.contains("rotation")) {
         const json& r = v["rotation"];
         if (r.is_number())
-            d.rotation = Vec3{0, 0, r.get<float>()};
+            d.rotation = Vec3{0, 0, static_cast<float>(readNumber(r, d.file, d.path, "rotation"))};
         else
             d.rotation = readVector(r, 0, false, d.file, d.path, "rotation");
     }

@@ -29,6 +29,7 @@ class SceneParser {
     void parseOverrides(ObjectDesc& d, const nlohmann::json& set);
 
     TemplateCache& templates_;
+    int depth_ = 0;  // objects being parsed, one inside the other
 };
 
 }  // namespace tint

@@ -14,6 +14,9 @@ std::shared_ptr<const ObjectDesc> TemplateCache::get(const std::string& name, co
     if (!file) throw SceneError(usedBy + ": no object template named '" + name + "' in templates/");
     if (std::find(loading_.begin(), loading_.end(), name) != loading_.end())
         throw SceneError(file->string() + ": the template contains itself");
+    if (loading_.size() >= kMaxNesting)
+        throw SceneError(file->string() + ": templates nest more than " + std::to_string(kMaxNesting) +
+                         " deep (used by " + usedBy + ")");
     loading_.push_back(name);
     struct Done {
         std::vector<std::string>& list;

@@ -18,6 +18,10 @@ class TemplateCache {
     std::shared_ptr<const ObjectDesc> get(const std::string& name, const std::string& usedBy);
     void clear() { cache_.clear(); }
 
+    // Templates holding templates: enough for any design, few enough that a chain of thousands of
+    // files cannot exhaust the stack.
+    static constexpr std::size_t kMaxNesting = 8;
+
   private:
     const Assets& assets_;
     std::map<std::string, std::shared_ptr<const ObjectDesc>, std::less<>> cache_;

@@ -3,10 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <fstream>
-#include <iterator>
+#include <cstdint>
+#include <optional>
 
 #include "platform/core/Assets.h"
+#include "platform/core/DataFile.h"
 #include "platform/core/Log.h"
 
 namespace tint {
@@ -14,26 +15,53 @@ namespace tint {
 namespace {
 constexpr int kMinBucket = 32;
 constexpr int kMaxBucket = 2048;
+// A picture declaring more than this is refused before it is decoded: the declared size alone
+// decides what the decoder allocates.
+constexpr std::uint32_t kMaxPngSide = 4096;
+// An SVG is rasterised at most this many times taller than wide, however it declares its size.
+constexpr int kMaxSvgAspect = 4;
+
+std::uint32_t bigEndian(const std::string& bytes, std::size_t at) {
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+}
+
+// The size in the PNG's header chunk, checked before anything is decoded.
+bool pngSizeAllowed(const std::string& bytes, const std::filesystem::path& file, std::string& problem) {
+    static const std::string signature = "\x89PNG\r\n\x1a\n";
+    if (bytes.size() < 24 || bytes.compare(0, 8, signature) != 0 || bytes.compare(12, 4, "IHDR") != 0) {
+        problem = file.string() + " is not a PNG picture";
+        return false;
+    }
+    std::uint32_t w = bigEndian(bytes, 16), h = bigEndian(bytes, 20);
+    if (w == 0 || h == 0 || w > kMaxPngSide || h > kMaxPngSide) {
+        problem = file.string() + " declares " + std::to_string(w) + "x" + std::to_string(h) +
+                  " pixels; sprites may be at most " + std::to_string(kMaxPngSide) + " on a side";
+        return false;
+    }
+    return true;
+}
+
+SDL_Surface* decodePng(const std::string& bytes, const std::filesystem::path& file, std::string& problem) {
+    if (!pngSizeAllowed(bytes, file, problem)) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = rw ? IMG_LoadPNG_RW(rw) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!surface) problem = "cannot load " + file.string() + ": " + IMG_GetError();
+    return surface;
+}
 
 // SDL_image keeps (leaks) its parse of a file that holds no picture, so such files stop here.
-SDL_Surface* rasterise(const std::filesystem::path& file, int width, std::string& problem) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        problem = "cannot read " + file.string();
-        return nullptr;
-    }
-    // Reading through the stream buffer never sets the stream's end-of-file flag; ask the buffer.
-    std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        problem = "cannot read " + file.string();
-        return nullptr;
-    }
+// Both sides are bounded, so a picture declaring a huge or absurdly thin size stays small.
+SDL_Surface* rasterise(const std::string& svg, const std::filesystem::path& file, int width,
+                       std::string& problem) {
     if (svg.find("<svg") == std::string::npos) {
         problem = file.string() + " is not an SVG picture";
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, width * kMaxSvgAspect) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!surface) problem = "cannot load " + file.string() + ": " + IMG_GetError();
     return surface;
@@ -65,12 +93,8 @@ SDL_Texture* SpriteCache::load(const std::string& name, int bucket, bool& vector
     vector = file->extension() == ".svg";
     std::string problem;
     SDL_Surface* surface = nullptr;
-    if (vector) {
-        surface = rasterise(*file, bucket, problem);
-    } else {
-        surface = IMG_Load(file->string().c_str());
-        if (!surface) problem = "cannot load " + file->string() + ": " + IMG_GetError();
-    }
+    if (std::optional<std::string> bytes = DataFile::read(*file, problem))
+        surface = vector ? rasterise(*bytes, *file, bucket, problem) : decodePng(*bytes, *file, problem);
     if (!surface) {
         reportOnce(name, problem);
         return nullptr;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/core/OperationCall.h"
 #include "platform/core/World.h"
@@ -19,8 +20,7 @@ using nlohmann::json;
 
 namespace {
 std::string shown(const json& v) {
-    std::string text = v.dump();
-    return text.size() > 40 ? text.substr(0, 37) + "..." : text;
+    return JsonText::brief(v);
 }
 
 void checkKeys(const json& v, const std::set<std::string>& allowed, const std::string& what,
@@ -34,9 +34,11 @@ void checkKeys(const json& v, const std::set<std::string>& allowed, const std::s
 }
 
 float nonNegative(const json& v, const std::string& what, LoadContext& ctx) {
-    if (!v.is_number() || v.get<float>() < 0)
+    if (!v.is_number() || v.get<double>() < 0)
         ctx.fail(what + " must be a number of seconds, 0 or more, not " + shown(v));
-    return v.get<float>();
+    float seconds = 0;
+    loadField(seconds, v, ctx);
+    return seconds;
 }
 
 std::string describeLook(const json& v) {
@@ -52,7 +54,7 @@ void loadLookValue(Looks::Look& out, const json& v, const std::string& what, Loa
         ctx.fail(what + ": give either \"value\" or \"min\" and \"max\", not both");
     if (hasValue) {
         if (!v["value"].is_number_integer()) ctx.fail(what + ": \"value\" must be a whole number");
-        out.value = v["value"].get<int>();
+        loadField(out.value, v["value"], ctx);
         return;
     }
     if (!hasMin || !hasMax)
@@ -61,20 +63,22 @@ void loadLookValue(Looks::Look& out, const json& v, const std::string& what, Loa
     if (!v["min"].is_number() || !v["max"].is_number())
         ctx.fail(what + ": \"min\" and \"max\" must be numbers");
     out.isFloat = true;
-    out.min = v["min"].get<float>();
-    out.max = v["max"].get<float>();
+    loadField(out.min, v["min"], ctx);
+    loadField(out.max, v["max"], ctx);
     if (out.min > out.max) ctx.fail(what + ": \"min\" is greater than \"max\"");
 }
 
 void loadLookScale(Looks::Look& out, const json& v, const std::string& what, LoadContext& ctx) {
     out.hasScale = true;
     if (v.is_number()) {
-        out.scale = {v.get<float>(), v.get<float>()};
+        float s = 0;
+        loadField(s, v, ctx);
+        out.scale = {s, s};
         return;
     }
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
         ctx.fail(what + ": \"scale\" must be a number or [x, y], not " + shown(v));
-    out.scale = {v[0].get<float>(), v[1].get<float>()};
+    loadField(out.scale, v, ctx);
 }
 }  // namespace
 

@@ -1,0 +1,75 @@
+#include "platform/core/DataFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
+namespace tint {
+
+namespace {
+
+std::string kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+std::string sizeText(std::uintmax_t bytes) {
+    if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MB";
+    return std::to_string(bytes) + " bytes";
+}
+
+// Empty when `st` describes a regular file no larger than the cap.
+std::string judge(const struct stat& st, std::uintmax_t maxBytes) {
+    if (!S_ISREG(st.st_mode)) return "is " + kindOf(st.st_mode) + ", not a regular file";
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return "is larger than " + sizeText(maxBytes);
+    return {};
+}
+
+}  // namespace
+
+std::string DataFile::problem(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return std::string("cannot be read: ") + std::strerror(errno);
+    return judge(st, maxBytes);
+}
+
+std::optional<std::string> DataFile::read(const std::filesystem::path& file, std::string& problem,
+                                          std::uintmax_t maxBytes) {
+    auto refuse = [&](const std::string& why) -> std::optional<std::string> {
+        problem = file.string() + ": " + why;
+        return std::nullopt;
+    };
+    if (std::string why = DataFile::problem(file, maxBytes); !why.empty()) return refuse(why);
+    // Non-blocking, so that a pipe swapped in after the check cannot stall the open.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return refuse(std::string("cannot be read: ") + std::strerror(errno));
+    struct stat st {};
+    std::string why =
+        ::fstat(fd, &st) != 0 ? std::string("cannot be read: ") + std::strerror(errno) : judge(st, maxBytes);
+    std::string text;
+    char buffer[16384];
+    while (why.empty()) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) why = std::string("cannot be read: ") + std::strerror(errno);
+        if (n <= 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() > maxBytes) why = "is larger than " + sizeText(maxBytes);
+    }
+    ::close(fd);
+    if (!why.empty()) return refuse(why);
+    return text;
+}
+
+bool DataFile::saneNumber(double v) {
+    return std::isfinite(v) && std::abs(v) <= kMaxMagnitude;
+}
+
+}  // namespace tint
