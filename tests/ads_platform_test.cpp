@@ -16,6 +16,7 @@
 #include "platform/ads/ScriptedAdverts.h"
 #include "platform/core/Log.h"
 #include "platform/headless/InputScript.h"
+#include "tests/TempFolder.h"
 
 using namespace tint;
 
@@ -42,16 +43,13 @@ std::vector<AdvertEvent> waitForEvents(AdvertEvents& events) {
 class AdvertSettingsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tint-ads-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
         fs::create_directories(folder / "assets");
         fs::create_directories(folder / "data");
         std::ofstream(folder / "assets/adverts.json")
             << R"({"provider": "local", "rewardedUnit": "test-r", "interstitialUnit": "test-i"})";
     }
-    void TearDown() override { fs::remove_all(folder); }
-    fs::path folder;
+    TempFolder temp{"tint-ads"};
+    fs::path folder = temp.path();
 };
 
 }  // namespace

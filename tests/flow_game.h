@@ -16,15 +16,15 @@
 #include "platform/headless/HeadlessGame.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/Text.h"
+#include "tests/TempFolder.h"
 
 // A game over the real scenes, templates and art, with a build list of the test's own: the real menus
 // plus small level files at the indices a test needs, and a store file prepared before the start.
 class FlowGame : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tint-flow-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        temp = std::make_unique<TempFolder>("tint-flow");  // each call a fresh folder
+        folder = temp->path();
         assets = folder / "assets";
         std::filesystem::create_directories(assets / "levels");
         const std::filesystem::path real = TINT_SOURCE_ASSETS;
@@ -44,7 +44,6 @@ class FlowGame : public ::testing::Test {
     }
     void TearDown() override {
         game.reset();
-        std::filesystem::remove_all(folder);
     }
 
     // An empty level at `index` on the given level template scene.
@@ -104,6 +103,7 @@ class FlowGame : public ::testing::Test {
         return r->index;
     }
 
+    std::unique_ptr<TempFolder> temp;
     std::filesystem::path folder, assets, storeFile;
     nlohmann::json buildList = {{"scenes", nlohmann::json::array()}};
     std::unique_ptr<tint::HeadlessGame> game;

@@ -12,6 +12,7 @@
 
 #include "platform/prefs/PrefStore.h"
 #include "platform/prefs/PrefsCodec.h"
+#include "tests/TempFolder.h"
 
 namespace tint::test {
 
@@ -19,12 +20,8 @@ namespace tint::test {
 class PrefsFolder : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tint-prefs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
         file = folder / "prefs.json";
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
 
     std::unique_ptr<PrefStore> openStore() {
         return PrefStore::open(file, [this](const std::string& line) { log.push_back(line); });
@@ -50,7 +47,8 @@ class PrefsFolder : public ::testing::Test {
         return found;
     }
 
-    std::filesystem::path folder;
+    TempFolder temp{"tint-prefs"};
+    std::filesystem::path folder = temp.path();
     std::filesystem::path file;
     std::vector<std::string> log;
 };

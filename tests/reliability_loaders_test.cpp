@@ -18,6 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/headless/InputScript.h"
+#include "tests/TempFolder.h"
 
 using namespace tint;
 
@@ -27,12 +28,6 @@ namespace fs = std::filesystem;
 
 class BadInput : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tint-bad-input-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder); }
 
     fs::path write(const std::string& name, const std::string& text) {
         fs::path file = folder / name;
@@ -67,7 +62,8 @@ class BadInput : public ::testing::Test {
         return text + "]}";
     }
 
-    fs::path folder;
+    TempFolder temp{"tint-bad-input"};
+    fs::path folder = temp.path();
 };
 
 TEST_F(BadInput, SceneFilesWithBadNumbersOrNestingAreRefused) {
