@@ -33,6 +33,8 @@ const char* CommandLine::usage() {
            "  --assets DIR        the game data folder\n"
            "  --fullscreen        start in fullscreen\n"
            "  --dev               show the developer's controls (level number buttons)\n"
+           "  --solve [FILE]      win the level FILE (or --scene N): input script on stdout, figures on\n"
+           "                      stderr; exit 1 with the reason when it cannot be won\n"
            "  --check             load every scene of the build list and report problems\n"
            "  --help              this text\n";
 }
@@ -55,7 +57,10 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             c.help = true;
         else if (flag == "--check")
             c.check = true;
-        else if (flag == "--fullscreen")
+        else if (flag == "--solve") {
+            c.solve = true;
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) c.solveFile = args[++i];
+        } else if (flag == "--fullscreen")
             c.fullscreen = true;
         else if (flag == "--dev")
             c.developer = true;
@@ -64,9 +69,10 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
         else if (flag == "--seed") {
             c.seed = static_cast<std::uint32_t>(wholeNumber(flag, value(), 0, 4294967295LL));
             c.seedGiven = true;
-        } else if (flag == "--scene")
+        } else if (flag == "--scene") {
             c.scene = static_cast<int>(wholeNumber(flag, value(), 0, BuildList::kMaxIndex));
-        else if (flag == "--scene-file")
+            c.sceneGiven = true;
+        } else if (flag == "--scene-file")
             c.sceneFile = value();
         else if (flag == "--frames")
             c.frames = static_cast<int>(wholeNumber(flag, value(), 0, 100000000));
@@ -81,6 +87,10 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
         else
             throw std::invalid_argument("unknown option '" + flag + "'");
     }
+    if (c.solve && !c.solveFile && !c.sceneGiven)
+        throw std::invalid_argument("--solve needs a level file or --scene N");
+    if (c.solve && (c.sceneFile || c.input || c.dump || c.screenshot || c.frames))
+        throw std::invalid_argument("--solve takes only a level (FILE or --scene N), --seed and --assets");
     if (c.input && !c.headless) throw std::invalid_argument("--input is for --headless runs");
     if (c.dump && !c.headless) throw std::invalid_argument("--dump is for --headless runs");
     if (c.screenshot && c.headless)

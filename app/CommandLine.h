@@ -24,6 +24,9 @@ struct CommandLine {
     std::optional<std::filesystem::path> assets;
     bool fullscreen = false;
     bool developer = false;
+    bool solve = false;
+    std::optional<std::filesystem::path> solveFile;
+    bool sceneGiven = false;
 
     // Throws std::invalid_argument with a message for the user on an unknown flag or a bad value.
     static CommandLine parse(const std::vector<std::string>& args);

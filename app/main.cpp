@@ -9,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/SceneCheck.h"
+#include "app/SolveCommand.h"
 #include "platform/core/Log.h"
 #include "platform/core/StopSignal.h"
 #include "platform/headless/HeadlessGame.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     assets = std::filesystem::absolute(assets);
     try {
         if (cli.check) return checkScenes(assets) ? 0 : 1;
+        if (cli.solve) return solveLevel(cli, assets);
         if (cli.headless) return runHeadless(cli, assets);
         WindowOptions window;
         window.assets = assets;

@@ -1,5 +1,7 @@
 #include "flow/LevelShow.h"
 
+#include <charconv>
+
 #include <string>
 
 #include "flow/Levels.h"
@@ -24,14 +26,22 @@ std::string LevelShow::randomCaption() {
     return {};
 }
 
+bool LevelShow::numberFromName(const std::filesystem::path& file, int& number) {
+    std::string stem = file.stem().string();
+    auto [end, error] = std::from_chars(stem.data(), stem.data() + stem.size(), number);
+    return error == std::errc() && end == stem.data() + stem.size();
+}
+
 void LevelShow::onCreate() {
     text = find<tint::Text>();
     if (!text) return;
     const int scene = world().scenes().activeIndex();
     // A harder level counts within its own series, not from the classic numbers.
-    const int number = SceneList::harderFrontier(Levels::gamamode)
-                           ? SceneList::harderNumber(Levels::gamamode, scene)
-                           : SceneList::classicNumber(scene);
+    int number = SceneList::harderFrontier(Levels::gamamode)
+                     ? SceneList::harderNumber(Levels::gamamode, scene)
+                     : SceneList::classicNumber(scene);
+    // A level file run by its path has no index: its name is its number ("020.level"), or it has none.
+    if (scene < 0 && !numberFromName(world().scenes().activeFile(), number)) return;
     std::string caption;
     if (WhatText == 0) {
         caption = levelCaption(number);

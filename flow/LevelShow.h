@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
@@ -17,5 +20,7 @@ class LevelShow : public tint::Component {
     static std::string randomCaption();
 
   private:
+    static bool numberFromName(const std::filesystem::path& file, int& number);
+
     tint::Ref<tint::Text> text;
 };

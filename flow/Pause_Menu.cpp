@@ -113,7 +113,9 @@ void Pause_Menu::drawStage() {
 
 void Pause_Menu::onFirstFrame() {
     const int scene = world().scenes().activeIndex();
-    if (scene >= SceneList::kFirstLevelScene) {
+    // A level file run outside the build list (--scene-file) is a level all the same.
+    const bool levelFile = scene < 0 && world().scenes().activeFile().extension() == ".level";
+    if (scene >= SceneList::kFirstLevelScene || levelFile) {
         // The panels are active when the scene starts so that they can be found here.
         panelLose = world().firstTagged("Lose");
         panelWin = world().firstTagged("Win");

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -26,11 +27,32 @@ namespace {
 
 constexpr int kMaxColumns = 19;
 constexpr int kMaxRows = 10;
+constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+constexpr std::size_t kMaxQuoted = 60;
 
-struct Token {
-    std::string text;
-    std::size_t column = 0;  // 0-based offset in the line
+struct GoalKind {
+    const char* name;
+    int kind;
+    const char* counted;            // what the count is of, in messages
+    std::vector<const char*> tags;  // the objects that count towards it
 };
+const GoalKind kGoalKinds[] = {
+    {"exit", 0, "", {}},
+    {"candies", 1, "candies", {"Sweet"}},
+    {"sweets", 1, "candies", {"Sweet"}},
+    {"doors", 2, "doors", {"Green Door", "Red Door"}},
+    {"minions", 3, "minions", {"BlueMinion", "RedMinion", "GreenMinion"}},
+    {"clones", 4, "clones", {"Clone"}},
+    {"walls", 4, "clones", {"Clone"}},
+};
+
+const GoalKind* goalKind(int kind) {
+    for (auto& g : kGoalKinds)
+        if (g.kind == kind) return &g;
+    return nullptr;
+}
+
+using Token = LevelFile::Token;
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
@@ -109,6 +131,35 @@ bool parsePair(std::string text, double& x, double& y) {
     return parseNumber(trim(text.substr(0, comma)), x) && parseNumber(trim(text.substr(comma + 1)), y);
 }
 
+// Offending text as a message shows it: bytes outside printable ASCII escaped (\x00), and cut
+// after about sixty characters so a runaway line does not flood the message.
+std::string shown(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (out.size() >= kMaxQuoted) return out + "...";
+        if (c >= 0x20 && c < 0x7f) {
+            out += static_cast<char>(c);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            out += escaped;
+        }
+    }
+    return out;
+}
+
+std::string inQuotes(const std::string& text) {
+    return "'" + shown(text) + "'";
+}
+
+// "FollowPath.MyPath", on the object itself or on a child ("Body/FollowPath.MyPath").
+bool namesFollowerPath(const std::string& key) {
+    const std::string field = LevelFile::kFollowerPath;
+    return key == field ||
+           (key.size() > field.size() && key.compare(key.size() - field.size(), field.size(), field) == 0 &&
+            key[key.size() - field.size() - 1] == '/');
+}
+
 json number(double v) {
     double whole;
     if (std::modf(v, &whole) == 0.0 && std::abs(v) < 1e9) return json(static_cast<long long>(whole));
@@ -132,18 +183,35 @@ void LevelFile::fail(int line, std::size_t column, const std::string& problem) c
 json LevelFile::expand() {
     read();
     json objects = baseObjects();
+    std::size_t own = objects.size();
     addGrid(objects);
+    checkLegendUsed();
     for (auto& p : paths_) objects.push_back(p);
     for (auto& o : objects_) objects.push_back(o);
+    checkGoal(json(std::vector<json>(objects.begin() + static_cast<long>(own), objects.end())));
     return json{{"objects", objects}};
 }
 
 void LevelFile::read() {
     std::ifstream in(file_, std::ios::binary);
     if (!in) throw tint::SceneError(file_.string() + ": cannot open the level file");
+    // Read at most a byte past the limit, so that neither a huge file nor an endless stream (a device,
+    // a pipe) is taken in whole.
+    std::string content(kMaxFileBytes + 1, '\0');
+    in.read(content.data(), static_cast<std::streamsize>(content.size()));
+    content.resize(static_cast<std::size_t>(in.gcount()));
+    if (content.size() > kMaxFileBytes) {
+        std::error_code error;
+        std::uintmax_t bytes = std::filesystem::file_size(file_, error);
+        throw tint::SceneError(
+            file_.string() + ": the level file has " +
+            (error ? "more than " + std::to_string(kMaxFileBytes) : std::to_string(bytes)) +
+            " bytes; a level file may have at most 1 MB");
+    }
+    std::istringstream lines(content);
     std::string section, text;
     int number = 0;
-    while (std::getline(in, text)) {
+    while (std::getline(lines, text)) {
         ++number;
         if (!text.empty() && text.back() == '\r') text.pop_back();
         Line line{number, text};
@@ -153,13 +221,14 @@ void LevelFile::read() {
             if (section != "level" && section != "grid" && section != "legend" && section != "paths" &&
                 section != "objects")
                 fail(number, text.find('['),
-                     "unknown section [" + section + "] (level, grid, legend, paths, objects)");
+                     "unknown section [" + shown(section) + "] (level, grid, legend, paths, objects)");
             continue;
         }
         readSection(section, line);
     }
-    if (grid_.empty()) fail(number, 0, "the level has no [grid]");
+    if (grid_.empty()) fail(std::max(number, 1), 0, "the level has no [grid]");
     if (base_.empty()) base_ = defaultBase();
+    checkPathReferences();
 }
 
 void LevelFile::readSection(const std::string& section, const Line& line) {
@@ -193,21 +262,41 @@ void LevelFile::readLevelKey(const Line& line) {
     if (eq == std::string::npos) fail(line.number, keyAt, "expected 'key = value'");
     std::string key = trim(text.substr(0, eq));
     std::vector<Token> values = tokenize(text, eq + 1);
+    if (key != "goal" && key != "base")
+        fail(line.number, keyAt, "unknown key " + inQuotes(key) + " (goal, base)");
+    if (auto first = levelKeyLines_.find(key); first != levelKeyLines_.end())
+        fail(line.number, keyAt,
+             key + " is given twice (first on line " + std::to_string(first->second) + ")");
+    levelKeyLines_[key] = line.number;
     if (key == "goal") {
-        if (values.size() != 2 || !parseInt(values[0].text, goalKind_) ||
-            !parseInt(values[1].text, goalCount_))
-            fail(line.number, values.empty() ? eq + 1 : values[0].column,
-                 "goal needs two whole numbers: the goal kind (0 exit, 1 sweets, 2 doors, 3 minions, 4 "
-                 "walls) and "
-                 "the count");
-        hasGoal_ = true;
-    } else if (key == "base") {
+        readGoal(line, values, eq + 1);
+    } else {
         if (values.size() != 1) fail(line.number, eq + 1, "base needs one scene name");
         base_ = values[0].text;
         baseLine_ = line.number;
-    } else {
-        fail(line.number, keyAt, "unknown key '" + key + "' (goal, base)");
     }
+}
+
+// "goal = candies 5", "goal = exit", or the kind's number and the count: "goal = 1 5".
+void LevelFile::readGoal(const Line& line, const std::vector<Token>& values, std::size_t at) {
+    const char* usage =
+        "goal needs a kind and a count: exit, candies N, doors N, minions N, clones N (or the kind's number "
+        "0-4 and the count)";
+    if (values.empty() || values.size() > 2) fail(line.number, values.empty() ? at : values[2].column, usage);
+    int kind = -1;
+    for (auto& g : kGoalKinds)
+        if (values[0].text == g.name) kind = g.kind;
+    if (kind < 0 && (!parseInt(values[0].text, kind) || !goalKind(kind)))
+        fail(line.number, values[0].column, "unknown goal kind " + inQuotes(values[0].text) + "; " + usage);
+    int count = 0;
+    if (values.size() == 2 && (!parseInt(values[1].text, count) || count < 0))
+        fail(line.number, values[1].column, "the goal's count must be a whole number, 0 or more");
+    if (values.size() == 1 && kind != 0) fail(line.number, values[0].column, usage);
+    goalKind_ = kind;
+    goalCount_ = count;
+    goalLine_ = line.number;
+    goalCountColumn_ = values.back().column;
+    hasGoal_ = true;
 }
 
 void LevelFile::readLegend(const Line& line) {
@@ -219,14 +308,15 @@ void LevelFile::readLegend(const Line& line) {
         fail(line.number, at, "expected 'C = template [settings]'");
     }
     if (c == '.' || static_cast<unsigned char>(c) >= 0x80)
-        fail(line.number, at, std::string("'") + c + "' cannot stand for an object");
+        fail(line.number, at, inQuotes(std::string(1, c)) + " cannot stand for an object");
     if (legend_.count(c))
         fail(line.number, at,
-             std::string("'") + c + "' is already defined on line " + std::to_string(legendLine_[c]));
+             inQuotes(std::string(1, c)) + " is already defined on line " + std::to_string(legendLine_[c]));
     // The key character may itself be '#', so comments are looked for only after the '='.
     std::string text = line.text.substr(0, eq + 1) + stripComment(line.text.substr(eq + 1));
     legend_[c] = readPlacement(Line{line.number, text}, eq + 1, "legend entry");
     legendLine_[c] = line.number;
+    legendColumn_[c] = at;
 }
 
 LevelFile::Placement LevelFile::readPlacement(const Line& line, std::size_t from, const std::string& what) {
@@ -243,7 +333,7 @@ LevelFile::Placement LevelFile::readPlacement(const Line& line, std::size_t from
 
 void LevelFile::checkTemplate(const std::string& name, const Line& line, std::size_t column) {
     if (!assets_.templateFile(name))
-        fail(line.number, column, "no object template '" + name + "' in templates/");
+        fail(line.number, column, "no object template " + inQuotes(name) + " in templates/");
 }
 
 void LevelFile::applySetting(Placement& p, const std::string& token, const Line& line, std::size_t column) {
@@ -253,9 +343,11 @@ void LevelFile::applySetting(Placement& p, const std::string& token, const Line&
     }
     auto eq = token.find('=');
     if (eq == std::string::npos || eq == 0)
-        fail(line.number, column, "expected 'setting=value', not '" + token + "'");
+        fail(line.number, column, "expected 'setting=value', not " + inQuotes(token));
     std::string key = token.substr(0, eq), value = token.substr(eq + 1);
     std::size_t valueColumn = column + eq + 1;
+    if (p.object.contains(key) || (p.object.contains("set") && p.object["set"].contains(key)))
+        fail(line.number, column, inQuotes(key) + " is given twice");
     if (key == "rotation") {
         double deg;
         if (!parseNumber(value, deg)) fail(line.number, valueColumn, "rotation must be a number of degrees");
@@ -284,9 +376,12 @@ void LevelFile::applySetting(Placement& p, const std::string& token, const Line&
                  "the value of " + key + " is not a JSON value (put text in quotes)");
         checkField(key, v, line, column, valueColumn);
         p.object["set"][key] = v;
+        if (namesFollowerPath(key) && v.is_string())
+            pathReferences_.push_back({v.get<std::string>(), line.number, valueColumn});
     } else {
         fail(line.number, column,
-             "unknown setting '" + key + "' (rotation, scale, name, tag, active, runs, Component.field)");
+             "unknown setting " + inQuotes(key) +
+                 " (rotation, scale, name, tag, active, runs, Component.field)");
     }
 }
 
@@ -295,16 +390,16 @@ void LevelFile::checkField(const std::string& key, const json& value, const Line
                            std::size_t valueColumn) {
     std::string target = key.substr(key.rfind('/') == std::string::npos ? 0 : key.rfind('/') + 1);
     auto dot = target.find('.');
-    if (dot == std::string::npos) fail(line.number, column, "expected Component.field, not '" + key + "'");
+    if (dot == std::string::npos) fail(line.number, column, "expected Component.field, not " + inQuotes(key));
     std::string type = target.substr(0, dot), field = target.substr(dot + 1);
     const tint::ComponentMeta* meta = tint::ComponentRegistry::instance().find(type);
-    if (!meta) fail(line.number, column, "unknown component class '" + type + "'");
+    if (!meta) fail(line.number, column, "unknown component class " + inQuotes(type));
     if (field == "enabled") {
         if (!value.is_boolean()) fail(line.number, valueColumn, key + " must be true or false");
         return;
     }
     const tint::FieldMeta* fieldMeta = meta->field(field);
-    if (!fieldMeta) fail(line.number, column, "component " + type + " has no field '" + field + "'");
+    if (!fieldMeta) fail(line.number, column, "component " + type + " has no field " + inQuotes(field));
     // A scratch component takes the value the way the scene will; references are never resolved here.
     tint::TemplateCache templates(assets_);
     tint::LoadContext context(assets_, templates);
@@ -326,8 +421,10 @@ void LevelFile::readPath(const Line& line) {
     std::string name = trim(text.substr(0, eq));
     if (name.empty() || name.find_first_of(" \t/\"") != std::string::npos)
         fail(line.number, nameAt, "a path needs a name without blanks or '/'");
-    for (auto& known : pathNames_)
-        if (known == name) fail(line.number, nameAt, "path '" + name + "' is defined twice");
+    if (auto known = pathLines_.find(name); known != pathLines_.end())
+        fail(line.number, nameAt,
+             "path " + inQuotes(name) + " is defined twice (first on line " + std::to_string(known->second) +
+                 ")");
     json component = {{"type", kPathComponent}};
     json points = json::array();
     bool cells = false;
@@ -341,30 +438,84 @@ void LevelFile::readPath(const Line& line) {
             points.push_back({x, y, cells, line.number, t.column});
         else
             fail(line.number, t.column,
-                 "expected a point (x,y), 'cells', 'loop' or 'linear', not '" + t.text + "'");
+                 "expected a point (x,y), 'cells', 'loop' or 'linear', not " + inQuotes(t.text));
     }
-    if (points.empty()) fail(line.number, eq + 1, "path '" + name + "' has no points");
+    if (points.empty()) fail(line.number, eq + 1, "path " + inQuotes(name) + " has no points");
     component[kPathPoints] = points;  // cells are turned into world points once the grid is known
-    pathNames_.push_back(name);
+    pathLines_[name] = line.number;
     paths_.push_back({{"name", name}, {"components", json::array({component})}});
 }
 
+// "template at x,y [settings]" in world units, or "template at cell C,R [settings]" in grid cells.
 void LevelFile::readObject(const Line& line) {
     std::string text = stripComment(line.text);
     std::vector<Token> tokens = tokenize(text);
+    const char* usage = "expected 'template at x,y [settings]' or 'template at cell C,R [settings]'";
     if (tokens.size() < 3 || tokens[1].text != "at")
-        fail(line.number, tokens.empty() ? 0 : tokens[0].column, "expected 'template at x,y [settings]'");
+        fail(line.number, tokens.empty() ? 0 : tokens[0].column, usage);
+    bool cell = tokens[2].text == "cell";
+    std::size_t where = cell ? 3 : 2;
+    if (where >= tokens.size()) fail(line.number, tokens[2].column, usage);
     double x, y;
-    if (!parsePair(tokens[2].text, x, y)) fail(line.number, tokens[2].column, "expected a position x,y");
+    if (!parsePair(tokens[where].text, x, y))
+        fail(line.number, tokens[where].column, cell ? "expected a cell C,R" : "expected a position x,y");
     checkTemplate(tokens[0].text, line, tokens[0].column);
     Placement p;
     p.templ = tokens[0].text;
     p.object = json::object();
-    for (std::size_t i = 3; i < tokens.size(); ++i) applySetting(p, tokens[i].text, line, tokens[i].column);
+    for (std::size_t i = where + 1; i < tokens.size(); ++i)
+        applySetting(p, tokens[i].text, line, tokens[i].column);
     json o = p.object;
     o["template"] = p.templ;
     o["position"] = {number(x), number(y)};
+    if (cell) objectCells_.push_back({objects_.size(), line.number, tokens[where].column});
     objects_.push_back(o);
+}
+
+void LevelFile::checkPathReferences() const {
+    for (auto& ref : pathReferences_)
+        if (!pathLines_.count(ref.name))
+            fail(ref.line, ref.column,
+                 std::string(kFollowerPath) + " names " + inQuotes(ref.name) +
+                     ", which is not a path in [paths]");
+}
+
+// A goal that asks for more than the level holds can never be met.
+void LevelFile::checkGoal(const json& objects) const {
+    const GoalKind* goal = goalKind(goalKind_);
+    if (!hasGoal_ || !goal || goal->tags.empty()) return;
+    int held = 0;
+    for (auto& o : objects)
+        if (o.is_object() && o.contains("template") && o.value("active", true)) {
+            std::string tag = templateTag(o["template"].get<std::string>());
+            if (o.contains("tag")) tag = o["tag"].get<std::string>();
+            for (const char* t : goal->tags) held += tag == t;
+        }
+    if (goalCount_ > held)
+        fail(goalLine_, goalCountColumn_,
+             "the goal asks for " + std::to_string(goalCount_) + " " + goal->counted + " but the level has " +
+                 std::to_string(held));
+}
+
+std::string LevelFile::templateTag(const std::string& name) const {
+    auto known = templateTags_.find(name);
+    if (known != templateTags_.end()) return known->second;
+    std::string tag;
+    if (auto file = assets_.templateFile(name)) {
+        json doc = tint::SceneParser::readJsonFile(*file);
+        if (doc.is_object()) tag = doc.value("tag", "");
+    }
+    return templateTags_[name] = tag;
+}
+
+void LevelFile::checkLegendUsed() const {
+    for (auto& [c, line] : legendLine_) {
+        bool used = false;
+        for (auto& row : grid_) used = used || row.text.find(c) != std::string::npos;
+        if (!used)
+            fail(line, legendColumn_.at(c),
+                 inQuotes(std::string(1, c)) + " is in the [legend] but not in the [grid]");
+    }
 }
 
 std::string LevelFile::defaultBase() const {
@@ -380,7 +531,7 @@ json LevelFile::baseObjects() {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(scene, ec))
         fail(baseLine_ ? baseLine_ : 1, 0,
-             "no level template scene '" + base_ + "' (scenes/" + base_ + ".json)");
+             "no level template scene " + inQuotes(base_) + " (scenes/" + shown(base_) + ".json)");
     json doc = tint::SceneParser::readJsonFile(scene);
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
         throw tint::SceneError(scene.string() + ": 'objects' must be an array");
@@ -423,6 +574,11 @@ void LevelFile::addGrid(json& objects) {
             p = json::array({number(x), number(y)});
         }
     }
+    for (auto& at : objectCells_) {
+        json& position = objects_[at.index]["position"];
+        position =
+            json::array({number(left + position[0].get<double>()), number(top - position[1].get<double>())});
+    }
     for (std::size_t r = 0; r < grid_.size(); ++r) {
         const std::string& row = grid_[r].text;
         const double y = top - static_cast<double>(r);
@@ -431,7 +587,7 @@ void LevelFile::addGrid(json& objects) {
             if (ch == '.' || isBlank(ch)) continue;
             auto it = legend_.find(ch);
             if (it == legend_.end())
-                fail(grid_[r].number, c, std::string("'") + ch + "' is not in the [legend]");
+                fail(grid_[r].number, c, inQuotes(std::string(1, ch)) + " is not in the [legend]");
             const Placement& p = it->second;
             int length = 1;
             if (p.runs)

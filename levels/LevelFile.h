@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -25,6 +26,14 @@ class LevelFile {
     static constexpr const char* kPathComponent = "MovementPath";
     static constexpr const char* kPathPoints = "points";
     static constexpr const char* kPathType = "PathType";
+    // The follower's setting that names a path of the file.
+    static constexpr const char* kFollowerPath = "FollowPath.MyPath";
+
+    // A word of a line (quoted text and bracketed groups kept whole) and where it starts.
+    struct Token {
+        std::string text;
+        std::size_t column = 0;  // 0-based offset in the line
+    };
 
   private:
     struct Line {
@@ -41,6 +50,7 @@ class LevelFile {
     void read();
     void readSection(const std::string& section, const Line& line);
     void readLevelKey(const Line& line);
+    void readGoal(const Line& line, const std::vector<Token>& values, std::size_t at);
     void readLegend(const Line& line);
     void readPath(const Line& line);
     void readObject(const Line& line);
@@ -49,6 +59,11 @@ class LevelFile {
     void checkTemplate(const std::string& name, const Line& line, std::size_t column);
     void checkField(const std::string& key, const nlohmann::json& value, const Line& line, std::size_t column,
                     std::size_t valueColumn);
+
+    void checkPathReferences() const;
+    void checkLegendUsed() const;
+    void checkGoal(const nlohmann::json& objects) const;
+    std::string templateTag(const std::string& name) const;
 
     nlohmann::json baseObjects();
     void addGrid(nlohmann::json& objects);
@@ -62,11 +77,27 @@ class LevelFile {
     std::string base_;
     int baseLine_ = 0;
     bool hasGoal_ = false;
-    int goalKind_ = 0, goalCount_ = 0;
+    int goalKind_ = 0, goalCount_ = 0, goalLine_ = 0;
+    std::size_t goalCountColumn_ = 0;
+    std::map<std::string, int> levelKeyLines_;
     std::vector<Line> grid_;
     std::map<char, Placement> legend_;
     std::map<char, int> legendLine_;
+    std::map<char, std::size_t> legendColumn_;
     std::vector<nlohmann::json> paths_;
-    std::vector<std::string> pathNames_;
+    std::unordered_map<std::string, int> pathLines_;  // a set, so that thousands of paths stay quick
+    struct Reference {
+        std::string name;
+        int line = 0;
+        std::size_t column = 0;
+    };
+    std::vector<Reference> pathReferences_;  // followers' paths, checked once every path is read
     std::vector<nlohmann::json> objects_;
+    struct CellPosition {
+        std::size_t index;  // into objects_
+        int line = 0;
+        std::size_t column = 0;
+    };
+    std::vector<CellPosition> objectCells_;  // "at cell": turned into world units with the grid
+    mutable std::unordered_map<std::string, std::string> templateTags_;
 };

@@ -56,7 +56,9 @@ class Missions : public FlowGame {
 }  // namespace
 
 TEST_F(Banner, ShowsFromLevelFifteenForItsTime) {
-    addLevel(60, "level_base", "goal = 1 4");
+    addLevel(
+        60, "level_base",
+        "goal = candies 4\n[objects]\nsweet at cell 0,0\nsweet at cell 1,0\nsweet at cell 2,0\nsweet at 0,1");
     struct Case {
         int frontier;
         double seconds;  // 0: no banner

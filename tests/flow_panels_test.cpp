@@ -3,6 +3,7 @@
 #include "flow/LevelChooser.h"
 #include "flow/LevelChooserHarder1.h"
 #include "flow/LevelChooserSkides.h"
+#include "flow/LevelShow.h"
 #include "flow/Levels.h"
 #include "flow/MissionsPlay.h"
 #include "flow/Pause.h"
@@ -47,6 +48,19 @@ TEST_F(Panels, LevelPanelsStartHiddenWhateverTheMode) {
         game.reset();
         buildList["scenes"].erase(buildList["scenes"].size() - 1);
     }
+}
+
+TEST_F(Panels, ALevelFileRunByItsPathHidesThePanelsLikeARunByIndex) {
+    addLevel(57);
+    makeGame();
+    ASSERT_TRUE(game->loadSceneFile(assets / "levels/57.level"));
+    ASSERT_LT(world().scenes().activeIndex(), 0);
+    frames(1);
+    for (const char* panel : {"Canvas/Pause", "Canvas/Win", "Canvas/WinNext", "Canvas/Lose"})
+        EXPECT_FALSE(activeAt(panel)) << panel;
+    menu().Win();
+    EXPECT_TRUE(activeAt("Canvas/Win"));
+    EXPECT_EQ(textAt("Canvas/LevelCaption"), LevelShow::levelCaption(57));  // from the file's name
 }
 
 TEST_F(Panels, ASceneBelowNineGetsNoPanels) {

@@ -44,7 +44,7 @@ class LevelFiles : public ::testing::Test {
 TEST_F(LevelFiles, GridCellsBecomeTemplateInstancesCentredOnTheOrigin) {
     json objects = own(R"(# a comment
 [level]
-goal = 1 3   # one kind, three items
+goal = exit   # a comment after the goal
 
 [grid]
 #####
@@ -70,18 +70,28 @@ E = exit_white  Exit.keyStart=1 tag=Green
     EXPECT_EQ(objects, expected);
 }
 
-TEST_F(LevelFiles, GoalGoesToTheCamerasAim) {
-    json objects = expand("[level]\ngoal = 3 7\n[grid]\n.\n")["objects"];
-    bool found = false;
-    for (auto& o : objects)
-        if (o.value("tag", "") == "MainCamera")
-            for (auto& c : o["components"])
-                if (c["type"] == "Aim") {
-                    EXPECT_EQ(c["WhatModeStart"], 3);
-                    EXPECT_EQ(c["CollectStart"], 7);
-                    found = true;
-                }
-    EXPECT_TRUE(found);
+TEST_F(LevelFiles, GoalGoesToTheCamerasAimByNameOrNumber) {
+    struct Case {
+        const char* goal;
+        int kind, count;
+    } cases[] = {{"3 2", 3, 2},       {"minions 2", 3, 2}, {"exit", 0, 0},     {"0 0", 0, 0},
+                 {"candies 1", 1, 1}, {"doors 0", 2, 0},   {"clones 1", 4, 1}, {"4 1", 4, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.goal);
+        json objects = expand(std::string("[level]\ngoal = ") + c.goal +
+                              "\n[grid]\n.\n[objects]\nminion_blue at 0,0\nminion_red at 1,0\nsweet at 2,0\n"
+                              "clone at 3,0\n")["objects"];
+        bool found = false;
+        for (auto& o : objects)
+            if (o.value("tag", "") == "MainCamera")
+                for (auto& comp : o["components"])
+                    if (comp["type"] == "Aim") {
+                        EXPECT_EQ(comp["WhatModeStart"], c.kind);
+                        EXPECT_EQ(comp["CollectStart"], c.count);
+                        found = true;
+                    }
+        EXPECT_TRUE(found);
+    }
 }
 
 TEST_F(LevelFiles, PathsAndLooseObjects) {
@@ -94,13 +104,15 @@ loop1 = loop (-3,2) (3, 2) (3,-2)
 walk = cells (0,0) (4,2)
 [objects]
 minion_blue at -3,2 FollowPath.speed=2 FollowPath.MyPath="loop1"
+key at cell 4,0
 )");
     const json expected = json::parse(R"([
         {"name": "loop1", "components": [{"type": "MovementPath", "PathType": "loop",
                                            "points": [[-3, 2], [3, 2], [3, -2]]}]},
         {"name": "walk", "components": [{"type": "MovementPath", "points": [[-2, 1], [2, -1]]}]},
         {"template": "minion_blue", "position": [-3, 2],
-         "set": {"FollowPath.speed": 2, "FollowPath.MyPath": "loop1"}}
+         "set": {"FollowPath.speed": 2, "FollowPath.MyPath": "loop1"}},
+        {"template": "key", "position": [2, 1]}
     ])");
     EXPECT_EQ(objects, expected);
 }
@@ -132,7 +144,27 @@ TEST_F(LevelFiles, BadFilesNameTheFileLineAndColumn) {
         {"[grid]\n.\n[legend]\nk = key Exit.keyStart=one\n", "4:23", "not a JSON value"},
         {"[grid]\n.\n[legend]\nk = key\nk = wall\n", "5:1", "already defined on line 4"},
         {"[grid]\n.\n[legend]\nk = key colour=red\n", "4:9", "unknown setting 'colour'"},
-        {"[level]\ngoal = 1\n[grid]\n.\n", "2:8", "goal needs two whole numbers"},
+        {"[level]\ngoal = 1\n[grid]\n.\n", "2:8", "goal needs a kind and a count"},
+        {"[level]\ngoal = pies 3\n[grid]\n.\n", "2:8", "unknown goal kind 'pies'"},
+        {"[level]\ngoal = candies -1\n[grid]\n.\n", "2:16", "count must be a whole number"},
+        {"[level]\ngoal = candies 5\n[grid]\nss\n[legend]\ns = sweet\n", "2:16",
+         "the goal asks for 5 candies but the level has 2"},
+        {"[level]\ngoal = 3 2\n[grid]\n.\n[objects]\nminion_red at 0,0\n", "2:10",
+         "the goal asks for 2 minions but the level has 1"},
+        {"[level]\ngoal = doors 1\n[grid]\n.\n", "2:14", "the goal asks for 1 doors but the level has 0"},
+        {"[level]\ngoal = candies 1\n[grid]\n.\n[objects]\nsweet at 0,0 active=false\n", "2:16",
+         "the goal asks for 1 candies but the level has 0"},
+        {"[level]\ngoal = exit\ngoal = exit\n[grid]\n.\n", "3:1", "goal is given twice (first on line 2)"},
+        {"[grid]\nk\n[legend]\nk = key  rotation=90 rotation=45\n", "4:22", "'rotation' is given twice"},
+        {"[grid]\nk\n[legend]\nk = key  Key.freq=1 Key.freq=2\n", "4:21", "'Key.freq' is given twice"},
+        {"[grid]\n.k\n[legend]\nk = key\ns = sweet\n", "5:1", "'s' is in the [legend] but not in the [grid]"},
+        {"[grid]\n.\n[objects]\nminion_red at 0,0 FollowPath.MyPath=\"loop9\"\n", "4:37",
+         "FollowPath.MyPath names 'loop9', which is not a path in [paths]"},
+        {"[grid]\n.\n[paths]\na = (0,0)\nb = (1,1)\na = (2,2)\n", "6:1",
+         "path 'a' is defined twice (first on line 4)"},
+        {"[grid]\n#\x01#\n[legend]\n# = wall\n", "2:2", "'\\x01' is not in the [legend]"},
+        {"[grid]\n.\n[objects]\nkey at cell 1\n", "4:13", "expected a cell C,R"},
+        {"", "1:1", "the level has no [grid]"},
         {"[level]\nsize = 3\n[grid]\n.\n", "2:1", "unknown key 'size'"},
         {"[grid]\n.\n[paths]\np = (1,2) (3)\n", "4:11", "expected a point"},
         {"[grid]\n.\n[paths]\np = loop\n", "4:4", "has no points"},
@@ -147,6 +179,7 @@ TEST_F(LevelFiles, BadFilesNameTheFileLineAndColumn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         std::filesystem::path file = write(c.text);
+        EXPECT_EQ(std::string(c.text).find('\0'), std::string::npos);
         try {
             LevelFile::expand(file, assets);
             ADD_FAILURE() << "no error";
@@ -156,6 +189,43 @@ TEST_F(LevelFiles, BadFilesNameTheFileLineAndColumn) {
             EXPECT_NE(message.find(c.problem), std::string::npos) << message;
         }
     }
+}
+
+TEST_F(LevelFiles, MessagesShowBadBytesEscapedAndLongTextCut) {
+    std::string nul = std::string("[grid]\n#") + '\0' + "#\n[legend]\n# = wall\n";
+    std::string longKey(500, 'x');
+    struct Case {
+        std::string text, shown;
+    } cases[] = {
+        {nul, "'\\x00' is not in the [legend]"},
+        {"[grid]\n\xc3\xa9\n", "'\\xc3' is not in the [legend]"},
+        {"[level]\n" + longKey + " = 1\n[grid]\n.\n", "unknown key '" + std::string(60, 'x') + "...'"}};
+    for (const Case& c : cases) {
+        try {
+            LevelFile::expand(write(c.text), assets);
+            ADD_FAILURE() << "no error";
+        } catch (const tint::SceneError& e) {
+            std::string message = e.what();
+            EXPECT_NE(message.find(c.shown), std::string::npos) << message;
+            EXPECT_EQ(message.find(longKey), std::string::npos);
+            EXPECT_LT(message.size(), 300u);
+        }
+    }
+}
+
+TEST_F(LevelFiles, FilesOverAMegabyteAreRefusedAndManyPathsStayQuick) {
+    std::string big = "[grid]\n.\n[paths]\n";
+    while (big.size() <= (1u << 20)) big += "p" + std::to_string(big.size()) + " = (0,0) (1,1)\n";
+    try {
+        LevelFile::expand(write(big), assets);
+        ADD_FAILURE() << "no error";
+    } catch (const tint::SceneError& e) {
+        EXPECT_NE(std::string(e.what()).find("at most 1 MB"), std::string::npos) << e.what();
+    }
+    // Just under the limit: some forty thousand paths, each checked against the names before it.
+    std::string many = "[grid]\n.\n[paths]\n";
+    for (int i = 0; many.size() < (1u << 20) - 64; ++i) many += "p" + std::to_string(i) + " = (0,0)\n";
+    EXPECT_GT(LevelFile::expand(write(many), assets)["objects"].size(), 40000u);
 }
 
 TEST_F(LevelFiles, AMissingFileIsAnError) {

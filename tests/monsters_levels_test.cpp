@@ -17,6 +17,7 @@
 #include "platform/headless/HeadlessGame.h"
 #include "platform/physics/BoxShape.h"
 #include "player/Player.h"
+#include "solver/RouteSteering.h"
 
 using namespace tint;
 
@@ -61,67 +62,42 @@ Grid gridOf(int level) {
     return grid;
 }
 
+// The route as the shared pilot's points: "w30" waits, "j5,3" jumps.
 class RouteDriver {
   public:
     RouteDriver(const Grid& grid, const std::string& route) {
+        std::vector<RouteSteering::Point> points;
         std::istringstream words(route);
         for (std::string w; words >> w;) {
-            Step s;
+            RouteSteering::Point p;
             if (w[0] == 'w') {
-                s.kind = Step::Wait;
-                s.frames = std::stoi(w.substr(1));
+                p.kind = RouteSteering::Point::Wait;
+                p.frames = std::stoi(w.substr(1));
             } else {
                 if (w[0] == 'j') {
-                    s.kind = Step::Jump;
+                    p.kind = RouteSteering::Point::Jump;
                     w.erase(0, 1);
                 }
                 auto comma = w.find(',');
-                s.to = grid.centre(std::stoi(w.substr(0, comma)), std::stoi(w.substr(comma + 1)));
+                p.at = grid.centre(std::stoi(w.substr(0, comma)), std::stoi(w.substr(comma + 1)));
             }
-            steps_.push_back(s);
+            points.push_back(p);
         }
+        steering_ = RouteSteering(std::move(points));
     }
 
-    bool done() const { return next_ >= steps_.size(); }
-    std::size_t step() const { return next_; }
+    std::size_t step() const { return steering_.next(); }
     // The last cell often wins before it is reached: the pickup's trigger is met first.
-    bool atLastStep() const { return next_ + 1 >= steps_.size(); }
+    bool atLastStep() const { return steering_.atLastPoint(); }
 
     // The joystick for this frame, from where the character stands.
     Vec2 steer(World& world) {
         SceneObject* player = world.firstTagged("Player");
-        if (!player) return {};
-        Vec2 at = player->transform().position().xy();
-        bool jumped = seen_ && (at - last_).length() > 1.0f;
-        last_ = at;
-        seen_ = true;
-        while (!done()) {
-            Step& s = steps_[next_];
-            if (s.kind == Step::Wait) {
-                if (s.frames-- > 0) return {};
-            } else if (s.kind == Step::Jump) {
-                if (!jumped) return towards(s.to - at);
-            } else if ((s.to - at).length() > 0.2f) {
-                return towards(s.to - at);
-            }
-            ++next_;
-            jumped = false;
-        }
-        return {};
+        return player ? steering_.steer(player->transform().position().xy()) : Vec2{};
     }
 
   private:
-    struct Step {
-        enum Kind { Go, Wait, Jump } kind = Go;
-        Vec2 to;
-        int frames = 0;
-    };
-    static Vec2 towards(Vec2 d) { return d * (1.0f / std::max(d.length(), 0.5f)); }
-
-    std::vector<Step> steps_;
-    std::size_t next_ = 0;
-    Vec2 last_;
-    bool seen_ = false;
+    RouteSteering steering_;
 };
 
 int count(World& world, const char* tag) {

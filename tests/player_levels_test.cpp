@@ -17,6 +17,7 @@
 #include "player/Player.h"
 #include "settings/TurnMusic.h"
 #include "skins/ShopQuest.h"
+#include "solver/RouteSteering.h"
 
 using tint::HeadlessGame;
 using tint::InputScript;
@@ -39,15 +40,19 @@ tint::Vec2 reference(tint::Vec2 c, tint::Vec2 t, tint::Vec2& v, float s, float d
     return r;
 }
 
-// A player on the keyboard: steers the joystick at the centre of each cell of a route in turn
-// (corners only), full deflection until close. Cells count in the 19x9 grid of the demo levels.
+// A player on the keyboard (the shared pilot's steering) along a route of cells (corners only).
+// Cells count in the 19x9 grid of the demo levels.
 struct Cell {
     int column, row;
 };
 
 class Pilot {
   public:
-    Pilot(HeadlessGame& game, std::vector<Cell> route) : game_(game), route_(std::move(route)) {}
+    Pilot(HeadlessGame& game, const std::vector<Cell>& route) : game_(game) {
+        std::vector<RouteSteering::Point> points;
+        for (Cell c : route) points.push_back({centre(c)});
+        steering_ = RouteSteering(std::move(points));
+    }
 
     // Plays until a win or lose panel is up (or the frame limit); the route's last cell is held.
     void play(int maxFrames) {
@@ -62,15 +67,10 @@ class Pilot {
     void steer() {
         tint::SceneObject* character = game_.world().firstTagged("Player");
         tint::Vec2 deflection{};
-        if (character && next_ < route_.size()) {
-            tint::Vec2 to = centre(route_[next_]) - character->transform().position().xy();
-            float distance = std::sqrt(to.dot(to));
-            if (distance < 0.2f && next_ + 1 < route_.size()) {
-                ++next_;
-                to = centre(route_[next_]) - character->transform().position().xy();
-                distance = std::sqrt(to.dot(to));
-            }
-            if (distance > 1e-4f) deflection = to * (std::min(1.0f, 0.3f + distance) / distance);
+        if (character) {
+            tint::Vec2 at = character->transform().position().xy();
+            deflection = steering_.atLastPoint() ? RouteSteering::towards(steering_.route().back().at - at)
+                                                 : steering_.steer(at);
         }
         game_.world().input().setAxes(deflection);
         game_.world().input().setAxesOverride(true);
@@ -80,8 +80,7 @@ class Pilot {
     }
 
     HeadlessGame& game_;
-    std::vector<Cell> route_;
-    std::size_t next_ = 0;
+    RouteSteering steering_;
 };
 
 std::unique_ptr<HeadlessGame> fly(int sceneIndex, std::vector<Cell> route) {

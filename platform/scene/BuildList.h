@@ -42,6 +42,8 @@ class BuildList {
 
     int activeIndex() const { return active_.index; }
     const std::string& activeName() const { return active_.name; }
+    // The file the active scene came from (for a build-list scene, relative to the assets folder).
+    const std::filesystem::path& activeFile() const { return active_.file; }
     const std::vector<Entry>& scenes() const { return scenes_; }
     const std::vector<Lane>& lanes() const { return lanes_; }
 

@@ -1,0 +1,320 @@
+#include "solver/LevelModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "flow/Aim.h"
+#include "monsters/FollowPath.h"
+#include "monsters/MovementPath.h"
+#include "objects/BlueWall.h"
+#include "objects/Book.h"
+#include "objects/ColourDoor.h"
+#include "objects/Exit.h"
+#include "objects/Force.h"
+#include "objects/Key.h"
+#include "objects/StenaBook.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/physics/BoxShape.h"
+#include "player/Player.h"
+
+using tint::Vec2;
+
+namespace {
+// The playfield the camera shows; the grid of a level never reaches past it.
+constexpr float kHalfWidth = 9.5f;
+constexpr float kHalfHeight = 5.4f;
+
+bool turned(float degrees) {
+    float a = std::fmod(std::fabs(degrees), 180.f);
+    return a > 45.f && a < 135.f;
+}
+
+bool live(const tint::SceneObject& o) {
+    return o.activeInTree() && !o.removalPending();
+}
+
+bool anyColliderOn(const tint::SceneObject& o) {
+    for (auto* c : o.findAll<tint::Shape>())
+        if (c->enabled()) return true;
+    return false;
+}
+
+bool partOfCharacter(const tint::SceneObject& o) {
+    for (const tint::SceneObject* p = &o; p; p = p->parent())
+        if (p->find<Player>() || p->find<FollowPath>()) return true;
+    return false;
+}
+
+struct Box {
+    Vec2 centre, half;
+};
+
+Box boxOf(const tint::SceneObject& o, const tint::BoxShape& box) {
+    tint::Vec3 s = o.transform().worldScale();
+    Vec2 half{std::fabs(box.size.x * s.x) / 2, std::fabs(box.size.y * s.y) / 2};
+    if (turned(o.transform().worldAngleZ())) std::swap(half.x, half.y);
+    return {o.transform().localToWorld(box.offset), half};
+}
+
+const std::pair<const char*, LevelModel::Kind> kPickups[] = {
+    {"Key", LevelModel::Kind::Key},
+    {"Sweet", LevelModel::Kind::Sweet},
+    {"Tabletka", LevelModel::Kind::Pill},
+    {"Book", LevelModel::Kind::Book},
+    {"Clone", LevelModel::Kind::Clone},
+    {"Hole", LevelModel::Kind::Hole},
+    {"White Image Exit", LevelModel::Kind::WhiteExit},
+    {"Green Image Exit", LevelModel::Kind::GreenExit},
+    {"Red Image Exit", LevelModel::Kind::RedExit}};
+
+const std::pair<const char*, int> kPortals[] = {{"PortalBlue1", 0},  {"PortalBlue2", 0}, {"PortalGreen1", 1},
+                                                {"PortalGreen2", 1}, {"PortalRed1", 2},  {"PortalRed2", 2}};
+
+// Walks a follower's path ahead of it the way the follower will: towards its point, then on to the
+// next one (round a loop, back and forth along a line).
+std::vector<Vec2> forecastPath(tint::SceneObject& o, FollowPath& follower) {
+    Vec2 at = o.transform().position().xy();
+    std::vector<Vec2> samples(LevelModel::kSamples + 1, at);
+    MovementPath* path = follower.MyPath.get();
+    if (!path || !follower.pointInPath || follower.pointInPath->CurrentIndex() < 0) return samples;
+    std::vector<Vec2> points;
+    for (auto& element : path->PathElements)
+        if (tint::SceneObject* p = element.get()) points.push_back(p->transform().position().xy());
+    points.insert(points.end(), path->points.begin(), path->points.end());
+    int n = static_cast<int>(points.size());
+    int target = follower.pointInPath->CurrentIndex(), direction = path->movementDirection;
+    if (n == 0 || target >= n) return samples;
+    float stride = follower.speed * static_cast<float>(LevelModel::kSampleSeconds);
+    for (int k = 1; k <= LevelModel::kSamples; ++k) {
+        float left = stride;
+        for (int turns = 0; left > 0 && turns < 64; ++turns) {
+            Vec2 d = points[static_cast<std::size_t>(target)] - at;
+            float length = d.length();
+            if (length > left) {
+                at = at + d * (left / length);
+                break;
+            }
+            at = points[static_cast<std::size_t>(target)];
+            left -= length;
+            if (n == 1) break;
+            if (path->PathType == PathTypes::linear) {
+                if (target <= 0)
+                    direction = 1;
+                else if (target >= n - 1)
+                    direction = -1;
+                target += direction;
+            } else {
+                target = ((target + direction) % n + n) % n;
+            }
+        }
+        samples[static_cast<std::size_t>(k)] = at;
+    }
+    return samples;
+}
+
+const std::pair<const char*, int> kMinions[] = {{"BlueMinion", 0}, {"GreenMinion", 1}, {"RedMinion", 2}};
+}  // namespace
+
+LevelModel LevelModel::read(tint::World& world, const std::vector<Vec2>& spentPortals, const Vec2* anchor) {
+    LevelModel m;
+    tint::SceneObject* player = world.firstTagged("Player");
+    Vec2 at = player ? player->transform().position().xy() : Vec2{};
+    m.makeLattice(anchor ? *anchor : at);
+    if (player) {
+        m.playerAt_ = at;
+        m.playerCell_ = m.cellAt(at);
+    }
+    m.readGround(world);
+    m.readItems(world, spentPortals);
+    m.goalMode = Aim::WhatMode;
+    m.collect = Aim::collect;
+    m.keysClosed = Exit::keycount;
+    m.bookColour = Book::color;
+    m.colour = static_cast<int>(Force::color);
+    m.doorPhase = Player::DoorColor;
+    m.hasClone = Player::hasClone;
+    return m;
+}
+
+// Cell centres sit a whole number of units from the anchor (the character's start), so the lattice
+// follows the grid whatever its width.
+void LevelModel::makeLattice(Vec2 anchor) {
+    float fx = anchor.x - std::round(anchor.x);
+    float fy = anchor.y - std::round(anchor.y);
+    left_ = fx + std::ceil(-kHalfWidth - fx - 0.01f);
+    top_ = fy + std::floor(kHalfHeight - fy + 0.01f);
+    columns_ = static_cast<int>(std::floor(kHalfWidth + 0.01f - left_)) + 1;
+    rows_ = static_cast<int>(std::floor(top_ + kHalfHeight + 0.01f)) + 1;
+    cells_.assign(static_cast<std::size_t>(cellCount()), Cell{});
+    itemsAt_.assign(static_cast<std::size_t>(cellCount()), {});
+}
+
+int LevelModel::cellAt(Vec2 p) const {
+    int c = static_cast<int>(std::lround(p.x - left_));
+    int r = static_cast<int>(std::lround(top_ - p.y));
+    if (c < 0 || r < 0 || c >= columns_ || r >= rows_) return -1;
+    return r * columns_ + c;
+}
+
+Vec2 LevelModel::centre(int cell) const {
+    return {left_ + static_cast<float>(cell % columns_), top_ - static_cast<float>(cell / columns_)};
+}
+
+int LevelModel::neighbour(int cell, int direction) const {
+    int c = cell % columns_, r = cell / columns_;
+    static constexpr int dc[] = {1, 0, -1, 0}, dr[] = {0, -1, 0, 1};
+    c += dc[direction];
+    r += dr[direction];
+    if (c < 0 || r < 0 || c >= columns_ || r >= rows_) return -1;
+    return r * columns_ + c;
+}
+
+void LevelModel::readGround(tint::World& world) {
+    for (auto& object : world.objects()) {
+        tint::SceneObject& o = *object;
+        if (!live(o) || partOfCharacter(o)) continue;
+        auto boxes = o.findAll<tint::BoxShape>();
+        if (boxes.empty()) continue;
+        Cell kind;
+        const tint::BoxShape* box = nullptr;
+        if (auto* blue = o.find<BlueWall>()) {
+            // Only a wall that watches its zone opens for a carried clone.
+            kind.ground = blue->check == 1 ? Ground::BlueWall : Ground::Wall;
+            box = boxes.front();  // the solid part; the larger trigger is its zone
+        } else if (o.hasTag("Green Door") || o.hasTag("Red Door")) {
+            kind.ground = Ground::Door;
+            kind.colour = o.hasTag("Green Door") ? 1 : 2;
+            kind.alongY = turned(o.transform().worldAngleZ());
+            kind.wallIndex = doors_++;
+            if (auto* door = o.find<ColourDoor>()) kind.doorCrossed = door->crossed != 0;
+            box = boxes.front();
+        } else if (o.hasTag("Polu Stena")) {
+            box = boxes.front();
+            if (!box->enabled()) continue;
+            kind.ground = box->trigger() ? Ground::HalfWall : Ground::Wall;
+            kind.alongY = turned(o.transform().worldAngleZ());
+            kind.wallIndex = halfWalls_++;
+        } else {
+            for (auto* b : boxes)
+                if (b->enabled() && !b->trigger()) box = b;
+            if (!box) continue;
+            kind.ground = o.hasTag("StenaBook") ? Ground::BookWall : Ground::Wall;
+            if (auto* wall = o.find<StenaBook>()) kind.colour = wall->StartColor;
+        }
+        Box b = boxOf(o, *box);
+        // A door's band is thinner than its cell: it still holds the cell its centre is in.
+        if (kind.ground == Ground::Door) b.half = {0.5f, 0.5f};
+        for (int i = 0; i < cellCount(); ++i) {
+            Vec2 d = centre(i) - b.centre;
+            if (std::fabs(d.x) < b.half.x - 0.1f && std::fabs(d.y) < b.half.y - 0.1f) {
+                Cell& cell = cells_[static_cast<std::size_t>(i)];
+                if (cell.ground == Ground::Floor || kind.ground == Ground::Wall) cell = kind;
+            }
+        }
+    }
+}
+
+void LevelModel::readItems(tint::World& world, const std::vector<Vec2>& spentPortals) {
+    for (auto& [tag, kind] : kPickups)
+        for (auto* o : world.allTagged(tag)) {
+            if (!live(*o) || !anyColliderOn(*o)) continue;
+            if (auto* key = o->find<Key>(); key && key->used != 0) continue;  // counted, fading out
+            Item item;
+            item.kind = kind;
+            item.at = o->transform().position().xy();
+            if (auto* book = o->find<Book>()) item.colour = book->StartColor;
+            addItem(item);
+        }
+    int firstEnd[3] = {-1, -1, -1};
+    for (auto& [tag, colour] : kPortals)
+        for (auto* o : world.allTagged(tag)) {
+            if (!live(*o) || !anyColliderOn(*o)) continue;
+            Vec2 at = o->transform().position().xy();
+            if (std::any_of(spentPortals.begin(), spentPortals.end(),
+                            [&](Vec2 spent) { return (spent - at).length() < 0.6f; }))
+                continue;
+            Item item{Kind::Portal, -1, colour, -1, o->transform().position().xy(), 0, {}};
+            addItem(item);
+            int self = static_cast<int>(items_.size()) - 1;
+            int& first = firstEnd[colour];
+            if (first < 0) {
+                first = self;
+            } else if (items_[static_cast<std::size_t>(first)].partner < 0) {
+                items_[static_cast<std::size_t>(first)].partner = self;
+                items_.back().partner = first;
+            }
+        }
+    for (auto& object : world.objects()) {
+        tint::SceneObject& o = *object;
+        auto* follower = o.find<FollowPath>();
+        if (!follower || !live(o) || !anyColliderOn(o)) continue;
+        Item item;
+        item.at = o.transform().position().xy();
+        item.future = forecastPath(o, *follower);
+        if (o.hasTag("PinkMonster")) {
+            item.kind = Kind::PinkMonster;
+            item.colour = follower->startColor;
+            item.keys = follower->keyCount;
+            addItem(item);
+        }
+        for (auto& [tag, colour] : kMinions)
+            if (o.hasTag(tag)) {
+                item.kind = Kind::Minion;
+                item.colour = colour;
+                addItem(item);
+            }
+    }
+}
+
+bool LevelModel::forecast(const Item& follower, double seconds, Vec2& at) {
+    auto k = static_cast<std::size_t>(std::lround(seconds / kSampleSeconds));
+    if (follower.future.empty() || k >= follower.future.size()) return false;
+    at = follower.future[k];
+    return true;
+}
+
+void LevelModel::addItem(Item item) {
+    item.cell = cellAt(item.at);
+    items_.push_back(item);
+    if (item.cell >= 0)
+        itemsAt_[static_cast<std::size_t>(item.cell)].push_back(static_cast<int>(items_.size()) - 1);
+}
+
+std::string LevelModel::picture() const {
+    static const char letters[] = "ksptcho";
+    std::string out;
+    for (int r = 0; r < rows_; ++r) {
+        for (int c = 0; c < columns_; ++c) {
+            int i = r * columns_ + c;
+            char ch = '.';
+            switch (cells_[static_cast<std::size_t>(i)].ground) {
+                case Ground::Wall:
+                    ch = '#';
+                    break;
+                case Ground::BookWall:
+                    ch = 'W';
+                    break;
+                case Ground::HalfWall:
+                    ch = 'H';
+                    break;
+                case Ground::BlueWall:
+                    ch = 'B';
+                    break;
+                case Ground::Door:
+                    ch = cells_[static_cast<std::size_t>(i)].colour == 1 ? 'G' : 'R';
+                    break;
+                default:
+                    break;
+            }
+            for (int item : itemsAt_[static_cast<std::size_t>(i)]) {
+                auto k = static_cast<std::size_t>(items_[static_cast<std::size_t>(item)].kind);
+                ch = k < 7 ? letters[k] : k <= 9 ? 'E' : 'm';
+            }
+            if (i == playerCell_) ch = 'P';
+            out += ch;
+        }
+        out += '\n';
+    }
+    return out;
+}

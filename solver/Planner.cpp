@@ -1,0 +1,502 @@
+#include "solver/Planner.h"
+
+#include <cstdio>
+#include <deque>
+#include <unordered_map>
+
+namespace {
+constexpr int kItemBits = 192;  // then 32 half-walls, then 32 doors
+constexpr int kHalfWallBase = 192;
+constexpr int kDoorBase = 224;
+constexpr float kDangerRadius = 1.2f;
+constexpr float kContactRadius = 0.7f;
+constexpr int kJumpCells = 4;  // a portal jump holds the character about a second
+constexpr int kWaits[] = {2, 4, 8, 12, 16, 24, 32};
+constexpr int kAmbushCells = 12;  // three seconds
+
+// Walls that a book or a carried clone opened: they count as used when walked through.
+const char* passage(LevelModel::Ground ground) {
+    if (ground == LevelModel::Ground::BlueWall) return "blue wall";
+    if (ground == LevelModel::Ground::BookWall) return "book wall";
+    return "";
+}
+
+void addMechanic(Planner::Step& step, const char* name) {
+    if (!step.mechanic.empty()) step.mechanic += ", ";
+    step.mechanic += name;
+}
+}  // namespace
+
+struct Planner::State {
+    int cell = -1;
+    std::uint8_t colour = 0, phase = 0, clone = 0, books = 0, keysTaken = 0, goalSteps = 0;
+    std::array<std::uint64_t, 4> used{};
+
+    bool has(int bit) const { return (used[static_cast<std::size_t>(bit / 64)] >> (bit % 64)) & 1u; }
+    void set(int bit) { used[static_cast<std::size_t>(bit / 64)] |= std::uint64_t{1} << (bit % 64); }
+    bool operator==(const State&) const = default;
+};
+
+struct Planner::Entry {
+    std::vector<Step> steps;
+    bool won = false;
+    int clock = 0;  // cell times from now when this move begins
+    int delay = 0;  // extra cell times spent on the way (portal jumps)
+    int now() const { return clock + static_cast<int>(steps.size()) + delay; }
+};
+
+namespace {
+struct StateHash {
+    template <class S>
+    std::size_t operator()(const S& s) const {
+        std::uint64_t h = static_cast<std::uint64_t>(s.cell) * 0x9E3779B97F4A7C15ull;
+        h ^= (std::uint64_t{s.colour} | std::uint64_t{s.phase} << 8 | std::uint64_t{s.clone} << 16 |
+              std::uint64_t{s.books} << 24 | std::uint64_t{s.keysTaken} << 32 |
+              std::uint64_t{s.goalSteps} << 40);
+        for (auto w : s.used) h = (h ^ w) * 0x100000001B3ull + (h >> 29);
+        return static_cast<std::size_t>(h);
+    }
+};
+}  // namespace
+
+Planner::Plan Planner::plan(const LevelModel& model, bool stepwise) {
+    Planner planner(model, true, stepwise);
+    Plan waiting;
+    if (model.hasPlayer() && planner.ambush(waiting)) return waiting;
+    Plan first = planner.search();
+    if (first.gaveUp && !stepwise) {
+        Plan next = plan(model, true);
+        next.statesSearched += first.statesSearched;
+        return next;
+    }
+    if (first.found || !first.reason.empty()) return first;
+    Plan unsafe = Planner(model, false).search();
+    if (!unsafe.found) {
+        first.statesSearched += unsafe.statesSearched;
+        first.reason = unsafe.reason.empty() ? planner.diagnose() : unsafe.reason;
+        return first;
+    }
+    // Nothing safe now: a creature crosses every way. Perhaps it passes while the character waits.
+    long searched = first.statesSearched + unsafe.statesSearched;
+    State start;
+    start.cell = model.playerCell();
+    start.colour = static_cast<std::uint8_t>(model.colour);
+    for (int wait : kWaits) {
+        bool safe = true;
+        for (int t = 0; t <= wait && safe; ++t) safe = !planner.dangerous(start, start.cell, t);
+        if (!safe) break;
+        Plan later = planner.search(wait);
+        searched += later.statesSearched;
+        if (later.found) {
+            later.statesSearched = searched;
+            return later;
+        }
+    }
+    first.statesSearched = searched;
+    first.reason = "every route is crossed by a creature that kills the character";
+    first.blocked = true;
+    return first;
+}
+
+int Planner::refuge(const LevelModel& model) {
+    Planner planner(model, true);
+    State s;
+    s.colour = static_cast<std::uint8_t>(model.colour);
+    int best = model.playerCell(), bestCount = 1 << 30;
+    for (int direction = -1; direction < 4; ++direction) {
+        int cell = direction < 0 ? model.playerCell() : model.neighbour(model.playerCell(), direction);
+        if (cell < 0 || model.cell(cell).ground != LevelModel::Ground::Floor) continue;
+        int count = 0;
+        for (int t = 0; t <= 4; ++t) count += planner.dangerous(s, cell, t);
+        if (count < bestCount) {
+            best = cell;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
+// No plan and no reason: the search ran out of states to try.
+Planner::Plan Planner::search(int startWait) {
+    Plan result;
+    if (!model_.hasPlayer()) {
+        result.reason = "the level has no character (tag \"Player\") on the playfield";
+        return result;
+    }
+    if (model_.items().size() > kItemBits || model_.halfWalls() > 32 || model_.doors() > 32) {
+        result.reason =
+            "the level has more objects than the solver can track (192 items, 32 half-walls, 32 doors)";
+        return result;
+    }
+    struct Node {
+        State state;
+        int parent;
+        std::vector<Step> steps;
+        int clock;
+    };
+    std::vector<Node> nodes;
+    std::unordered_map<State, int, StateHash> seen;
+    State start;
+    start.cell = model_.playerCell();
+    start.colour = static_cast<std::uint8_t>(model_.colour);
+    start.clone = static_cast<std::uint8_t>(model_.hasClone == 1);
+    nodes.push_back({start, -1, {{start.cell, false, false, startWait, ""}}, startWait});
+    seen.emplace(start, 0);
+    std::deque<int> queue{0};
+    while (!queue.empty()) {
+        int at = queue.front();
+        queue.pop_front();
+        for (int direction = 0; direction < 4; ++direction) {
+            State s = nodes[static_cast<std::size_t>(at)].state;
+            Entry e;
+            e.clock = nodes[static_cast<std::size_t>(at)].clock;
+            if (!enter(s, model_.neighbour(s.cell, direction), direction, 0, e)) continue;
+            bool partial = !e.won && stepwise_ && progressed(s);
+            if (e.won || partial) {
+                result.partial = partial;
+                std::vector<std::vector<Step>*> chain;
+                for (int n = at; n >= 0; n = nodes[static_cast<std::size_t>(n)].parent)
+                    chain.push_back(&nodes[static_cast<std::size_t>(n)].steps);
+                for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+                    result.steps.insert(result.steps.end(), (*it)->begin(), (*it)->end());
+                result.steps.insert(result.steps.end(), e.steps.begin(), e.steps.end());
+                result.found = true;
+                result.statesSearched = static_cast<long>(nodes.size());
+                return result;
+            }
+            if (seen.count(s)) continue;
+            if (static_cast<long>(nodes.size()) >= kStateLimit) {
+                result.statesSearched = static_cast<long>(nodes.size());
+                result.reason = "the search gave up after " + std::to_string(kStateLimit) + " states";
+                result.gaveUp = true;
+                return result;
+            }
+            seen.emplace(s, static_cast<int>(nodes.size()));
+            int clock = e.now();
+            nodes.push_back({s, at, std::move(e.steps), clock});
+            queue.push_back(static_cast<int>(nodes.size()) - 1);
+        }
+    }
+    result.statesSearched = static_cast<long>(nodes.size());
+    return result;
+}
+
+bool Planner::enter(State& s, int cellIndex, int direction, int depth, Entry& out) const {
+    if (cellIndex < 0 || depth > 4) return false;
+    const LevelModel::Cell& cell = model_.cell(cellIndex);
+    bool vertical = direction % 2 == 1;
+    switch (cell.ground) {
+        case LevelModel::Ground::Wall:
+        case LevelModel::Ground::Outside:
+            return false;
+        case LevelModel::Ground::BookWall:
+            if (!(s.books >> cell.colour & 1)) return false;
+            break;
+        case LevelModel::Ground::BlueWall:
+            if (!s.clone) return false;
+            break;
+        case LevelModel::Ground::HalfWall: {
+            int bit = kHalfWallBase + cell.wallIndex;
+            if (s.has(bit) || vertical != cell.alongY) return false;
+            s.set(bit);  // it closes once the character is through
+            out.steps.push_back({cellIndex, false, true, 0, "half-wall"});
+            return enter(s, model_.neighbour(cellIndex, direction), direction, depth + 1, out);
+        }
+        case LevelModel::Ground::Door: {
+            if (vertical != cell.alongY) return false;
+            int given = ((model_.doorPhase ^ s.phase) & 1) ? 3 - cell.colour : cell.colour;
+            if (s.colour == given) return false;  // a second pass in the door's colour kills
+            s.colour = static_cast<std::uint8_t>(given);
+            out.steps.push_back({cellIndex, false, true, 0, "door"});
+            int bit = kDoorBase + cell.wallIndex;
+            if (model_.goalMode == 2 && !cell.doorCrossed && !s.has(bit)) {
+                s.set(bit);
+                if (goalStep(s)) {
+                    out.won = true;
+                    return true;
+                }
+            }
+            return enter(s, model_.neighbour(cellIndex, direction), direction, depth + 1, out);
+        }
+        case LevelModel::Ground::Floor:
+            break;
+    }
+    int clock = out.now() + 1;
+    if (blockDanger_ && dangerous(s, cellIndex, clock)) return false;
+    out.steps.push_back({cellIndex, false, false, 0, passage(cell.ground)});
+    s.cell = cellIndex;
+    return applyItems(s, cellIndex, out) && (out.won || meetFollowers(s, cellIndex, clock, out));
+}
+
+bool Planner::applyItems(State& s, int cellIndex, Entry& out) const {
+    const auto& items = model_.items();
+    for (int index : model_.itemsAt(cellIndex)) {
+        const LevelModel::Item& item = items[static_cast<std::size_t>(index)];
+        if (s.has(index)) continue;
+        Step& step = out.steps.back();
+        switch (item.kind) {
+            case LevelModel::Kind::Key:
+                s.set(index);
+                ++s.keysTaken;
+                addMechanic(step, "key");
+                break;
+            case LevelModel::Kind::Sweet:
+                s.set(index);
+                addMechanic(step, "candy");
+                if (goalStep(s)) return out.won = true;
+                break;
+            case LevelModel::Kind::Pill:
+                s.set(index);
+                s.phase ^= 1;
+                addMechanic(step, "pill");
+                break;
+            case LevelModel::Kind::Book:
+                if ((model_.bookColour == 1 || model_.bookColour == 2) && s.colour == model_.bookColour)
+                    return false;
+                s.set(index);
+                s.books |= static_cast<std::uint8_t>(1 << item.colour);
+                addMechanic(step, "book");
+                break;
+            case LevelModel::Kind::Clone:
+                if (s.clone) break;
+                s.set(index);
+                s.clone = 1;
+                addMechanic(step, "clone");
+                break;
+            case LevelModel::Kind::Hole:
+                if (!s.clone) break;
+                s.clone = 0;
+                addMechanic(step, "hole");
+                if (goalStep(s)) return out.won = true;
+                break;
+            case LevelModel::Kind::Portal: {
+                if (item.partner < 0) break;
+                int pair = std::min(index, item.partner);
+                if (s.has(pair) || (item.colour == 1 && s.colour == 1) || (item.colour == 2 && s.colour == 2))
+                    break;
+                s.set(pair);
+                step.jump = true;
+                addMechanic(step, "portal");
+                s.cell = items[static_cast<std::size_t>(item.partner)].cell;
+                if (s.cell < 0) return false;
+                out.delay += kJumpCells;
+                out.steps.push_back({s.cell, false, false, 0, ""});
+                return true;  // the landing is not an entry
+            }
+            case LevelModel::Kind::WhiteExit:
+                if (keysLeft(s) == 0) {
+                    addMechanic(step, "exit");
+                    return out.won = true;
+                }
+                break;
+            case LevelModel::Kind::GreenExit:
+            case LevelModel::Kind::RedExit: {
+                int wins = item.kind == LevelModel::Kind::GreenExit ? 2 : 1;
+                if (s.colour == wins && keysLeft(s) == 0) {
+                    addMechanic(step, "exit");
+                    return out.won = true;
+                }
+                if (s.colour == 3 - wins) return false;
+                break;
+            }
+            case LevelModel::Kind::Minion:
+            case LevelModel::Kind::PinkMonster:
+                break;  // they move: see meetFollowers
+        }
+    }
+    return true;
+}
+
+// The rules of touching a creature: a deadly one where the forecast has it when the character gets
+// there; one to catch anywhere its way passes later (the character waits for it).
+bool Planner::meetFollowers(State& s, int cellIndex, int clock, Entry& out) const {
+    if (!blockDanger_) return true;  // the search that ignores creatures
+    tint::Vec2 centre = model_.centre(cellIndex);
+    const auto& items = model_.items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const LevelModel::Item& item = items[i];
+        int index = static_cast<int>(i);
+        if (item.future.empty() || s.has(index)) continue;
+        if (deadly(s, index)) {
+            tint::Vec2 at;
+            if (LevelModel::forecast(item, clock * kCellSeconds, at) &&
+                (at - centre).length() < kContactRadius)
+                return false;
+            continue;
+        }
+        if (passesBy(item, centre, clock) < 0) continue;
+        Step& step = out.steps.back();
+        if (item.kind == LevelModel::Kind::Minion) {
+            s.set(index);
+            addMechanic(step, "minion");
+            if (goalStep(s)) return out.won = true;
+        } else if (item.kind == LevelModel::Kind::PinkMonster && item.keys - s.keysTaken == 0) {
+            addMechanic(step, "pink monster");
+            return out.won = true;
+        }
+    }
+    return true;
+}
+
+// The first cell time from `clock` on at which the follower comes within touching distance of
+// `centre`. Past the forecast, a cell on its way counts as passed by: followers walk rounds and
+// back and forth, so it comes again. -1 when its way does not pass the cell.
+int Planner::passesBy(const LevelModel::Item& follower, tint::Vec2 centre, int clock) {
+    for (int t = clock;; ++t) {
+        tint::Vec2 at;
+        if (!LevelModel::forecast(follower, t * kCellSeconds, at)) break;
+        if ((at - centre).length() < kContactRadius) return t;
+    }
+    for (tint::Vec2 at : follower.future)
+        if ((at - centre).length() < kContactRadius) return clock;
+    return -1;
+}
+
+// A creature to catch comes by the character's cell soon: stand and let it come.
+bool Planner::ambush(Plan& plan) const {
+    State s;
+    s.cell = model_.playerCell();
+    s.colour = static_cast<std::uint8_t>(model_.colour);
+    tint::Vec2 centre = model_.centre(s.cell);
+    for (std::size_t i = 0; i < model_.items().size(); ++i) {
+        const LevelModel::Item& item = model_.items()[i];
+        bool target = item.kind == LevelModel::Kind::Minion ||
+                      (item.kind == LevelModel::Kind::PinkMonster && item.keys == 0);
+        if (!target || item.future.empty() || deadly(s, static_cast<int>(i))) continue;
+        int t = passesBy(item, centre, 0);
+        if (t < 0 || t > kAmbushCells) continue;
+        bool safe = true;
+        for (int u = 0; u <= t && safe; ++u) safe = !dangerous(s, s.cell, u);
+        if (!safe) continue;
+        plan.found = true;
+        const char* what = item.kind == LevelModel::Kind::Minion ? "minion" : "pink monster";
+        plan.steps = {{s.cell, false, false, std::max(t, 1), what}};
+        return true;
+    }
+    return false;
+}
+
+bool Planner::deadly(const State& s, int index) const {
+    const LevelModel::Item& item = model_.items()[static_cast<std::size_t>(index)];
+    if (s.has(index)) return false;
+    if (item.kind == LevelModel::Kind::Minion) return item.colour != 0 && s.colour == item.colour;
+    if (item.kind != LevelModel::Kind::PinkMonster) return false;
+    int keys = item.keys - s.keysTaken;
+    return keys > 0 || (keys == 0 && item.colour != 0 && item.colour == s.colour);
+}
+
+bool Planner::dangerous(const State& s, int cellIndex, int clock) const {
+    tint::Vec2 centre = model_.centre(cellIndex);
+    const auto& items = model_.items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].future.empty() || !deadly(s, static_cast<int>(i))) continue;
+        for (int t = std::max(clock - 1, 0); t <= clock + 1; ++t) {
+            tint::Vec2 at;
+            if (LevelModel::forecast(items[i], t * kCellSeconds, at) &&
+                (at - centre).length() < kDangerRadius)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool Planner::progressed(const State& s) const {
+    return s.goalSteps > 0 || s.keysTaken > 0 || s.books != 0 || (s.clone && !model_.hasClone);
+}
+
+bool Planner::goalStep(State& s) const {
+    ++s.goalSteps;
+    return model_.collect - s.goalSteps <= 0;
+}
+
+int Planner::keysLeft(const State& s) const {
+    return model_.keysClosed - s.keysTaken;
+}
+
+std::string Planner::diagnose() const {
+    int counts[12] = {};
+    for (auto& item : model_.items()) ++counts[static_cast<int>(item.kind)];
+    auto count = [&](LevelModel::Kind k) { return counts[static_cast<int>(k)]; };
+    auto tooMany = [&](const char* what, int has) {
+        return "the goal needs " + std::to_string(model_.collect) + " " + what + " but the level has " +
+               std::to_string(has);
+    };
+    switch (model_.goalMode) {
+        case 1:
+            if (count(LevelModel::Kind::Sweet) < model_.collect)
+                return tooMany("candies", count(LevelModel::Kind::Sweet));
+            break;
+        case 2:
+            if (model_.doors() < model_.collect) return tooMany("doors", model_.doors());
+            break;
+        case 3:
+            if (count(LevelModel::Kind::Minion) < model_.collect)
+                return tooMany("minions", count(LevelModel::Kind::Minion));
+            break;
+        case 4:
+            if (count(LevelModel::Kind::Clone) + model_.hasClone < model_.collect)
+                return tooMany("clones", count(LevelModel::Kind::Clone) + model_.hasClone);
+            if (count(LevelModel::Kind::Hole) == 0)
+                return "the goal needs clones in holes but the level has no hole";
+            break;
+        default: {
+            int exits = count(LevelModel::Kind::WhiteExit) + count(LevelModel::Kind::GreenExit) +
+                        count(LevelModel::Kind::RedExit) + count(LevelModel::Kind::PinkMonster);
+            if (exits == 0) return "the level has no exit";
+            if (count(LevelModel::Kind::Key) < model_.keysClosed)
+                return "the exit has " + std::to_string(model_.keysClosed) +
+                       " locks closed but the level offers " + std::to_string(count(LevelModel::Kind::Key)) +
+                       " key(s)";
+        }
+    }
+    return unreachable();
+}
+
+// Which part of the goal walls alone keep the character from, taking every door, book wall, blue
+// wall and half-wall as open; when walls keep nothing away, the colour rules are to blame.
+std::string Planner::unreachable() const {
+    std::vector<bool> seen(static_cast<std::size_t>(model_.cellCount()), false);
+    std::vector<int> queue{model_.playerCell()};
+    seen[static_cast<std::size_t>(model_.playerCell())] = true;
+    for (std::size_t i = 0; i < queue.size(); ++i)
+        for (int direction = 0; direction < 4; ++direction) {
+            int next = model_.neighbour(queue[i], direction);
+            if (next < 0 || seen[static_cast<std::size_t>(next)] ||
+                model_.cell(next).ground == LevelModel::Ground::Wall)
+                continue;
+            seen[static_cast<std::size_t>(next)] = true;
+            queue.push_back(next);
+        }
+    auto reachable = [&](LevelModel::Kind kind) {
+        int n = 0;
+        for (auto& item : model_.items()) n += item.kind == kind && seen[static_cast<std::size_t>(item.cell)];
+        return n;
+    };
+    auto at = [&](LevelModel::Kind kind) {
+        for (auto& item : model_.items())
+            if (item.kind == kind && !seen[static_cast<std::size_t>(item.cell)]) {
+                tint::Vec2 centre = model_.centre(item.cell);
+                char where[48];
+                std::snprintf(where, sizeof where, " (the one at %g,%g)", static_cast<double>(centre.x),
+                              static_cast<double>(centre.y));
+                return std::string(where);
+            }
+        return std::string();
+    };
+    if (model_.goalMode == 0) {
+        int exits = reachable(LevelModel::Kind::WhiteExit) + reachable(LevelModel::Kind::GreenExit) +
+                    reachable(LevelModel::Kind::RedExit) + reachable(LevelModel::Kind::PinkMonster);
+        if (exits == 0) return "no route to the exit: walls close it off";
+        if (reachable(LevelModel::Kind::Key) < model_.keysClosed)
+            return "walls keep a key out of reach" + at(LevelModel::Kind::Key);
+        return "no route reaches an open exit: every way passes a door in the character's colour (a "
+               "second pass is fatal), an exit of the wrong colour or a key behind such a door";
+    }
+    static const std::pair<int, LevelModel::Kind> kGoalItems[] = {
+        {1, LevelModel::Kind::Sweet}, {3, LevelModel::Kind::Minion}, {4, LevelModel::Kind::Clone}};
+    for (auto [mode, kind] : kGoalItems)
+        if (model_.goalMode == mode && reachable(kind) < model_.collect)
+            return "walls keep part of the goal out of reach" + at(kind);
+    return "no route meets the goal: every way passes a door in the character's colour (a second pass "
+           "is fatal) or a creature that kills it";
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "solver/LevelModel.h"
+
+// Breadth-first search over the level's discrete state: the character's cell and colour, the doors'
+// pill phase, the carried clone, and which keys, candies, pills, books, clones, portals, half-walls,
+// doors and creatures are used up. Followers stand where they are now; the pilot re-plans often.
+class Planner {
+  public:
+    struct Step {
+        int cell = -1;
+        bool jump = false;     // walk into this portal cell until the jump carries the character off
+        bool push = false;     // a door or half-wall: the push carries the character to the next cell
+        int wait = 0;          // stand here this many cell times first, for a creature to pass
+        std::string mechanic;  // what entering the cell uses ("key", "door", "portal", ...), or ""
+    };
+    struct Plan {
+        bool found = false;
+        std::vector<Step> steps;  // from the character's cell to the winning touch
+        long statesSearched = 0;
+        std::string reason;    // why there is no plan
+        bool blocked = false;  // only creatures stand in the way: waiting or stepping aside may help
+        bool partial = false;  // leads to the next step of progress only (the whole was too big)
+        bool gaveUp = false;   // the search ran out of states
+    };
+
+    static constexpr long kStateLimit = 400000;
+    static constexpr double kCellSeconds = 0.25;  // the character crosses a cell in about this time
+
+    // Keeps off the cells that creatures which would kill the character reach when it does; waits
+    // at the start when every way is crossed by one.
+    // `stepwise` plans only as far as the next progress (a goal item, a key, a book, a clone): for
+    // levels whose whole state is too big to search, the pilot plans again after each.
+    static Plan plan(const LevelModel& model, bool stepwise = false);
+    // The cell (the character's own or a neighbour) furthest from the deadly creatures over the
+    // next second: where to step when no plan is safe.
+    static int refuge(const LevelModel& model);
+
+  private:
+    struct State;
+    struct Entry;
+    Planner(const LevelModel& model, bool blockDanger, bool stepwise = false)
+        : model_(model), blockDanger_(blockDanger), stepwise_(stepwise) {}
+    Plan search(int startWait = 0);
+    bool enter(State& s, int cell, int direction, int depth, Entry& out) const;
+    bool applyItems(State& s, int cell, Entry& out) const;
+    bool meetFollowers(State& s, int cell, int clock, Entry& out) const;
+    static int passesBy(const LevelModel::Item& follower, tint::Vec2 centre, int clock);
+    bool ambush(Plan& plan) const;
+    bool deadly(const State& s, int item) const;
+    bool dangerous(const State& s, int cell, int clock) const;
+    bool goalStep(State& s) const;
+    int keysLeft(const State& s) const;
+    std::string diagnose() const;
+    std::string unreachable() const;
+
+    const LevelModel& model_;
+    bool progressed(const State& s) const;
+
+    bool blockDanger_;
+    bool stepwise_;
+};

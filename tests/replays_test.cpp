@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/headless/InputScript.h"
+#include "solver/LevelRun.h"
+
+// Every shipped level, replayed headless from its input script in tests/replays (written by
+// tools/refresh_replays.sh), must be won: the frontier or series counter up by exactly one and a
+// win panel open. The levels are found on disk, so a new level without a replay fails here.
+namespace {
+const std::filesystem::path kLevels = std::filesystem::path(TINT_SOURCE_ASSETS) / "levels";
+const std::filesystem::path kReplays = std::filesystem::path(TINT_REPLAYS);
+
+std::vector<std::string> shippedLevels() {
+    std::vector<std::string> found;
+    for (auto& entry : std::filesystem::recursive_directory_iterator(kLevels))
+        if (entry.is_regular_file() && entry.path().extension() == ".level")
+            found.push_back(entry.path().lexically_relative(kLevels).generic_string());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::string testName(const testing::TestParamInfo<std::string>& info) {
+    std::string name = info.param.substr(0, info.param.size() - 6);
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+}
+
+class ShippedLevel : public testing::TestWithParam<std::string> {};
+}  // namespace
+
+TEST_P(ShippedLevel, IsWonByItsReplay) {
+    std::filesystem::path level = kLevels / GetParam();
+    std::filesystem::path replay = kReplays / GetParam();
+    replay.replace_extension(".input");
+    ASSERT_TRUE(std::filesystem::exists(replay))
+        << "no replay for levels/" << GetParam() << ": run tools/refresh_replays.sh";
+    tint::InputScript script = tint::InputScript::load(replay);
+    ASSERT_FALSE(script.commands().empty());
+    ASSERT_EQ(script.commands().back().verb, "quit") << replay << " does not end the run";
+    LevelRun run({level, std::nullopt}, {});
+    run.game().run(script.commands().back().frame + 1, &script);
+    std::string why;
+    EXPECT_TRUE(run.wonOnce(&why)) << "levels/" << GetParam() << " is not won by its replay: " << why
+                                   << " (if the level changed on purpose, run tools/refresh_replays.sh)";
+}
+
+INSTANTIATE_TEST_SUITE_P(Replays, ShippedLevel, testing::ValuesIn(shippedLevels()), testName);

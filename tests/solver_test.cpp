@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "solver/Planner.h"
+#include "solver/Solver.h"
+
+// The solver on small levels of its own: it wins what can be won (its script replayed from a fresh
+// start wins again) and names the reason for what cannot.
+namespace {
+const char* kLegend[] = {"# = wall  runs",
+                         "P = player",
+                         "k = key",
+                         "s = sweet",
+                         "g = green_door",
+                         "E = exit_white  Exit.keyStart=1",
+                         "F = exit_white  Exit.keyStart=2",
+                         "X = exit_white"};
+
+// The entries of kLegend that the level's grid uses (an unused one is an error).
+std::string legendFor(const std::string& level) {
+    std::string grid;
+    std::istringstream lines(level);
+    bool inGrid = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line[0] == '[')
+            inGrid = line == "[grid]";
+        else if (inGrid)
+            grid += line;
+    }
+    std::string legend = "\n[legend]\n";
+    for (const char* entry : kLegend)
+        if (grid.find(entry[0]) != std::string::npos) legend += std::string(entry) + "\n";
+    return legend;
+}
+
+class SolverLevels : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tint-solve-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::filesystem::path write(const std::string& text) {
+        std::filesystem::path file = folder / "test.level";
+        std::ofstream(file) << text;
+        return file;
+    }
+    Solver::Report solve(const std::string& level) {
+        return Solver::solve({write(level + legendFor(level)), std::nullopt}, {});
+    }
+
+    std::filesystem::path folder;
+};
+
+}  // namespace
+
+TEST_F(SolverLevels, WinsThroughTheRealGameAndItsScriptWinsAgain) {
+    Solver::Report r = solve("[grid]\n#######\n#P.k.E#\n#######\n");
+    ASSERT_TRUE(r.won) << r.reason;
+    EXPECT_TRUE(r.mechanics.count("key") && r.mechanics.count("exit"));
+    EXPECT_GE(r.routeCells, 4);
+    EXPECT_GT(r.gameSeconds, 0.5);
+    EXPECT_GT(r.statesSearched, 0);
+    std::string why;
+    EXPECT_TRUE(Solver::replay({folder / "test.level", std::nullopt}, {}, r.script, &why)) << why;
+    EXPECT_NE(r.script.find(" joystick "), std::string::npos);
+}
+
+// Every subset of twenty-five candies is too many states: the plan goes from candy to candy.
+TEST_F(SolverLevels, ALevelTooBigToSearchWholeIsWonStepByStep) {
+    Solver::Report r = solve(
+        "[level]\ngoal = candies 20\n[grid]\n###################\n#Ps.s.s.s.s.s.s.s.#\n#.#.#.#.#.#.#.#.#.#\n"
+        "#s.s.s.s.s.s.s.s.s#\n#.#.#.#.#.#.#.#.#.#\n#.s.s.s.s.s.s.s.s.#\n###################\n");
+    ASSERT_TRUE(r.won) << r.reason;
+    EXPECT_GT(r.statesSearched, Planner::kStateLimit);
+}
+
+TEST_F(SolverLevels, ALevelOfTheBuildListIsPlayedByItsIndex) {
+    Solver::Report byIndex = Solver::solve({{}, 11}, {});  // classic level 3
+    ASSERT_TRUE(byIndex.won) << byIndex.reason;
+    EXPECT_EQ(byIndex.level, "scene 11 \"Level 3\"");
+    Solver::Report byFile = Solver::solve(
+        {std::filesystem::path(TINT_SOURCE_ASSETS) / "levels/classic/003.level", std::nullopt}, {});
+    EXPECT_EQ(byFile.level, "levels/classic/003.level, scene 11 \"Level 3\"");
+    EXPECT_EQ(byFile.script.substr(byFile.script.find('\n')),
+              byIndex.script.substr(byIndex.script.find('\n')));
+}
+
+TEST_F(SolverLevels, NamesWhyALevelCannotBeWon) {
+    struct Case {
+        const char* level;
+        const char* reason;
+    } cases[] = {
+        {"[level]\ngoal = 1 5\n[grid]\n#######\n#P.s.s#\n#######\n",
+         "test.level:2:10: the goal asks for 5 candies but the level has 2"},
+        {"[grid]\n#######\n#P.k.F#\n#######\n", "the exit has 2 locks closed but the level offers 1 key(s)"},
+        {"[grid]\n#######\n#P.k..#\n#######\n", "the level has no exit"},
+        // The key lies behind a green door: the way back through it, green, is fatal.
+        {"[grid]\n#########\n#E.P.g.k#\n#########\n", "every way passes a door in the character's colour"},
+        {"[grid]\n#######\n#P.#.X#\n#######\n", "no route to the exit: walls close it off"},
+        {"[grid]\n#######\n#P.E#k#\n#######\n", "walls keep a key out of reach (the one at 2,0)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        Solver::Report r = solve(c.level);
+        EXPECT_FALSE(r.won);
+        EXPECT_NE(r.reason.find(c.reason), std::string::npos) << r.reason;
+        EXPECT_TRUE(r.script.empty());
+    }
+}
+
+TEST_F(SolverLevels, TheCommandPrintsTheScriptAndExitsNonZeroWithTheReason) {
+    std::filesystem::path out = folder / "out.txt", err = folder / "err.txt";
+    auto run = [&](const std::string& level) {
+        std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + TINT_BINARY +
+                              " --solve " + write(level + legendFor(level)).string() + " >" + out.string() +
+                              " 2>" + err.string();
+        return WEXITSTATUS(std::system(command.c_str()));
+    };
+    auto text = [](const std::filesystem::path& f) {
+        std::stringstream s;
+        s << std::ifstream(f).rdbuf();
+        return s.str();
+    };
+    ASSERT_EQ(run("[grid]\n#####\n#P.X#\n#####\n[level]\ngoal = 0 0\n"), 0) << text(err);
+    EXPECT_NE(text(out).find("quit"), std::string::npos);
+    EXPECT_NE(text(err).find("route: "), std::string::npos);
+    EXPECT_NE(text(err).find("mechanics used: exit"), std::string::npos);
+    EXPECT_EQ(run("[grid]\n#####\n#P#X#\n#####\n"), 1);
+    EXPECT_EQ(text(out), "");
+    EXPECT_NE(text(err).find("cannot win"), std::string::npos);
+}

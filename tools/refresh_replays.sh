@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Solves every level under assets/levels again and rewrites its replay in tests/replays (same
+# folder and name, .input), so the replay test keeps proving each level winnable. Replays of
+# levels that are gone are removed. Run it after adding or changing levels:
+#   tools/refresh_replays.sh [path/to/tintmaze]     (default: build/dev/tintmaze)
+# Levels the solver cannot win are listed with the reason; their old replays stay, and the
+# script exits 1.
+set -u
+root="$(cd "$(dirname "$0")/.." && pwd)"
+game="${1:-$root/build/dev/tintmaze}"
+levels="$root/assets/levels"
+replays="$root/tests/replays"
+export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+
+if [[ ! -x "$game" ]]; then
+    echo "refresh_replays: no game binary at $game (build first, or pass its path)" >&2
+    exit 2
+fi
+
+failed=0
+solved=0
+while IFS= read -r -d '' level; do
+    relative="${level#"$levels"/}"
+    replay="$replays/${relative%.level}.input"
+    mkdir -p "$(dirname "$replay")"
+    if "$game" --solve "$level" --assets "$root/assets" >"$replay.new" 2>"$replay.log"; then
+        mv "$replay.new" "$replay"
+        solved=$((solved + 1))
+    else
+        echo "cannot win levels/$relative:" >&2
+        grep -v '^\(level\|route\|states\|mechanics\)' "$replay.log" | sed 's/^/  /' >&2
+        rm -f "$replay.new"
+        failed=$((failed + 1))
+    fi
+    rm -f "$replay.log"
+done < <(find "$levels" -name '*.level' -print0 | sort -z)
+
+while IFS= read -r -d '' replay; do
+    relative="${replay#"$replays"/}"
+    [[ -f "$levels/${relative%.input}.level" ]] || { rm -f "$replay"; echo "removed $relative (no such level)"; }
+done < <(find "$replays" -name '*.input' -print0)
+
+echo "refresh_replays: $solved levels solved, $failed not"
+[[ $failed -eq 0 ]]
