@@ -7,6 +7,7 @@
 #include "levels/LevelFile.h"
 #include "platform/core/Assets.h"
 #include "platform/scene/SceneError.h"
+#include "tests/TempFolder.h"
 
 using nlohmann::json;
 
@@ -14,13 +15,6 @@ namespace {
 
 class LevelFiles : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tint-level-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     std::filesystem::path write(const std::string& text, const std::string& name = "test.level") {
         std::filesystem::path file = folder / name;
         std::filesystem::create_directories(file.parent_path());
@@ -35,7 +29,8 @@ class LevelFiles : public ::testing::Test {
         return json(std::vector<json>(all.begin() + static_cast<long>(base.size()), all.end()));
     }
 
-    std::filesystem::path folder;
+    TempFolder temp{"tint-level"};
+    std::filesystem::path folder = temp.path();
     tint::Assets assets{TINT_SOURCE_ASSETS};
 };
 
@@ -175,6 +170,17 @@ TEST_F(LevelFiles, BadFilesNameTheFileLineAndColumn) {
         {"stray\n[grid]\n.\n", "1:1", "text before the first [section]"},
         {"[level]\ngoal = 0 0\n", "2:1", "the level has no [grid]"},
         {"[level]\nbase = nowhere\n[grid]\n.\n", "2:1", "no level template scene 'nowhere'"},
+        // Component field settings are tried on the class while the file is read.
+        {"[grid]\nE\n[legend]\nE = exit_white  Exit.keyStartt=1\n", "4:17",
+         "component Exit has no field 'keyStartt'"},
+        {"[grid]\nE\n[legend]\nE = exit_white  Exti.keyStart=1\n", "4:17", "unknown component class 'Exti'"},
+        {"[grid]\nE\n[legend]\nE = exit_white  Exit.keyStart=\"two\"\n", "4:31",
+         "Exit.keyStart: expected a whole number"},
+        {"[grid]\nE\n[legend]\nE = exit_white  Exit.enabled=1\n", "4:30",
+         "Exit.enabled must be true or false"},
+        {"[grid]\nE\n[legend]\nE = player  Visual/Nope.x=1\n", "4:13", "unknown component class 'Nope'"},
+        {"[grid]\nE\n[legend]\nE = player  Player.deathEffect=\"nothing\"\n", "4:32",
+         "no object template named 'nothing'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -189,6 +195,8 @@ TEST_F(LevelFiles, BadFilesNameTheFileLineAndColumn) {
             EXPECT_NE(message.find(c.problem), std::string::npos) << message;
         }
     }
+    // Good field settings pass, on the object and on a child.
+    EXPECT_NO_THROW(expand("[grid]\nE\n[legend]\nE = exit_white  Exit.keyStart=2  Exit.enabled=false\n"));
 }
 
 TEST_F(LevelFiles, MessagesShowBadBytesEscapedAndLongTextCut) {
