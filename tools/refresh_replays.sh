@@ -19,6 +19,8 @@ fi
 
 failed=0
 solved=0
+figures="$replays/figures.tsv"
+printf 'level\tseconds\tcells\tstates\tmechanics\n' >"$figures.new"
 while IFS= read -r -d '' level; do
     relative="${level#"$levels"/}"
     replay="$replays/${relative%.level}.input"
@@ -26,6 +28,11 @@ while IFS= read -r -d '' level; do
     if "$game" --solve "$level" --assets "$root/assets" >"$replay.new" 2>"$replay.log"; then
         mv "$replay.new" "$replay"
         solved=$((solved + 1))
+        seconds=$(sed -n 's/^won in \([0-9.]*\) s.*/\1/p' "$replay.log")
+        cells=$(sed -n 's/^route: \([0-9]*\) cells.*/\1/p' "$replay.log")
+        states=$(sed -n 's/^states searched: \([0-9]*\).*/\1/p' "$replay.log")
+        mechanics=$(sed -n 's/^mechanics used: //p' "$replay.log")
+        printf '%s\t%s\t%s\t%s\t%s\n' "${relative%.level}" "$seconds" "$cells" "$states" "$mechanics" >>"$figures.new"
     else
         echo "cannot win levels/$relative:" >&2
         grep -v '^\(level\|route\|states\|mechanics\)' "$replay.log" | sed 's/^/  /' >&2
@@ -39,6 +46,9 @@ while IFS= read -r -d '' replay; do
     relative="${replay#"$replays"/}"
     [[ -f "$levels/${relative%.input}.level" ]] || { rm -f "$replay"; echo "removed $relative (no such level)"; }
 done < <(find "$replays" -name '*.input' -print0)
+
+mv "$figures.new" "$figures"
+python3 "$root/tools/level_table.py" "$figures" "$root/docs/levels.md"
 
 echo "refresh_replays: $solved levels solved, $failed not"
 [[ $failed -eq 0 ]]
