@@ -34,9 +34,20 @@ const LevelRun kRoutes[] = {
     {26, "3,2 3,1 5,1 j5,4 11,1 11,5 11,3 j9,3 17,5 17,1 17,3 15,3", Outcome::Win},
     {27, "j8,1 11,1 11,3 12,3 11,3 11,1 17,1", Outcome::Win},
     {28, "j6,1 10,1 j16,1 7,3 j9,3 17,3", Outcome::Win},
+    {29, "5,3 w170 6,3 6,1 12,1 12,3 17,3", Outcome::Win},
 };
 }  // namespace
 
 TEST(ClassicLevelsEarly, EachLevelIsWonAlongItsRoute) {
     for (const LevelRun& run : kRoutes) play(run);
+}
+
+// The obvious way loses (or leaves the character stuck) where a level's twist says so.
+TEST(ClassicLevelsEarly, TheTwistsCatchTheObviousWay) {
+    const LevelRun runs[] = {
+        {14, "11,1 11,3 3,3 3,5 15,5", Outcome::Lose},             // no pill: green dies in green
+        {27, "2,1 2,3 2,1 j8,1 w200", Outcome::Neither, {}, 600},  // early pill: the portal refuses green
+        {29, "5,3 w170 6,3 6,5 12,5 12,3 17,3", Outcome::Lose},    // round the bottom, into the minion
+    };
+    for (const LevelRun& run : runs) play(run);
 }
