@@ -37,6 +37,8 @@ const LevelRun kRoutes[] = {
     {29, "5,3 w170 6,3 6,1 12,1 12,3 17,3", Outcome::Win},
     {30, "1,1 3,1 3,2 3,1 9,1 9,3 5,3 5,5 4,5 5,5 5,3 j1,3 13,1 13,3 13,5 17,5", Outcome::Win},
     {32, "9,3 5,3 w120 4,3 4,5 12,5", Outcome::Win},
+    {34, "4,1 16,1 16,3 10,3 2,3", Outcome::Win},
+    {35, "4,1 17,1 17,3 6,3 1,3", Outcome::Win},
 };
 }  // namespace
 
@@ -52,6 +54,8 @@ TEST(ClassicLevelsEarly, TheTwistsCatchTheObviousWay) {
         {29, "5,3 w170 6,3 6,5 12,5 12,3 17,3", Outcome::Lose},    // round the bottom, into the minion
         {32, "9,3 13,3 17,3 17,5 12,5", Outcome::Lose},  // red from the red door, killed by a red minion
         {30, "1,1 9,1", Outcome::Lose},                  // no pill: back through the green door while green
+        {34, "4,1 5,1 5,3 1,3 9,3", Outcome::Lose},      // the short way down: still red among red
+        {35, "4,1 9,1 9,3", Outcome::Lose},              // green through the turned green door
     };
     for (const LevelRun& run : runs) play(run);
 }
