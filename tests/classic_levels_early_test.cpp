@@ -39,6 +39,14 @@ const LevelRun kRoutes[] = {
     {32, "9,3 5,3 w120 4,3 4,5 12,5", Outcome::Win},
     {34, "4,1 16,1 16,3 10,3 2,3", Outcome::Win},
     {35, "4,1 17,1 17,3 6,3 1,3", Outcome::Win},
+    {37, "2,1 2,3 5,3 5,1 9,1 9,3 7,3 11,3 11,1 17,1", Outcome::Win},
+    {38, "1,1 6,1 6,3", Outcome::Win},
+    {39, "1,3 11,3 11,1 11,3 17,3 17,1", Outcome::Win},
+    {40, "4,1 4,3 6,3 6,1 6,3 4,3 4,1 1,1 1,3 2,3 2,5 j1,5 16,7 12,7 12,5 17,5 17,1", Outcome::Win},
+    {41, "1,1 j7,1 17,1", Outcome::Win},
+    {42, "6,1 1,1 16,1 17,1 17,3 10,3 17,3 17,1 8,1 8,3 1,3", Outcome::Win},
+    {43, "7,1 7,2 7,1 10,1 4,1 4,4 17,4", Outcome::Win},
+    {44, "3,1 6,1 6,3 12,3 12,1 j13,1 17,1", Outcome::Win},
 };
 }  // namespace
 
@@ -56,6 +64,13 @@ TEST(ClassicLevelsEarly, TheTwistsCatchTheObviousWay) {
         {30, "1,1 9,1", Outcome::Lose},                  // no pill: back through the green door while green
         {34, "4,1 5,1 5,3 1,3 9,3", Outcome::Lose},      // the short way down: still red among red
         {35, "4,1 9,1 9,3", Outcome::Lose},              // green through the turned green door
+        {39, "11,1 11,3 17,3", Outcome::Lose},           // in through the green door: green meets green
+        {43, "10,1 1,1", Outcome::Lose},                 // no pill: red back through the red door
+        {44,
+         "3,1 12,1 j13,1 w100",
+         Outcome::Neither,
+         {},
+         600},  // red from the red door: the red portal refuses
     };
     for (const LevelRun& run : runs) play(run);
 }
