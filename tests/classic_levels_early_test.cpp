@@ -47,6 +47,11 @@ const LevelRun kRoutes[] = {
     {42, "6,1 1,1 16,1 17,1 17,3 10,3 17,3 17,1 8,1 8,3 1,3", Outcome::Win},
     {43, "7,1 7,2 7,1 10,1 4,1 4,4 17,4", Outcome::Win},
     {44, "3,1 6,1 6,3 12,3 12,1 j13,1 17,1", Outcome::Win},
+    {45, "5,1 5,3 1,3 5,3 5,1 17,1", Outcome::Win},
+    {47, "1,3 8,3 10,3 10,1 17,1", Outcome::Win},
+    {49, "3,1 3,3 3,1 17,1", Outcome::Win},
+    {51, "1,3 4,3 7,3 7,1 11,1 11,3 13,3 13,1 14,1 13,1 13,3 11,3 11,5 4,5", Outcome::Win},
+    {52, "1,3 6,3 6,5 5,5 6,5 6,1 10,1 10,3 12,3 12,1 17,1", Outcome::Win},
 };
 }  // namespace
 
@@ -70,7 +75,10 @@ TEST(ClassicLevelsEarly, TheTwistsCatchTheObviousWay) {
          "3,1 12,1 j13,1 w100",
          Outcome::Neither,
          {},
-         600},  // red from the red door: the red portal refuses
+         600},                                    // red from the red door: the red portal refuses
+        {47, "7,1 8,1 8,3", Outcome::Lose},       // green through the door, then the green book
+        {52, "6,1 6,5 5,5", Outcome::Lose},       // red through the door, then the red book
+        {49, "17,1", Outcome::Neither, {}, 400},  // past the half-wall without the key: locked out
     };
     for (const LevelRun& run : runs) play(run);
 }
