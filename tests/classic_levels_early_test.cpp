@@ -52,6 +52,12 @@ const LevelRun kRoutes[] = {
     {49, "3,1 3,3 3,1 17,1", Outcome::Win},
     {51, "1,3 4,3 7,3 7,1 11,1 11,3 13,3 13,1 14,1 13,1 13,3 11,3 11,5 4,5", Outcome::Win},
     {52, "1,3 6,3 6,5 5,5 6,5 6,1 10,1 10,3 12,3 12,1 17,1", Outcome::Win},
+    {53, "j12,1 17,3 17,1", Outcome::Win},
+    {54, "1,3 10,3 10,2 j11,2 17,1", Outcome::Win},
+    {55, "5,1 1,1 1,3 3,3", Outcome::Win},
+    {56, "1,3 1,1 10,1 14,1 14,3 5,3", Outcome::Win},
+    {57, "13,1 j17,1 4,1 1,1", Outcome::Win},
+    {58, "10,1 j14,1 8,3 13,3", Outcome::Win},
 };
 }  // namespace
 
@@ -79,6 +85,13 @@ TEST(ClassicLevelsEarly, TheTwistsCatchTheObviousWay) {
         {47, "7,1 8,1 8,3", Outcome::Lose},       // green through the door, then the green book
         {52, "6,1 6,5 5,5", Outcome::Lose},       // red through the door, then the red book
         {49, "17,1", Outcome::Neither, {}, 400},  // past the half-wall without the key: locked out
+        {54,
+         "10,1 10,2 j11,2 w100",
+         Outcome::Neither,
+         {},
+         600},  // green from the green door: the green portal refuses
+        {56, "14,3 14,2 w30 13,3 4,3",
+         Outcome::Lose},  // the bottom first: the blue wall stands, and green goes back through green
     };
     for (const LevelRun& run : runs) play(run);
 }
