@@ -58,6 +58,10 @@ const LevelRun kRoutes[] = {
     {56, "1,3 1,1 10,1 14,1 14,3 5,3", Outcome::Win},
     {57, "13,1 j17,1 4,1 1,1", Outcome::Win},
     {58, "10,1 j14,1 8,3 13,3", Outcome::Win},
+    {59, "5,1 5,3 7,3 7,1 7,3 9,3 w300", Outcome::Win},
+    {61, "7,1 10,1 12,1 w400", Outcome::Win},
+    {65, "1,3 1,1 j4,1 8,1 j11,1 w300", Outcome::Win},
+    {66, "4,5 4,3 1,3 1,1 9,1 9,3 15,3", Outcome::Win},
 };
 }  // namespace
 
@@ -92,6 +96,9 @@ TEST(ClassicLevelsEarly, TheTwistsCatchTheObviousWay) {
          600},  // green from the green door: the green portal refuses
         {56, "14,3 14,2 w30 13,3 4,3",
          Outcome::Lose},  // the bottom first: the blue wall stands, and green goes back through green
+        {61, "7,1 8,1 8,3 12,3 w400", Outcome::Lose},  // the short way down: red meets the red-eyed monster
+        {66, "4,5 4,3 1,3 1,1 w900", Outcome::Lose},   // too slow: the monster reaches the star
+        {59, "5,1 5,3 9,3 w400", Outcome::Lose},       // the monster still holds its key
     };
     for (const LevelRun& run : runs) play(run);
 }
