@@ -62,6 +62,8 @@ const LevelRun kRoutes[] = {
     {61, "7,1 10,1 12,1 w400", Outcome::Win},
     {65, "1,3 1,1 j4,1 8,1 j11,1 w300", Outcome::Win},
     {66, "4,5 4,3 1,3 1,1 9,1 9,3 15,3", Outcome::Win},
+    {67, "1,1 1,3 7,3 w60 11,3 11,1 17,1 17,3", Outcome::Win},
+    {68, "9,3 1,3 1,1 1,3 11,3 9,3 9,1 15,3", Outcome::Win},
 };
 }  // namespace
 
@@ -99,6 +101,8 @@ TEST(ClassicLevelsEarly, TheTwistsCatchTheObviousWay) {
         {61, "7,1 8,1 8,3 12,3 w400", Outcome::Lose},  // the short way down: red meets the red-eyed monster
         {66, "4,5 4,3 1,3 1,1 w900", Outcome::Lose},   // too slow: the monster reaches the star
         {59, "5,1 5,3 9,3 w400", Outcome::Lose},       // the monster still holds its key
+        {67, "1,1 1,3 7,3 w20 11,3 11,1 17,1 17,3", Outcome::Lose},  // straight across: into the red minion
+        {68, "15,1 w300", Outcome::Lose},  // the half-wall first: the monster still holds its key
     };
     for (const LevelRun& run : runs) play(run);
 }
