@@ -64,6 +64,11 @@ const LevelRun kRoutes[] = {
     {66, "4,5 4,3 1,3 1,1 9,1 9,3 15,3", Outcome::Win},
     {67, "1,1 1,3 7,3 w60 11,3 11,1 17,1 17,3", Outcome::Win},
     {68, "9,3 1,3 1,1 1,3 11,3 9,3 9,1 15,3", Outcome::Win},
+    {69, "6,1 j12,1 17,1 15,1 15,3 14,3 1,3", Outcome::Win},
+    {70,
+     "5,1 5,3 7,3 7,1 7,3 5,3 5,1 1,1 1,3 3,3 3,5 1,5 4,5 4,7 11,7 11,3 11,1 17,1 17,3 15,3 15,5 16,5 16,7",
+     Outcome::Win},
+    {71, "1,1 j6,1 17,1", Outcome::Win},
 };
 }  // namespace
 
@@ -103,6 +108,8 @@ TEST(ClassicLevelsEarly, TheTwistsCatchTheObviousWay) {
         {59, "5,1 5,3 9,3 w400", Outcome::Lose},       // the monster still holds its key
         {67, "1,1 1,3 7,3 w20 11,3 11,1 17,1 17,3", Outcome::Lose},  // straight across: into the red minion
         {68, "15,1 w300", Outcome::Lose},  // the half-wall first: the monster still holds its key
+        {69, "6,1 j12,1 15,1 15,3 14,3 1,3",
+         Outcome::Lose},  // the pill skipped: red dies in the second red door
     };
     for (const LevelRun& run : runs) play(run);
 }
