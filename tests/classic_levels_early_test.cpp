@@ -69,6 +69,9 @@ const LevelRun kRoutes[] = {
      "5,1 5,3 7,3 7,1 7,3 5,3 5,1 1,1 1,3 3,3 3,5 1,5 4,5 4,7 11,7 11,3 11,1 17,1 17,3 15,3 15,5 16,5 16,7",
      Outcome::Win},
     {71, "1,1 j6,1 17,1", Outcome::Win},
+    {72, "8,3 w1 13,3 17,3 17,1 10,1 w1 1,1 1,3 5,3", Outcome::Win},
+    {73, "1,1 4,1 9,1 w1 16,1", Outcome::Win},
+    {74, "1,1 14,1 17,1 17,3 11,3", Outcome::Win},
 };
 }  // namespace
 
@@ -109,7 +112,10 @@ TEST(ClassicLevelsEarly, TheTwistsCatchTheObviousWay) {
         {67, "1,1 1,3 7,3 w20 11,3 11,1 17,1 17,3", Outcome::Lose},  // straight across: into the red minion
         {68, "15,1 w300", Outcome::Lose},  // the half-wall first: the monster still holds its key
         {69, "6,1 j12,1 15,1 15,3 14,3 1,3",
-         Outcome::Lose},  // the pill skipped: red dies in the second red door
+         Outcome::Lose},                               // the pill skipped: red dies in the second red door
+        {72, "9,3 w300", Outcome::Lose},               // standing in the monster's corridor
+        {73, "1,3 17,3 17,1 12,1", Outcome::Lose},     // round by the red door: red meets the red minion
+        {74, "14,1 w100", Outcome::Neither, {}, 300},  // no clone: the blue wall stands
     };
     for (const LevelRun& run : runs) play(run);
 }
