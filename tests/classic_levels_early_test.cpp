@@ -72,6 +72,9 @@ const LevelRun kRoutes[] = {
     {72, "8,3 w1 13,3 17,3 17,1 10,1 w1 1,1 1,3 5,3", Outcome::Win},
     {73, "1,1 4,1 9,1 w1 16,1", Outcome::Win},
     {74, "1,1 14,1 17,1 17,3 11,3", Outcome::Win},
+    {75, "7,1 14,1 17,1 17,3 10,3 1,3", Outcome::Win},
+    {76, "7,1 7,2 7,1 10,1 15,1 16,1 16,3 17,3", Outcome::Win},
+    {77, "j4,1 6,3 10,3 6,3 6,1 j13,1 16,3", Outcome::Win},
 };
 }  // namespace
 
@@ -116,6 +119,14 @@ TEST(ClassicLevelsEarly, TheTwistsCatchTheObviousWay) {
         {72, "9,3 w300", Outcome::Lose},               // standing in the monster's corridor
         {73, "1,3 17,3 17,1 12,1", Outcome::Lose},     // round by the red door: red meets the red minion
         {74, "14,1 w100", Outcome::Neither, {}, 300},  // no clone: the blue wall stands
+        {75, "7,1 12,1 12,3", Outcome::Lose},          // green down the turned green door
+        {76, "7,1 7,2 7,1 10,1 10,3 14,3 14,1 15,1",
+         Outcome::Lose},  // round the second red door: red meets the red book
+        {77,
+         "j4,1 6,3 12,3 12,1 j13,1 w100",
+         Outcome::Neither,
+         {},
+         500},  // green from the turned door: the green portal refuses
     };
     for (const LevelRun& run : runs) play(run);
 }
