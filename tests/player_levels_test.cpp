@@ -91,8 +91,8 @@ std::unique_ptr<HeadlessGame> fly(int sceneIndex, std::vector<Cell> route) {
 }
 }  // namespace
 
-// Classic levels 1 to 6 are scenes 9 to 14: small mazes, each played through the real physics and
-// rules along a route a player would take.
+// Six small classic mazes (level n is scene n + 8), each played through the real physics and rules
+// along a route a player would take.
 TEST(PlayerLevels, ARouteThroughEachDemoMazeWinsIt) {
     struct Run {
         const char* what;
@@ -103,7 +103,7 @@ TEST(PlayerLevels, ARouteThroughEachDemoMazeWinsIt) {
     };
     const Run runs[] = {
         {"three keys, one exit",
-         9,
+         14,
          {{5, 1},  {5, 3},  {7, 3},  {7, 5}, {3, 5},  {3, 3},  {1, 3},  {1, 5},  {1, 3},
           {3, 3},  {3, 5},  {5, 5},  {5, 7}, {11, 7}, {11, 5}, {13, 5}, {13, 7}, {17, 7},
           {17, 3}, {15, 3}, {15, 1}, {7, 1}, {17, 1}, {15, 1}, {15, 5}},
@@ -111,7 +111,7 @@ TEST(PlayerLevels, ARouteThroughEachDemoMazeWinsIt) {
          0,
          0},
         {"two exits share the keys: out through the white one",
-         10,
+         19,
          {{3, 1},
           {3, 3},
           {1, 3},
@@ -135,7 +135,7 @@ TEST(PlayerLevels, ARouteThroughEachDemoMazeWinsIt) {
          0,
          0},
         {"two exits share the keys: red through the door, out through the green one",
-         10,
+         19,
          {{3, 1},
           {3, 3},
           {1, 3},
@@ -156,13 +156,13 @@ TEST(PlayerLevels, ARouteThroughEachDemoMazeWinsIt) {
          0,
          1},
         {"green, then red, out through the green exit",
-         11,
+         18,
          {{5, 7}, {5, 5}, {1, 5}, {1, 1}, {9, 1}},
          2,
          1,
          1},
         {"the pill makes the red door give green for the red exit",
-         12,
+         21,
          {{5, 1},
           {5, 3},
           {5, 1},
@@ -178,9 +178,9 @@ TEST(PlayerLevels, ARouteThroughEachDemoMazeWinsIt) {
          1,
          0,
          1},
-        {"touch all three doors round the ring", 13, {{15, 1}, {15, 7}, {5, 7}, {5, 5}, {3, 5}}, 1, 2, 1},
+        {"touch all three doors round the ring", 27, {{15, 1}, {15, 7}, {5, 7}, {5, 5}, {3, 5}}, 1, 2, 1},
         {"turned doors push up and down",
-         14,
+         20,
          {{9, 7}, {9, 3}, {1, 3}, {1, 1}, {13, 1}, {13, 7}, {17, 7}, {17, 1}},
          2,
          1,
@@ -211,9 +211,9 @@ TEST(PlayerLevels, ColourLosesTheLevel) {
         int green, red;
     };
     const Run runs[] = {
-        {"the short way: a second green door while green", 11, {{13, 7}, {13, 3}, {9, 3}, {9, 1}}, 1, 2, 0},
+        {"the short way: a second green door while green", 18, {{13, 7}, {13, 3}, {9, 3}, {9, 1}}, 1, 2, 0},
         {"no pill: the red door makes the character red, and red dies at the red exit",
-         12,
+         21,
          {{11, 1}, {11, 3}, {13, 3}, {13, 7}, {17, 7}, {17, 5}, {15, 5}, {15, 1}, {13, 1}},
          2,
          0,
@@ -238,7 +238,7 @@ TEST(PlayerLevels, PickupAndDoorSoundsPlayOnlyWithSoundOn) {
         SCOPED_TRACE(soundOn);
         auto game = std::make_unique<HeadlessGame>(HeadlessGame::Options{});
         TurnMusic::soundOn = soundOn;
-        ASSERT_TRUE(game->loadScene(12));  // level 4: a pill and a red door
+        ASSERT_TRUE(game->loadScene(21));  // level 13: a pill and a red door
         game->run(1);
         tint::World& world = game->world();
         tint::SceneObject* character = world.firstTagged("Player");

@@ -90,6 +90,21 @@ TEST_F(DrawingTest, AnSvgSpriteDraws) {
     EXPECT_EQ(at(96, 54), 0x00ff00u);
 }
 
+// A merged run of walls: the picture repeats once per square instead of stretching over the run.
+TEST_F(DrawingTest, ATiledSpriteRepeatsAlongItsStretchInsteadOfWidening) {
+    std::ofstream(assets / "sprites" / "halves.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16"><rect width="8" height="16" fill="#ff0000"/><rect x="8" width="8" height="16" fill="#0000ff"/></svg>)";
+    auto& run = square("Run", {}, {1, 1, 1, 1});
+    run.sprite = {"halves"};
+    run.transform().setLocalScale({3, 1, 1});  // x -1.5 .. 1.5: pixels 81 .. 111
+    EXPECT_EQ(at(88, 54), 0xff0000u);          // stretched: the red half covers the left half of the run
+    run.tiled = true;
+    EXPECT_EQ(at(84, 54), 0xff0000u);  // first square, its red half
+    EXPECT_EQ(at(89, 54), 0x0000ffu);  // first square, its blue half
+    EXPECT_EQ(at(93, 54), 0xff0000u);  // second square starts red again
+    EXPECT_EQ(at(109, 54), 0x0000ffu);
+}
+
 TEST_F(DrawingTest, TheCameraMapsWorldUnitsToPixels) {
     square("Right", {4.8f, 2.7f, 0}, {0, 1, 0, 1});
     EXPECT_EQ(at(144, 27), 0x00ff00u);

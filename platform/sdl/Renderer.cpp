@@ -76,6 +76,29 @@ Quad spriteQuad(const SpriteDisplay& r, const View& view, float& longestSide) {
     longestSide = std::max(std::abs(hx), std::abs(hy)) * 2 * view.pixelsPerUnit;
     return q;
 }
+
+// Tile i of n along the quad's own x: the strip between fractions i/n and (i+1)/n of its width.
+Quad tileOf(const Quad& q, int i, int n) {
+    auto along = [&](int from, int to, float f) {
+        return q.corners[from] + (q.corners[to] - q.corners[from]) * f;
+    };
+    float f0 = static_cast<float>(i) / n, f1 = static_cast<float>(i + 1) / n;
+    Quad t = q;
+    t.corners[0] = along(0, 1, f0);
+    t.corners[1] = along(0, 1, f1);
+    t.corners[2] = along(3, 2, f1);
+    t.corners[3] = along(3, 2, f0);
+    return t;
+}
+
+// How many square tiles a tiled picture repeats in: its width over its height, at least one.
+int tileCount(const SpriteDisplay& r) {
+    if (!r.tiled) return 1;
+    Vec3 scale = r.transform().worldScale();
+    float width = std::abs(r.size.x * scale.x), height = std::abs(r.size.y * scale.y);
+    if (height <= 0) return 1;
+    return std::max(1, static_cast<int>(std::lround(width / height)));
+}
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, const Assets& assets)
@@ -118,7 +141,10 @@ void Renderer::drawSprites(World& world) {
         float pixels = 0;
         Quad q = spriteQuad(*r, view, pixels);
         if (q.color.a <= 0 || offScreen(q, screen)) continue;
-        if (SDL_Texture* texture = sprites_->get(r->sprite.name, pixels)) drawQuad(renderer_, texture, q);
+        int tiles = tileCount(*r);
+        SDL_Texture* texture = sprites_->get(r->sprite.name, pixels / static_cast<float>(tiles));
+        if (!texture) continue;
+        for (int i = 0; i < tiles; ++i) drawQuad(renderer_, texture, tiles == 1 ? q : tileOf(q, i, tiles));
     }
 }
 

@@ -13,7 +13,8 @@ TINT_COMPONENT(SpriteDisplay) {
         .field("order", &SpriteDisplay::order)
         .field("flipX", &SpriteDisplay::flipX)
         .field("flipY", &SpriteDisplay::flipY)
-        .field("size", &SpriteDisplay::size);
+        .field("size", &SpriteDisplay::size)
+        .field("tiled", &SpriteDisplay::tiled);
 }
 
 void SpriteDisplay::dumpState(nlohmann::json& into) const {

@@ -18,6 +18,9 @@ class SpriteDisplay : public Component {
     bool flipX = false;
     bool flipY = false;
     Vec2 size{1, 1};  // world units before the object's scale
+    // Stretched along x by the object's scale (a merged run of walls), the picture repeats once per
+    // square instead of widening, so the run looks like single blocks side by side.
+    bool tiled = false;
 
     void dumpState(nlohmann::json& into) const override;
 };
