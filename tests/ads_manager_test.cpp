@@ -291,8 +291,8 @@ TEST_F(AdvertGame, AHeadlessScriptDrivesTheGuideAdvert) {
     EXPECT_NE(scriptLines[1].find("line 4"), std::string::npos) << scriptLines[1];
 }
 
-TEST_F(AdvertGame, InTheFirstLevelTheGuideShowsTheWayToTheExit) {
-    std::filesystem::copy_file(std::filesystem::path(TINT_SOURCE_ASSETS) / "levels/classic/001.level",
+TEST_F(AdvertGame, TheGuideShowsTheWayToTheExit) {
+    std::filesystem::copy_file(std::filesystem::path(TINT_FIXTURES) / "guided_level.level",
                                assets / "levels/9.level");
     buildList["scenes"].push_back({{"index", 9}, {"name", "Level 1"}, {"file", "levels/9.level"}});
     startRun();
