@@ -10,6 +10,8 @@ struct SDL_Renderer;
 namespace tint {
 
 class Assets;
+class ExactSizeTextures;
+class QuadBatch;
 class SpriteDisplay;
 class SpriteCache;
 class TextCache;
@@ -23,9 +25,12 @@ class Renderer : public Service {
     ~Renderer() override;
 
     void draw(World& world) override;
+    // Geometry calls handed to SDL so far, for the benches.
+    long geometryCalls() const;
 
   private:
     void drawSprites(World& world);
+    void clearOnce(World& world);
     void drawDebugLines(World& world);
 
     struct Drawn {
@@ -35,7 +40,10 @@ class Renderer : public Service {
     };
 
     SDL_Renderer* renderer_;
+    bool cleared_ = false;
     std::vector<Drawn> drawn_;  // kept between frames, so drawing allocates nothing once grown
+    std::unique_ptr<QuadBatch> batch_;
+    std::unique_ptr<ExactSizeTextures> exact_;
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<UiPainter> ui_;

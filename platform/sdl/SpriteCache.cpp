@@ -94,7 +94,10 @@ SDL_Texture* SpriteCache::get(const std::string& name, float pixels) {
     bool vector = false;
     SDL_Texture* texture = load(name, bucket, vector);
     if (!texture) return it != entries_.end() ? it->second.texture : nullptr;
-    if (it != entries_.end() && it->second.texture) SDL_DestroyTexture(it->second.texture);
+    if (it != entries_.end() && it->second.texture) {
+        SDL_DestroyTexture(it->second.texture);
+        ++replaced_;
+    }
     entries_[name] = {texture, bucket, vector};
     return texture;
 }

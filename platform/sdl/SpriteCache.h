@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -25,6 +26,8 @@ class SpriteCache {
     SDL_Texture* get(const std::string& name, float pixels);
 
     static int bucketFor(float pixels);
+    // How many textures this cache has destroyed (replaced by bigger ones) so far.
+    std::uint64_t replaced() const { return replaced_; }
 
   private:
     struct Entry {
@@ -39,6 +42,7 @@ class SpriteCache {
     const Assets& assets_;
     std::map<std::string, Entry> entries_;
     std::set<std::string> reported_;
+    std::uint64_t replaced_ = 0;
 };
 
 }  // namespace tint
