@@ -29,6 +29,7 @@ const char* CommandLine::usage() {
            "  --screenshot FILE   with --frames: save the last frame as PNG (window)\n"
            "  --assets DIR        the game data folder\n"
            "  --fullscreen        start in fullscreen\n"
+           "  --report-first-frame  print the monotonic clock (ns) when the first frame is shown\n"
            "  --check             load every scene of the build list and report problems\n"
            "  --help              this text\n";
 }
@@ -49,6 +50,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             c.check = true;
         else if (flag == "--fullscreen")
             c.fullscreen = true;
+        else if (flag == "--report-first-frame")
+            c.reportFirstFrame = true;
         else if (flag == "--prefs")
             c.prefs = value();
         else if (flag == "--seed") {
@@ -75,6 +78,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
     if (c.dump && !c.headless) throw std::invalid_argument("--dump is for --headless runs");
     if (c.screenshot && c.headless)
         throw std::invalid_argument("--screenshot needs the window (no --headless)");
+    if (c.reportFirstFrame && c.headless)
+        throw std::invalid_argument("--report-first-frame needs the window (no --headless)");
     if (c.screenshot && !c.frames) throw std::invalid_argument("--screenshot needs --frames");
     return c;
 }

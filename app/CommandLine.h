@@ -23,6 +23,7 @@ struct CommandLine {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> assets;
     bool fullscreen = false;
+    bool reportFirstFrame = false;
 
     // Throws std::invalid_argument with a message for the user on an unknown flag or a bad value.
     static CommandLine parse(const std::vector<std::string>& args);

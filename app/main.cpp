@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
         window.frames = cli.frames;
         window.screenshot = cli.screenshot;
         window.fullscreen = cli.fullscreen;
+        window.reportFirstFrame = cli.reportFirstFrame;
         return runWindowGame(window);
     } catch (const std::exception& e) {
         Log::error(e.what());

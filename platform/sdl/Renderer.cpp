@@ -141,6 +141,10 @@ void Renderer::clearOnce(World& world) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+void Renderer::useSpriteDiskCache(const std::filesystem::path& folder) {
+    sprites_->useDiskCache(folder);
+}
+
 long Renderer::geometryCalls() const {
     return batch_->calls();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,8 @@ class Renderer : public Service {
     ~Renderer() override;
 
     void draw(World& world) override;
+    // Rasterised sprites are kept in `folder` across runs (the window's game; tests keep none).
+    void useSpriteDiskCache(const std::filesystem::path& folder);
     // Geometry calls handed to SDL so far, for the benches.
     long geometryCalls() const;
 

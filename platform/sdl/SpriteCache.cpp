@@ -8,6 +8,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
+#include "platform/sdl/SpriteDiskCache.h"
 
 namespace tint {
 
@@ -16,7 +17,8 @@ constexpr int kMinBucket = 32;
 constexpr int kMaxBucket = 2048;
 
 // SDL_image keeps (leaks) its parse of a file that holds no picture, so such files stop here.
-SDL_Surface* rasterise(const std::filesystem::path& file, int width, std::string& problem) {
+SDL_Surface* rasterise(const std::filesystem::path& file, int width, const SpriteDiskCache* disk,
+                       std::string& problem) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         problem = "cannot read " + file.string();
@@ -32,13 +34,22 @@ SDL_Surface* rasterise(const std::filesystem::path& file, int width, std::string
         problem = file.string() + " is not an SVG picture";
         return nullptr;
     }
+    if (SDL_Surface* cached = disk ? disk->load(svg, width) : nullptr) return cached;
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!surface) problem = "cannot load " + file.string() + ": " + IMG_GetError();
+    if (surface && disk) disk->store(svg, width, surface);
     return surface;
 }
 }  // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, const Assets& assets)
+    : renderer_(renderer), assets_(assets) {}
+
+void SpriteCache::useDiskCache(const std::filesystem::path& folder) {
+    disk_ = folder.empty() ? nullptr : std::make_unique<SpriteDiskCache>(folder);
+}
 
 SpriteCache::~SpriteCache() {
     for (auto& [name, e] : entries_)
@@ -66,7 +77,7 @@ SDL_Texture* SpriteCache::load(const std::string& name, int bucket, bool& vector
     std::string problem;
     SDL_Surface* surface = nullptr;
     if (vector) {
-        surface = rasterise(*file, bucket, problem);
+        surface = rasterise(*file, bucket, disk_.get(), problem);
     } else {
         surface = IMG_Load(file->string().c_str());
         if (!surface) problem = "cannot load " + file->string() + ": " + IMG_GetError();
