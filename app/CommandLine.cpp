@@ -35,6 +35,7 @@ const char* CommandLine::usage() {
            "  --dev               show the developer's controls (level number buttons)\n"
            "  --solve [FILE]      win the level FILE (or --scene N): input script on stdout, figures on\n"
            "                      stderr; exit 1 with the reason when it cannot be won\n"
+           "  --report-first-frame  print the monotonic clock (ns) when the first frame is shown\n"
            "  --check             load every scene of the build list and report problems\n"
            "  --help              this text\n";
 }
@@ -64,6 +65,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             c.fullscreen = true;
         else if (flag == "--dev")
             c.developer = true;
+        else if (flag == "--report-first-frame")
+            c.reportFirstFrame = true;
         else if (flag == "--prefs")
             c.prefs = value();
         else if (flag == "--seed") {
@@ -95,6 +98,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
     if (c.dump && !c.headless) throw std::invalid_argument("--dump is for --headless runs");
     if (c.screenshot && c.headless)
         throw std::invalid_argument("--screenshot needs the window (no --headless)");
+    if (c.reportFirstFrame && c.headless)
+        throw std::invalid_argument("--report-first-frame needs the window (no --headless)");
     if (c.screenshot && !c.frames) throw std::invalid_argument("--screenshot needs --frames");
     return c;
 }

@@ -27,6 +27,7 @@ struct CommandLine {
     bool solve = false;
     std::optional<std::filesystem::path> solveFile;
     bool sceneGiven = false;
+    bool reportFirstFrame = false;
 
     // Throws std::invalid_argument with a message for the user on an unknown flag or a bad value.
     static CommandLine parse(const std::vector<std::string>& args);

@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
         window.screenshot = cli.screenshot;
         window.fullscreen = cli.fullscreen;
         window.developer = cli.developer;
+        window.reportFirstFrame = cli.reportFirstFrame;
         return runWindowGame(window);
     } catch (const std::exception& e) {
         Log::error(e.what());

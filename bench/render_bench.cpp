@@ -1,45 +1,96 @@
 // Cost of drawing a real level (sprites, labels, the joystick) with SDL's software renderer into a
-// surface, and the heap allocations per frame once the textures are made (which must be none).
+// surface, the geometry calls it makes and the heap calls per frame once the textures are made.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include <cstdlib>
+#include <string>
 
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/sdl/OffscreenDrawing.h"
+#include "platform/sdl/WindowDrawing.h"
 #include "platform/view/ScreenSize.h"
 
 #include "bench/HeapCalls.h"
 
 namespace {
 void BM_DrawLevel(benchmark::State& state) {
-    const int w = 960, h = 540;
+    const int level = static_cast<int>(state.range(0));
+    const int w = static_cast<int>(state.range(1)), h = w * 9 / 16;
     tint::OffscreenDrawing target(w, h);
     if (!target.ready()) {
         state.SkipWithError("no software renderer");
         return;
     }
-    {
-        tint::HeadlessGame game({});
-        tint::World& world = game.world();
-        world.service<tint::ScreenSize>()->set(w, h);
-        target.drawWorldHere(world);
-        if (!game.loadScene(static_cast<int>(state.range(0)))) {
-            state.SkipWithError("no such level in the build list");
-        } else {
-            world.input().setAxes({0.3f, 0.2f});
-            world.input().setAxesOverride(true);
-            game.run(120);  // settle: textures and labels made
-            long before = bench::allocations.load();
-            long frames = 0;
-            for (auto _ : state) {
-                world.frame(tint::HeadlessGame::kFrameSeconds);
-                ++frames;
-            }
-            state.counters["allocs/frame"] =
-                static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames);
-        }
+    tint::HeadlessGame game({});
+    tint::World& world = game.world();
+    world.service<tint::ScreenSize>()->set(w, h);
+    target.drawWorldHere(world);
+    if (!game.loadScene(level)) {
+        state.SkipWithError("no such level in the build list");
+        return;
     }
+    world.input().setAxes({0.3f, 0.2f});
+    world.input().setAxesOverride(true);
+    game.run(120);  // settle: textures and labels made
+    long before = bench::allocations.load();
+    long callsBefore = target.geometryCalls();
+    long frames = 0;
+    for (auto _ : state) {
+        world.frame(tint::HeadlessGame::kFrameSeconds);
+        ++frames;
+    }
+    double n = static_cast<double>(frames);
+    state.counters["heap/frame"] = static_cast<double>(bench::allocations.load() - before) / n;
+    state.counters["calls/frame"] = static_cast<double>(target.geometryCalls() - callsBefore) / n;
+    state.counters["goal_us"] = 500;
 }
-BENCHMARK(BM_DrawLevel)->Arg(9)->Arg(35)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawLevel)
+    ->ArgNames({"scene", "width"})
+    ->Args({9, 960})
+    ->Args({9, 1280})
+    ->Args({35, 1280})
+    ->Unit(benchmark::kMicrosecond);
+
+// The same in a hidden window, presented each frame, with SDL's GL and software renderers: run
+// under a virtual X server (xvfb-run -a). Heap calls of the drivers count too.
+void drawInWindow(benchmark::State& state, const std::string& rendererName) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("needs an X display: run under xvfb-run -a");
+        return;
+    }
+    const int w = 1280, h = 720, level = 9;
+    tint::WindowDrawing target(w, h, rendererName);
+    if (!target.ready()) {
+        state.SkipWithError(("no " + rendererName + " renderer: " + target.error()).c_str());
+        return;
+    }
+    tint::HeadlessGame game({});
+    tint::World& world = game.world();
+    world.service<tint::ScreenSize>()->set(w, h);
+    target.drawWorldHere(world);
+    if (!game.loadScene(level)) {
+        state.SkipWithError("no such level in the build list");
+        return;
+    }
+    world.input().setAxes({0.3f, 0.2f});
+    world.input().setAxesOverride(true);
+    for (int i = 0; i < 120; ++i) {
+        world.frame(tint::HeadlessGame::kFrameSeconds);
+        target.present();
+    }
+    long before = bench::allocations.load();
+    long callsBefore = target.geometryCalls();
+    long frames = 0;
+    for (auto _ : state) {
+        world.frame(tint::HeadlessGame::kFrameSeconds);
+        target.present();
+        ++frames;
+    }
+    double n = static_cast<double>(frames);
+    state.counters["heap/frame"] = static_cast<double>(bench::allocations.load() - before) / n;
+    state.counters["calls/frame"] = static_cast<double>(target.geometryCalls() - callsBefore) / n;
+}
+BENCHMARK_CAPTURE(drawInWindow, gl, std::string("opengl"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(drawInWindow, software, std::string("software"))->Unit(benchmark::kMicrosecond);
 }  // namespace

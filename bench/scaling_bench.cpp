@@ -106,6 +106,7 @@ void BM_HeaviestLevelOverBareBox2D(benchmark::State& state) {
     state.counters["objects"] = objects;
     state.counters["bare_us"] = bare * 1e6;
     state.counters["ratio"] = frame / bare;
+    state.counters["goal"] = 1.5;
 }
 BENCHMARK(BM_HeaviestLevelOverBareBox2D)->Unit(benchmark::kMicrosecond);
 }  // namespace

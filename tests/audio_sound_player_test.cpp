@@ -140,6 +140,26 @@ TEST(AudioSystem, OnTheDummyDeviceSoundsPlayAndStop) {
     unsetenv("SDL_AUDIODRIVER");
 }
 
+// The window opens the device after its first frame: music begun by the scene starts sounding
+// then, an effect already over does not, and a second open changes nothing.
+TEST(AudioSystem, ADeviceOpenedLateStartsTheSourcesStillPlaying) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SourceScene s("menu_music", true);
+    SceneObject& fx = s.game.world().createObject("Effect");
+    auto& click = fx.add<SoundPlayer>();
+    click.clip = {"click"};
+    s.source->play();
+    click.play();
+    s.game.run(s.framesFor(*wavSeconds(sound("click"))) + 2);
+    auto* audio = s.game.world().service<AudioSystem>();
+    ASSERT_TRUE(audio->openDevice());
+    audio->startPlaying(s.game.world());
+    EXPECT_EQ(audio->deviceChannelsPlaying(), 1);
+    audio->startPlaying(s.game.world());
+    EXPECT_EQ(audio->deviceChannelsPlaying(), 1);
+    unsetenv("SDL_AUDIODRIVER");
+}
+
 }  // namespace
 
 // In the background nothing sounds, and a sound started meanwhile waits too; coming back the

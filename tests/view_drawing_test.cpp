@@ -159,6 +159,31 @@ TEST_F(DrawingTest, BrokenSpriteFilesDrawNothingAndNameTheFile) {
     }
 }
 
+// Settled sprites draw from copies at their drawn size, and a full-screen one saves the clear:
+// each frame must still show only what is there now.
+TEST_F(DrawingTest, SettledSpritesAndAFullScreenCoverDrawWhatIsThereNow) {
+    auto& cover = square("Cover", {}, {0, 1, 0, 1});
+    cover.transform().setLocalScale({30, 30, 1});
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(at(1, 1), 0x00ff00u) << frame;
+    cover.transform().setPosition({12, 0, 0});  // now it covers the right half only
+    EXPECT_EQ(at(1, 1), 0x000000u);
+    EXPECT_EQ(at(190, 54), 0x00ff00u);
+    cover.transform().setPosition({});
+    cover.color = {0, 1, 0, 0.5f};  // see-through: the background shows, not the last frame
+    game->world().findByName("Camera")->find<Camera>()->background = {1, 0, 0, 1};
+    for (int frame = 0; frame < 3; ++frame) {
+        std::uint32_t mixed = at(1, 1);
+        EXPECT_NEAR(static_cast<int>(mixed >> 16), 128, 3) << frame;
+        EXPECT_NEAR(static_cast<int>((mixed >> 8) & 0xff), 128, 3) << frame;
+    }
+    auto& small = square("Small", {}, {0, 0, 1, 1}, 1);
+    small.flipX = true;
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(at(96, 54), 0x0000ffu) << frame;
+        EXPECT_NE(at(85, 54), 0x0000ffu) << frame;  // ten pixels a side
+    }
+}
+
 TEST_F(DrawingTest, ImagesFillFromTheLeftOverTheWorld) {
     square("Under", {}, {0, 0, 1, 1});
     SceneObject& canvas = game->world().createObject("Canvas");

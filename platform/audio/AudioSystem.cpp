@@ -7,6 +7,7 @@
 #include "platform/audio/WavInfo.h"
 #include "platform/core/DataFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/core/WorldSetup.h"
 
@@ -66,10 +67,24 @@ bool AudioSystem::openDevice() {
     return true;
 }
 
+void AudioSystem::startPlaying(World& world) {
+    if (!device_) return;
+    for (auto& o : world.objects()) {
+        if (!o->activeInTree() || o->removalPending()) continue;
+        for (auto& c : o->components())
+            if (auto* source = dynamic_cast<SoundPlayer*>(c.get()); source && source->isPlaying())
+                start(*source);
+    }
+}
+
 AudioSystem::Clip& AudioSystem::clip(const std::string& name) {
     Clip& c = clips_[name];
+    bool needsLength = c.seconds == 0 && !c.failed;
+    bool needsChunk = device_ && !c.chunk && !c.chunkFailed;
+    // A clip already known plays without building its file's path again.
+    if (!needsLength && !needsChunk) return c;
     auto file = assets_.sound(name);
-    if (c.seconds == 0 && !c.failed) {
+    if (needsLength) {
         if (auto seconds = file ? wavSeconds(*file) : std::nullopt) c.seconds = *seconds;
     }
     if (device_ && !c.chunk && !c.chunkFailed) {

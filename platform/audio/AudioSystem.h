@@ -27,6 +27,9 @@ class AudioSystem : public Service {
     // Opens the sound device, falling back to SDL's dummy driver, and stays silent if both fail.
     bool openDevice();
     bool hasDevice() const { return device_; }
+    // With a device opened after the scene began (the window opens it once the first frame is
+    // shown): the sources already playing start sounding now.
+    void startPlaying(World& world);
 
     // Seconds of a clip (from its WAV header); 0 for a clip that cannot be read (logged once).
     double clipSeconds(const std::string& name);

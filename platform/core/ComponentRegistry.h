@@ -34,10 +34,11 @@ struct ComponentMeta {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldMeta> fields;
     std::vector<OperationMeta> operations;
-    // Whether the class has its own every-frame and every-physics-step hooks: the world calls only
-    // those that do.
+    // Whether the class has its own every-frame, every-physics-step and while-in-trigger hooks: the
+    // world calls only those that do.
     bool frameHook = true;
     bool stepHook = true;
+    bool stayHook = true;
 
     const FieldMeta* field(const std::string& fieldName) const;
     const OperationMeta* operation(const std::string& opName) const;
@@ -97,6 +98,7 @@ bool registerComponent(const char* name, void (*describe)(ComponentBuilder<T>&))
     // A class that does not override a hook names the base's: its member pointer has the base's type.
     meta.frameHook = !std::is_same_v<decltype(&T::onFrame), void (Component::*)()>;
     meta.stepHook = !std::is_same_v<decltype(&T::onPhysicsStep), void (Component::*)()>;
+    meta.stayHook = !std::is_same_v<decltype(&T::onTriggerStay), void (Component::*)(SceneObject&)>;
     ComponentMeta& stored = ComponentRegistry::instance().add(std::move(meta));
     ComponentBuilder<T> builder(stored);
     describe(builder);

@@ -53,7 +53,8 @@ void World::frame(double realSeconds) {
     // The wall clock, not game time: a headless run races through frames but must not fsync
     // more than about once a second.
     if (prefs_.hasUnsavedChanges())
-        prefs_.tick(std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
+        prefs_.tick(
+            std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
 }
 
 void World::runStart(Component& c) {
@@ -340,6 +341,7 @@ void World::dispatchTriggerEnter(SceneObject& self, SceneObject& other) {
 void World::dispatchTriggerStay(SceneObject& self, SceneObject& other) {
     for (std::size_t i = 0; i < self.components_.size(); ++i) {
         Component& c = *self.components_[i];
+        if (c.meta_ && !c.meta_->stayHook) continue;
         if (c.enabled_ && c.created_) guard(c, "a while-in-trigger step", [&] { c.onTriggerStay(other); });
     }
 }

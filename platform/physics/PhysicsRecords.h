@@ -55,7 +55,6 @@ struct Shape::Fixture {
     const BoxShape* box = nullptr;  // the shape's kind, found once
     const CircleShape* circle = nullptr;
     SceneObject* object = nullptr;
-    std::weak_ptr<SceneObject> handle;
     std::uint64_t objectId = 0;  // the order in which physics first met the object
     b2Fixture* fixture = nullptr;
     PhysicsBody::Body* body = nullptr;  // where the fixture hangs, while it exists

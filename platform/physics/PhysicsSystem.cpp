@@ -114,12 +114,12 @@ ShapeGeometry geometryOf(const Shape::Fixture& f, const SceneObject& bodyObject)
     return g;
 }
 
-ShapeInputs inputsOf(const Shape::Fixture& f, const PhysicsBody::Body& owner) {
+ShapeInputs inputsOf(const Shape::Fixture& f, const PhysicsBody::Body& owner, unsigned version) {
     ShapeInputs in;
     in.offset = f.shape->offset;
     if (f.box) in.extent = f.box->size;
     if (f.circle) in.extent = {f.circle->radius, 0};
-    in.objectVersion = f.object->transform().version();
+    in.objectVersion = version;
     in.owner = &owner;
     in.ownerBody = owner.body;
     return in;
@@ -164,7 +164,6 @@ void PhysicsSystem::add(Shape& shape) {
     f->box = dynamic_cast<const BoxShape*>(&shape);
     f->circle = dynamic_cast<const CircleShape*>(&shape);
     f->object = &shape.object();
-    f->handle = shape.object().weak_from_this();
     f->objectId = idOf(shape.object());
     shape.attachFixture(f.get());
     fixtures_.push_back(std::move(f));
@@ -232,13 +231,14 @@ void PhysicsSystem::syncFixture(Fixture& f) {
         dropFixture(f);
         return;
     }
-    Body* owner = ownerOf(f);
+    unsigned version = f.object->transform().version();
+    Body* owner = ownerOf(f, version);
     if (!owner || !owner->body) {
         dropFixture(f);
         return;
     }
     // Most fixtures stand still and unchanged: nothing to work out again.
-    ShapeInputs in = inputsOf(f, *owner);
+    ShapeInputs in = inputsOf(f, *owner, version);
     bool unchanged =
         in == f.inputs && (f.fixture ? f.body == owner : f.geometry.kind == ShapeGeometry::Kind::None);
     if (!unchanged) {
@@ -321,7 +321,7 @@ void PhysicsSystem::findTriggerPairs() {
         bool aLow = a->objectId < b->objectId;
         const Fixture& low = aLow ? *a : *b;
         const Fixture& high = aLow ? *b : *a;
-        found_.push_back({low.objectId, high.objectId, low.handle, high.handle});
+        found_.push_back({low.objectId, high.objectId, low.object, high.object});
     }
 }
 
@@ -387,8 +387,7 @@ void PhysicsSystem::searchMoved() {
 
 // ---- bodies and fixtures ----
 
-PhysicsSystem::Body* PhysicsSystem::ownerOf(Fixture& f) {
-    unsigned version = f.object->transform().version();
+PhysicsSystem::Body* PhysicsSystem::ownerOf(Fixture& f, unsigned version) {
     if (f.owner && f.ownerVersion == version && f.ownerGeneration == generation_) return f.owner;
     Body* owner = nullptr;
     for (SceneObject* o = f.object; o && !owner; o = o->parent()) {
@@ -540,7 +539,8 @@ double PhysicsSystem::bareStepSeconds(int steps) const {
         }
     }
     auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < steps; ++i) bare.Step(static_cast<float>(GameTime::kFixedStep), kVelocityIterations, kPositionIterations);
+    for (int i = 0; i < steps; ++i)
+        bare.Step(static_cast<float>(GameTime::kFixedStep), kVelocityIterations, kPositionIterations);
     std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     return took.count() / std::max(steps, 1);
 }

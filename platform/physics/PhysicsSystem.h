@@ -56,7 +56,7 @@ class PhysicsSystem : public Service {
     void searchMoved();
     void keepOverlap(Fixture& a, Fixture& b);
 
-    Body* ownerOf(Fixture& f);
+    Body* ownerOf(Fixture& f, unsigned version);
     Body& stillBodyOf(SceneObject& object);
     void createBody(Body& b);
     void destroyBody(Body& b);

@@ -9,26 +9,17 @@ namespace tint {
 
 namespace {
 // Hooks of a removed object never run again; an object being removed is treated as gone.
-SceneObject* present(World& world, const std::weak_ptr<SceneObject>& handle) {
-    auto locked = handle.lock();
-    if (!locked || !world.isLive(*locked) || locked->removalPending()) return nullptr;
-    return locked.get();
+SceneObject* present(World& world, SceneObject* o) {
+    return world.isLive(*o) && !o->removalPending() ? o : nullptr;
 }
 
-SceneObject* active(World& world, const std::weak_ptr<SceneObject>& handle) {
-    SceneObject* o = present(world, handle);
-    return o && o->activeInTree() ? o : nullptr;
+SceneObject* active(World& world, SceneObject* o) {
+    return present(world, o) && o->activeInTree() ? o : nullptr;
 }
 
 void deliverExit(World& world, const TriggerPairs::Pair& p) {
-    if (SceneObject* a = present(world, p.low)) {
-        auto b = p.high.lock();
-        if (b) world.dispatchTriggerExit(*a, *b);
-    }
-    if (SceneObject* b = present(world, p.high)) {
-        auto a = p.low.lock();
-        if (a) world.dispatchTriggerExit(*b, *a);
-    }
+    if (SceneObject* a = present(world, p.low)) world.dispatchTriggerExit(*a, *p.high);
+    if (SceneObject* b = present(world, p.high)) world.dispatchTriggerExit(*b, *p.low);
 }
 
 // False when an earlier hook of this round removed or deactivated one side before any entry ran:
@@ -81,22 +72,24 @@ void TriggerPairs::update(World& world, std::vector<Pair>& found) {
 }
 
 void TriggerPairs::objectRemoved(World& world, SceneObject& object, std::uint64_t id, bool deliverExits) {
-    std::vector<std::weak_ptr<SceneObject>> survivors;
+    survivors_.clear();
     std::erase_if(current_, [&](const Pair& p) {
         if (p.lowId != id && p.highId != id) return false;
-        survivors.push_back(p.lowId == id ? p.high : p.low);
+        survivors_.push_back(p.lowId == id ? p.high : p.low);
         return true;
     });
     if (!deliverExits) return;
-    for (auto& s : survivors)
+    // An exit hook may remove more objects, which lands here again: work from a copy.
+    std::vector<SceneObject*> survivors;
+    survivors.swap(survivors_);
+    for (SceneObject* s : survivors)
         if (SceneObject* survivor = present(world, s)) world.dispatchTriggerExit(*survivor, object);
+    survivors.clear();
+    if (survivors_.empty()) survivors_.swap(survivors);
 }
 
 void TriggerPairs::forgetDeadObjects(World& world) {
-    std::erase_if(current_, [&](const Pair& p) {
-        auto a = p.low.lock(), b = p.high.lock();
-        return !a || !b || !world.isLive(*a) || !world.isLive(*b);
-    });
+    std::erase_if(current_, [&](const Pair& p) { return !world.isLive(*p.low) || !world.isLive(*p.high); });
 }
 
 }  // namespace tint

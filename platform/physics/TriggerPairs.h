@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace tint {
@@ -14,9 +13,12 @@ class World;
 // the last step becomes trigger entries, while-in-trigger steps and exits.
 class TriggerPairs {
   public:
+    // Plain pointers: the physics system ends every pair of an object in objectRemoved(), before
+    // the object is freed, and the copies each step make stay cheap.
     struct Pair {
         std::uint64_t lowId = 0, highId = 0;  // lowId < highId; also the order of dispatch
-        std::weak_ptr<SceneObject> low, high;
+        SceneObject* low = nullptr;
+        SceneObject* high = nullptr;
         bool operator<(const Pair& o) const { return lowId != o.lowId ? lowId < o.lowId : highId < o.highId; }
         bool sameAs(const Pair& o) const { return lowId == o.lowId && highId == o.highId; }
     };
@@ -37,6 +39,7 @@ class TriggerPairs {
     std::vector<Pair> current_;
     // Scratch of every update, kept so that a running game allocates nothing here.
     std::vector<Pair> exits_, enters_, stays_, next_;
+    std::vector<SceneObject*> survivors_;
 };
 
 }  // namespace tint

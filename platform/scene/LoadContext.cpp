@@ -28,13 +28,15 @@ void LoadContext::fail(const std::string& problem) const {
 
 SpriteRef LoadContext::sprite(const std::string& name) const {
     if (name.empty()) return {};
-    if (!assets_.sprite(name)) fail("no sprite named '" + name + "' in sprites/");
+    if (!templates_.assetFound("sprites", name, [&] { return assets_.sprite(name).has_value(); }))
+        fail("no sprite named '" + name + "' in sprites/");
     return {name};
 }
 
 SoundRef LoadContext::sound(const std::string& name) const {
     if (name.empty()) return {};
-    if (!assets_.sound(name)) fail("no sound named '" + name + "' in sounds/");
+    if (!templates_.assetFound("sounds", name, [&] { return assets_.sound(name).has_value(); }))
+        fail("no sound named '" + name + "' in sounds/");
     return {name};
 }
 

@@ -2,7 +2,9 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tint {
@@ -16,7 +18,23 @@ class TemplateCache {
     explicit TemplateCache(const Assets& assets) : assets_(assets) {}
     // Throws SceneError naming `usedBy` when the template is missing or broken.
     std::shared_ptr<const ObjectDesc> get(const std::string& name, const std::string& usedBy);
-    void clear() { cache_.clear(); }
+    void clear() {
+        cache_.clear();
+        found_.clear();
+    }
+    // Whether the asset `name` of `folder` exists, asking `look` only until it has once: a template
+    // spawned again does not search the disk for its sprites and sounds again.
+    template <class Look>
+    bool assetFound(std::string_view folder, const std::string& name, Look&& look) {
+        auto it = found_.find(folder);
+        if (it == found_.end())
+            it = found_.emplace(std::string(folder), std::set<std::string, std::less<>>()).first;
+        auto& names = it->second;
+        if (names.contains(name)) return true;
+        if (!look()) return false;
+        names.insert(name);
+        return true;
+    }
 
     // Templates holding templates: enough for any design, few enough that a chain of thousands of
     // files cannot exhaust the stack.
@@ -25,7 +43,9 @@ class TemplateCache {
   private:
     const Assets& assets_;
     std::map<std::string, std::shared_ptr<const ObjectDesc>, std::less<>> cache_;
-    std::vector<std::string> loading_;  // guards against a template that contains itself
+    std::vector<std::string> loading_;
+    std::map<std::string, std::set<std::string, std::less<>>, std::less<>>
+        found_;  // guards against a template that contains itself
 };
 
 }  // namespace tint

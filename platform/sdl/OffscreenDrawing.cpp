@@ -13,6 +13,7 @@ struct OffscreenDrawing::Target {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool text = false;
+    Renderer* drawing = nullptr;
 };
 
 OffscreenDrawing::OffscreenDrawing(int width, int height) : target_(std::make_unique<Target>()) {
@@ -33,7 +34,14 @@ bool OffscreenDrawing::ready() const {
 }
 
 void OffscreenDrawing::drawWorldHere(World& world) {
-    if (ready()) world.addService(std::make_unique<Renderer>(target_->renderer, world.assets()));
+    if (!ready()) return;
+    auto renderer = std::make_unique<Renderer>(target_->renderer, world.assets());
+    target_->drawing = renderer.get();
+    world.addService(std::move(renderer));
+}
+
+long OffscreenDrawing::geometryCalls() const {
+    return target_->drawing ? target_->drawing->geometryCalls() : 0;
 }
 
 std::uint32_t OffscreenDrawing::pixel(int x, int y) const {

@@ -23,6 +23,9 @@ class OffscreenDrawing {
 
     // Gives the world a renderer that draws here (the world must not outlive this target).
     void drawWorldHere(World& world);
+    // Geometry calls the world's drawing has made here so far (one per run of quads that share a
+    // texture).
+    long geometryCalls() const;
     // The colour last drawn at a pixel (x right, y down), as 0xAARRGGBB.
     std::uint32_t pixel(int x, int y) const;
 

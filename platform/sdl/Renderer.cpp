@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "platform/core/World.h"
+#include "platform/sdl/ExactSizeTextures.h"
 #include "platform/sdl/Quad.h"
+#include "platform/sdl/QuadBatch.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/UiPainter.h"
@@ -58,6 +60,34 @@ bool offScreen(const Quad& q, Vec2 screen) {
     return maxX < 0 || maxY < 0 || minX > screen.x || minY > screen.y;
 }
 
+// An upright quad (any flip, no turn) moved onto whole pixels, its size rounded on its own so that
+// equal sprites keep one size wherever they stand; or false.
+bool snapUpright(Quad& q, int& w, int& h) {
+    constexpr float kSlack = 0.01f;
+    Vec2* c = q.corners;
+    if (std::abs(c[0].y - c[1].y) > kSlack || std::abs(c[0].x - c[3].x) > kSlack) return false;
+    float dx = c[1].x - c[0].x, dy = c[3].y - c[0].y;
+    w = static_cast<int>(std::lround(std::abs(dx)));
+    h = static_cast<int>(std::lround(std::abs(dy)));
+    constexpr int kLargest = 4096;
+    if (w <= 0 || h <= 0 || w > kLargest || h > kLargest) return false;
+    float sx = dx < 0 ? -static_cast<float>(w) : static_cast<float>(w);
+    float sy = dy < 0 ? -static_cast<float>(h) : static_cast<float>(h);
+    Vec2 origin{std::round(c[0].x), std::round(c[0].y)};
+    c[0] = origin;
+    c[1] = {origin.x + sx, origin.y};
+    c[2] = {origin.x + sx, origin.y + sy};
+    c[3] = {origin.x, origin.y + sy};
+    return true;
+}
+
+// An upright quad that reaches past every edge of the screen.
+bool covers(const Quad& q, Vec2 screen) {
+    float minX = std::min(q.corners[0].x, q.corners[1].x), maxX = std::max(q.corners[0].x, q.corners[1].x);
+    float minY = std::min(q.corners[0].y, q.corners[3].y), maxY = std::max(q.corners[0].y, q.corners[3].y);
+    return minX <= 0 && minY <= 0 && maxX >= screen.x && maxY >= screen.y;
+}
+
 Quad spriteQuad(const SpriteDisplay& r, const View& view, float& longestSide) {
     const Transform& t = r.transform();
     Vec3 scale = t.worldScale();
@@ -103,22 +133,43 @@ int tileCount(const SpriteDisplay& r) {
 
 Renderer::Renderer(SDL_Renderer* renderer, const Assets& assets)
     : renderer_(renderer),
+      batch_(std::make_unique<QuadBatch>(renderer)),
+      exact_(std::make_unique<ExactSizeTextures>(renderer)),
       sprites_(std::make_unique<SpriteCache>(renderer, assets)),
       texts_(std::make_unique<TextCache>(renderer, assets)),
-      ui_(std::make_unique<UiPainter>(renderer, *sprites_, *texts_)) {}
+      ui_(std::make_unique<UiPainter>(*batch_, *sprites_, *texts_)) {}
 
 Renderer::~Renderer() = default;
 
 void Renderer::draw(World& world) {
+    cleared_ = false;
+    drawSprites(world);
+    clearOnce(world);
+    batch_->flush();
+    drawDebugLines(world);
+    ui_->draw(world);
+    batch_->flush();
+    exact_->endFrame();
+}
+
+// The camera's background, unless the first sprite drawn hides all of it anyway.
+void Renderer::clearOnce(World& world) {
+    if (cleared_) return;
+    cleared_ = true;
     const Camera* camera = Camera::main(world);
     Color bg = camera ? camera->background : Color{0, 0, 0, 1};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    drawSprites(world);
-    drawDebugLines(world);
-    ui_->draw(world);
+}
+
+void Renderer::useSpriteDiskCache(const std::filesystem::path& folder) {
+    sprites_->useDiskCache(folder);
+}
+
+long Renderer::geometryCalls() const {
+    return batch_->calls();
 }
 
 void Renderer::drawSprites(World& world) {
@@ -144,8 +195,26 @@ void Renderer::drawSprites(World& world) {
         int tiles = tileCount(*r);
         SDL_Texture* texture = sprites_->get(r->sprite.name, pixels / static_cast<float>(tiles));
         if (!texture) continue;
-        for (int i = 0; i < tiles; ++i) drawQuad(renderer_, texture, tiles == 1 ? q : tileOf(q, i, tiles));
+        for (int i = 0; i < tiles; ++i)
+            drawSpriteQuad(world, texture, tiles == 1 ? q : tileOf(q, i, tiles), screen);
     }
+}
+
+// Upright quads draw from a copy at their exact size when the software renderer is in use; every quad
+// joins the batch of its texture.
+void Renderer::drawSpriteQuad(World& world, SDL_Texture* texture, const Quad& q, Vec2 screen) {
+    Quad snapped = q;
+    int w = 0, h = 0;
+    bool opaque = false;
+    if (exact_->wanted() && snapUpright(snapped, w, h))
+        if (SDL_Texture* copy = exact_->get(texture, w, h, q.color.a >= 1, sprites_->replaced(), opaque)) {
+            if (!cleared_ && opaque && covers(snapped, screen)) cleared_ = true;
+            clearOnce(world);
+            batch_->add(copy, snapped);
+            return;
+        }
+    clearOnce(world);
+    batch_->add(texture, q);
 }
 
 void Renderer::drawDebugLines(World& world) {

@@ -1,15 +1,21 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "platform/core/Math.h"
 #include "platform/core/Service.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace tint {
 
 class Assets;
+class ExactSizeTextures;
+class QuadBatch;
+struct Quad;
 class SpriteDisplay;
 class SpriteCache;
 class TextCache;
@@ -23,9 +29,15 @@ class Renderer : public Service {
     ~Renderer() override;
 
     void draw(World& world) override;
+    // Rasterised sprites are kept in `folder` across runs (the window's game; tests keep none).
+    void useSpriteDiskCache(const std::filesystem::path& folder);
+    // Geometry calls handed to SDL so far, for the benches.
+    long geometryCalls() const;
 
   private:
     void drawSprites(World& world);
+    void drawSpriteQuad(World& world, SDL_Texture* texture, const Quad& q, Vec2 screen);
+    void clearOnce(World& world);
     void drawDebugLines(World& world);
 
     struct Drawn {
@@ -35,7 +47,10 @@ class Renderer : public Service {
     };
 
     SDL_Renderer* renderer_;
+    bool cleared_ = false;
     std::vector<Drawn> drawn_;  // kept between frames, so drawing allocates nothing once grown
+    std::unique_ptr<QuadBatch> batch_;
+    std::unique_ptr<ExactSizeTextures> exact_;
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<UiPainter> ui_;

@@ -9,6 +9,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/DataFile.h"
 #include "platform/core/Log.h"
+#include "platform/sdl/SpriteDiskCache.h"
 
 namespace tint {
 
@@ -55,18 +56,27 @@ SDL_Surface* decodePng(const std::string& bytes, const std::filesystem::path& fi
 // SDL_image keeps (leaks) its parse of a file that holds no picture, so such files stop here.
 // Both sides are bounded, so a picture declaring a huge or absurdly thin size stays small.
 SDL_Surface* rasterise(const std::string& svg, const std::filesystem::path& file, int width,
-                       std::string& problem) {
+                       const SpriteDiskCache* disk, std::string& problem) {
     if (svg.find("<svg") == std::string::npos) {
         problem = file.string() + " is not an SVG picture";
         return nullptr;
     }
+    if (SDL_Surface* cached = disk ? disk->load(svg, width) : nullptr) return cached;
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, width * kMaxSvgAspect) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!surface) problem = "cannot load " + file.string() + ": " + IMG_GetError();
+    if (surface && disk) disk->store(svg, width, surface);
     return surface;
 }
 }  // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, const Assets& assets)
+    : renderer_(renderer), assets_(assets) {}
+
+void SpriteCache::useDiskCache(const std::filesystem::path& folder) {
+    disk_ = folder.empty() ? nullptr : std::make_unique<SpriteDiskCache>(folder);
+}
 
 SpriteCache::~SpriteCache() {
     for (auto& [name, e] : entries_)
@@ -94,7 +104,8 @@ SDL_Texture* SpriteCache::load(const std::string& name, int bucket, bool& vector
     std::string problem;
     SDL_Surface* surface = nullptr;
     if (std::optional<std::string> bytes = DataFile::read(*file, problem))
-        surface = vector ? rasterise(*bytes, *file, bucket, problem) : decodePng(*bytes, *file, problem);
+        surface = vector ? rasterise(*bytes, *file, bucket, disk_.get(), problem)
+                         : decodePng(*bytes, *file, problem);
     if (!surface) {
         reportOnce(name, problem);
         return nullptr;
@@ -118,7 +129,10 @@ SDL_Texture* SpriteCache::get(const std::string& name, float pixels) {
     bool vector = false;
     SDL_Texture* texture = load(name, bucket, vector);
     if (!texture) return it != entries_.end() ? it->second.texture : nullptr;
-    if (it != entries_.end() && it->second.texture) SDL_DestroyTexture(it->second.texture);
+    if (it != entries_.end() && it->second.texture) {
+        SDL_DestroyTexture(it->second.texture);
+        ++replaced_;
+    }
     entries_[name] = {texture, bucket, vector};
     return texture;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -10,12 +13,13 @@ struct SDL_Texture;
 namespace tint {
 
 class Assets;
+class SpriteDiskCache;
 
 // Sprite textures by name. SVGs are rasterised at a power-of-two size that covers the largest
 // size they are drawn at, and raised (never lowered) when one is drawn bigger; PNGs load once.
 class SpriteCache {
   public:
-    SpriteCache(SDL_Renderer* renderer, const Assets& assets) : renderer_(renderer), assets_(assets) {}
+    SpriteCache(SDL_Renderer* renderer, const Assets& assets);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
@@ -25,6 +29,10 @@ class SpriteCache {
     SDL_Texture* get(const std::string& name, float pixels);
 
     static int bucketFor(float pixels);
+    // Rasterised SVGs are kept in `folder` across runs (empty: none).
+    void useDiskCache(const std::filesystem::path& folder);
+    // How many textures this cache has destroyed (replaced by bigger ones) so far.
+    std::uint64_t replaced() const { return replaced_; }
 
   private:
     struct Entry {
@@ -39,6 +47,8 @@ class SpriteCache {
     const Assets& assets_;
     std::map<std::string, Entry> entries_;
     std::set<std::string> reported_;
+    std::uint64_t replaced_ = 0;
+    std::unique_ptr<SpriteDiskCache> disk_;
 };
 
 }  // namespace tint

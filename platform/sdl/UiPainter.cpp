@@ -1,4 +1,5 @@
 #include "platform/sdl/UiPainter.h"
+#include "platform/sdl/QuadBatch.h"
 
 #include <SDL.h>
 
@@ -82,7 +83,7 @@ void UiPainter::drawImage(const SceneObject& o, const UiBox& box, float screenHe
         texture = sprites_.get(image->sprite.name, std::max(std::abs(box.w), std::abs(box.h)));
         if (!texture) return;  // a missing sprite draws nothing, not a white block
     }
-    drawQuad(renderer_, texture, q);
+    batch_.add(texture, q);
 }
 
 void UiPainter::drawScrollbar(const SceneObject& o, const UiBox& box, float screenHeight) {
@@ -92,7 +93,7 @@ void UiPainter::drawScrollbar(const SceneObject& o, const UiBox& box, float scre
     float longest = std::max(box.w, box.h);
     if (!enabledOn<Image>(o)) {
         if (auto* track = sprites_.get(kTrackSprite, longest))
-            drawQuad(renderer_, track, boxQuad(box.x, box.y, box.w, box.h, screenHeight, {1, 1, 1, 1}));
+            batch_.add(track, boxQuad(box.x, box.y, box.w, box.h, screenHeight, {1, 1, 1, 1}));
         Quad fill = bar->vertical ? boxQuad(box.x, box.y, box.w, box.h * v, screenHeight, {1, 1, 1, 1})
                                   : boxQuad(box.x, box.y, box.w * v, box.h, screenHeight, {1, 1, 1, 1});
         if (bar->vertical)
@@ -100,14 +101,13 @@ void UiPainter::drawScrollbar(const SceneObject& o, const UiBox& box, float scre
         else
             fill.u1 = v;
         if (v > 0)
-            if (auto* texture = sprites_.get(kFillSprite, longest)) drawQuad(renderer_, texture, fill);
+            if (auto* texture = sprites_.get(kFillSprite, longest)) batch_.add(texture, fill);
     }
     float side = std::min(box.w, box.h) * 1.4f;
     Vec2 at = bar->vertical ? Vec2{box.x + box.w / 2, box.y + box.h * v}
                             : Vec2{box.x + box.w * v, box.y + box.h / 2};
     if (auto* handle = sprites_.get(kHandleSprite, side))
-        drawQuad(renderer_, handle,
-                 boxQuad(at.x - side / 2, at.y - side / 2, side, side, screenHeight, {1, 1, 1, 1}));
+        batch_.add(handle, boxQuad(at.x - side / 2, at.y - side / 2, side, side, screenHeight, {1, 1, 1, 1}));
 }
 
 void UiPainter::drawJoystick(const SceneObject& o, const UiBox& box, float screenHeight) {
@@ -115,14 +115,13 @@ void UiPainter::drawJoystick(const SceneObject& o, const UiBox& box, float scree
     if (!j) return;
     if (!enabledOn<Image>(o) && j->base)
         if (auto* base = sprites_.get(j->base.name, std::max(box.w, box.h)))
-            drawQuad(renderer_, base, boxQuad(box.x, box.y, box.w, box.h, screenHeight, {1, 1, 1, 1}));
+            batch_.add(base, boxQuad(box.x, box.y, box.w, box.h, screenHeight, {1, 1, 1, 1}));
     if (!j->knob) return;
     float side = box.w * j->knobSize;
     float radius = std::min(box.w, box.h) / 2;
     Vec2 c = box.centre() + j->deflection() * radius;
     if (auto* knob = sprites_.get(j->knob.name, side))
-        drawQuad(renderer_, knob,
-                 boxQuad(c.x - side / 2, c.y - side / 2, side, side, screenHeight, {1, 1, 1, 1}));
+        batch_.add(knob, boxQuad(c.x - side / 2, c.y - side / 2, side, side, screenHeight, {1, 1, 1, 1}));
 }
 
 void UiPainter::drawText(const SceneObject& o, const UiBox& box, float screenHeight) {
@@ -143,8 +142,8 @@ void UiPainter::drawText(const SceneObject& o, const UiBox& box, float screenHei
                                                   : box.x + (box.w - w) / 2;
     float y = box.y + (box.h - h) / 2;
     // Whole pixels keep the glyphs sharp.
-    drawQuad(renderer_, label.texture,
-             boxQuad(std::round(x), std::round(y), w, h, screenHeight, {1, 1, 1, text->color.a}));
+    batch_.add(label.texture,
+               boxQuad(std::round(x), std::round(y), w, h, screenHeight, {1, 1, 1, text->color.a}));
 }
 
 }  // namespace tint

@@ -11,6 +11,7 @@ namespace tint {
 class Button;
 class Canvas;
 class SceneObject;
+class QuadBatch;
 class SpriteCache;
 class TextCache;
 class World;
@@ -18,8 +19,9 @@ class World;
 // Draws the canvases over the world, lowest order first; on each, parents before children.
 class UiPainter {
   public:
-    UiPainter(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& texts)
-        : renderer_(renderer), sprites_(sprites), texts_(texts) {}
+    // Quads go into `batch`; the caller flushes it.
+    UiPainter(QuadBatch& batch, SpriteCache& sprites, TextCache& texts)
+        : batch_(batch), sprites_(sprites), texts_(texts) {}
 
     void draw(World& world);
 
@@ -30,7 +32,7 @@ class UiPainter {
     void drawJoystick(const SceneObject& o, const UiBox& box, float screenHeight);
     void drawText(const SceneObject& o, const UiBox& box, float screenHeight);
 
-    SDL_Renderer* renderer_;
+    QuadBatch& batch_;
     SpriteCache& sprites_;
     TextCache& texts_;
     // Kept between frames, so drawing allocates nothing once they have grown.

@@ -3,10 +3,10 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <memory>
 
-#include "platform/sdl/AdvertOverlay.h"
 #include "platform/ads/AdvertSetup.h"
 #include "platform/ads/Adverts.h"
 #include "platform/ads/LocalAdverts.h"
@@ -18,8 +18,10 @@
 #include "platform/core/WorldSetup.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scene/SceneError.h"
+#include "platform/sdl/AdvertOverlay.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SpriteDiskCache.h"
 #include "platform/sdl/Window.h"
 #include "platform/view/DisplayMode.h"
 #include "platform/view/ScreenSize.h"
@@ -92,6 +94,7 @@ class WindowLoop {
             if (last_frame && options_.screenshot && !window_.saveScreenshot(*options_.screenshot))
                 failed_ = true;
             SDL_RenderPresent(window_.renderer());
+            if (frame == 0) firstFramePresented();
             if (last_frame) break;
             pace(start, frequency);
             Uint64 now = SDL_GetPerformanceCounter();
@@ -103,6 +106,21 @@ class WindowLoop {
     }
 
   private:
+    // Opening the sound device probes the sound servers, which can take a tenth of a second: it
+    // waits until the player sees the first picture.
+    void firstFramePresented() {
+        if (options_.reportFirstFrame) {
+            auto since = std::chrono::steady_clock::now().time_since_epoch();
+            long long ns = std::chrono::duration_cast<std::chrono::nanoseconds>(since).count();
+            std::printf("first frame presented at %lld ns\n", ns);
+            std::fflush(stdout);
+        }
+        if (auto* audio = world_.service<AudioSystem>(); audio && audio->openDevice()) {
+            audio->startPlaying(world_);
+            silence();
+        }
+    }
+
     bool covered() const { return adverts_ && adverts_->covering(); }
 
     void gameFrame(double dt) {
@@ -225,11 +243,11 @@ int runWindowGame(const WindowOptions& options) {
         display->developer = options.developer;
         display->setState(window.fullscreen());
     }
-    world->addService(std::make_unique<Renderer>(window.renderer(), world->assets()));
+    world->addService(std::make_unique<Renderer>(window.renderer(), world->assets()))
+        .useSpriteDiskCache(SpriteDiskCache::defaultFolder());
     // Creation hooks of the first scene measure the screen already.
     Vec2 size = window.drawableSize();
     world->service<ScreenSize>()->set(static_cast<int>(size.x), static_cast<int>(size.y));
-    if (auto* audio = world->service<AudioSystem>()) audio->openDevice();
     if (!loadFirstScene(*world, options)) return 1;
     int status = WindowLoop(options, window, *world, prefsFile).run();
     world.reset();  // textures and sounds go before the renderer and SDL

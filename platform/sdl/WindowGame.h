@@ -16,6 +16,8 @@ struct WindowOptions {
     std::optional<std::filesystem::path> screenshot;
     bool fullscreen = false;
     bool developer = false;
+    // Prints the monotonic clock when the first frame is presented, for the start-up bench.
+    bool reportFirstFrame = false;
 };
 
 // The game in a desktop window: real time, drawing, sound, mouse, touch, keyboard and gamepad.

@@ -1,0 +1,98 @@
+#include "platform/sdl/SpriteDiskCache.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+namespace tint {
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr std::uint32_t kMagic = 0x54534331;  // "TSC1"
+constexpr int kLargestSide = 8192;
+
+struct Header {
+    std::uint32_t magic = kMagic;
+    std::uint32_t width = 0, height = 0;
+    std::uint64_t sourceBytes = 0;
+};
+
+std::uint64_t fnv1a(const std::string& text) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+}  // namespace
+
+fs::path SpriteDiskCache::defaultFolder() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache && *cache && fs::path(cache).is_absolute()) return fs::path(cache) / "tintmaze" / "sprites";
+    const char* home = std::getenv("HOME");
+    if (home && *home && fs::path(home).is_absolute())
+        return fs::path(home) / ".cache" / "tintmaze" / "sprites";
+    return {};
+}
+
+fs::path SpriteDiskCache::fileFor(const std::string& svg, int width) const {
+    char name[64];
+    std::snprintf(name, sizeof name, "%016llx-%d.argb", static_cast<unsigned long long>(fnv1a(svg)), width);
+    return folder_ / name;
+}
+
+SDL_Surface* SpriteDiskCache::load(const std::string& svg, int width) const {
+    if (folder_.empty()) return nullptr;
+    std::ifstream in(fileFor(svg, width), std::ios::binary);
+    Header h;
+    if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return nullptr;
+    if (h.magic != kMagic || h.sourceBytes != svg.size() || h.width != static_cast<std::uint32_t>(width) ||
+        h.height == 0 || h.height > kLargestSide)
+        return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(h.width), static_cast<int>(h.height),
+                                                    32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    auto rowBytes = static_cast<std::streamsize>(h.width) * 4;
+    bool ok = true;
+    for (int y = 0; ok && y < s->h; ++y)
+        ok = static_cast<bool>(in.read(static_cast<char*>(s->pixels) + y * s->pitch, rowBytes));
+    if (!ok || in.peek() != std::char_traits<char>::eof()) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+
+void SpriteDiskCache::store(const std::string& svg, int width, SDL_Surface* surface) const {
+    if (folder_.empty() || !surface || surface->w != width) return;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return;
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    fs::path file = fileFor(svg, width);
+    fs::path part = file;
+    part += ".part" + std::to_string(SDL_GetTicks64());
+    bool ok = false;
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        Header h;
+        h.width = static_cast<std::uint32_t>(argb->w);
+        h.height = static_cast<std::uint32_t>(argb->h);
+        h.sourceBytes = svg.size();
+        out.write(reinterpret_cast<const char*>(&h), sizeof h);
+        for (int y = 0; y < argb->h; ++y)
+            out.write(static_cast<const char*>(argb->pixels) + y * argb->pitch,
+                      static_cast<std::streamsize>(argb->w) * 4);
+        out.close();
+        ok = static_cast<bool>(out);
+    }
+    SDL_FreeSurface(argb);
+    // Renamed into place whole, so a second game starting at the same moment never reads half a file.
+    if (ok) fs::rename(part, file, ec);
+    if (!ok || ec) fs::remove(part, ec);
+}
+
+}  // namespace tint
