@@ -20,7 +20,9 @@ TINT_COMPONENT(LevelChooser) {
 void LevelChooser::onFirstFrame() {
     const int frontier = Levels::level;
     using Look = LevelButton::Look;
-    const Look look = WhatLevel < frontier ? Look::Completed : WhatLevel == frontier ? Look::Current : Look::Locked;
+    const Look look = WhatLevel < frontier    ? Look::Completed
+                      : WhatLevel == frontier ? Look::Current
+                                              : Look::Locked;
     LevelButton::show(*this, look == Look::Completed ? completed : look == Look::Current ? current : classic);
     LevelButton::showNumber(*this, look);
 }

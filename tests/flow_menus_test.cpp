@@ -154,8 +154,8 @@ TEST_F(Menus, MenuProgressCaption) {
     };
     // The counter says what it counts, in the language in force; with no text for the language only the
     // numbers are left.
-    const Case cases[] = {{37, 1, "levels 37/160"}, {37, 2, "уровни 37/160"},   {161, 1, "random"},
-                          {161, 2, "случайный"},    {161, 3, "161/160"},        {37, 3, "37/160"},
+    const Case cases[] = {{37, 1, "levels 37/160"},  {37, 2, "уровни 37/160"}, {161, 1, "random"},
+                          {161, 2, "случайный"},     {161, 3, "161/160"},      {37, 3, "37/160"},
                           {162, 1, "levels 162/160"}};
     for (const Case& c : cases) {
         makeGame();

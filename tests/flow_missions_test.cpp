@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "flow/Aim.h"
-#include "flow/ClockSeconds.h"
 #include "flow/AimStart.h"
+#include "flow/ClockSeconds.h"
 #include "flow/Levels.h"
 #include "flow/MenuMissions.h"
 #include "flow/MissionsPlay.h"
@@ -230,7 +230,8 @@ TEST_F(Missions, ClockShowsTheWholeSecondsLeftBesideItsBar) {
         int shown;
     };
     // Rounded up: a full clock reads 75 and 0 only once the time is up; no nonsense for a bad value.
-    const Case rounding[] = {{75, 75}, {74.01f, 75}, {74, 74}, {0.001f, 1}, {0, 0}, {-3, 0}, {NAN, 0}, {1e9f, 1000000}};
+    const Case rounding[] = {{75, 75}, {74.01f, 75}, {74, 74}, {0.001f, 1},
+                             {0, 0},   {-3, 0},      {NAN, 0}, {1e9f, 1000000}};
     for (const Case& c : rounding) EXPECT_EQ(ClockSeconds::wholeSeconds(c.left), c.shown) << c.left;
     startStage({{"lives", 3}, {"timeLeft", 40.0}});
     frames(1);

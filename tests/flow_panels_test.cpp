@@ -8,9 +8,9 @@
 #include "flow/MissionsPlay.h"
 #include "flow/Pause.h"
 #include "flow/Pause_Menu.h"
-#include "platform/core/OperationCall.h"
 #include "flow_game.h"
 #include "platform/audio/SoundPlayer.h"
+#include "platform/core/OperationCall.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/view/SpriteDisplay.h"
@@ -407,7 +407,8 @@ TEST_F(Panels, EveryPanelButtonSaysWhatItDoesInTheLanguageInForce) {
         for (const char* panel : {"Canvas/Pause", "Canvas/Win", "Canvas/WinNext", "Canvas/Lose"})
             find(panel)->setActive(true);
         frames(1);  // labels are written when they first show
-        for (const Word& w : words) EXPECT_EQ(textAt(w.path), language == 1 ? w.english : w.russian) << w.path;
+        for (const Word& w : words)
+            EXPECT_EQ(textAt(w.path), language == 1 ? w.english : w.russian) << w.path;
         for (const char* panel : {"Canvas/Pause", "Canvas/Win", "Canvas/WinNext", "Canvas/Lose"})
             for (tint::SceneObject* b : find(panel)->children()) {
                 if (!b->find<tint::Button>()) continue;
