@@ -3,6 +3,7 @@
 #include "flow/LevelChooser.h"
 #include "flow/Levels.h"
 #include "flow/SceneList.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
 
@@ -31,9 +32,17 @@ void show(tint::Component& button, const tint::SpriteRef& look) {
     if (auto* image = button.find<tint::Image>()) image->sprite = look;
 }
 
+void showNumber(tint::Component& button, Look look) {
+    const bool locked = look == Look::Locked;
+    if (auto* number = button.object().findChild("Number")) number->setActive(!locked);
+    if (auto* small = button.object().findChild("LockedNumber")) small->setActive(locked);
+}
+
 void showHarder(tint::Component& button, int whatLevel, int frontier, const tint::SpriteRef& classic,
                 const tint::SpriteRef& comleted, const tint::SpriteRef& current) {
-    switch (harderLook(whatLevel, frontier)) {
+    const Look look = harderLook(whatLevel, frontier);
+    showNumber(button, look);
+    switch (look) {
         case Look::Completed:
             show(button, comleted);
             break;

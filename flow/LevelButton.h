@@ -18,6 +18,8 @@ Look harderLook(int whatLevel, int frontier);
 void harderGo(tint::Component& button, int series, int whatLevel);
 // Shows the look on the image of the button's own object.
 void show(tint::Component& button, const tint::SpriteRef& look);
+// A locked button shows its padlock with the small "LockedNumber" child; the others the big "Number".
+void showNumber(tint::Component& button, Look look);
 // Shows the sprite of a harder button's look: `classic` locked, `comleted` won, `current` the frontier.
 void showHarder(tint::Component& button, int whatLevel, int frontier, const tint::SpriteRef& classic,
                 const tint::SpriteRef& comleted, const tint::SpriteRef& current);

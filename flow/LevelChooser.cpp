@@ -19,12 +19,12 @@ TINT_COMPONENT(LevelChooser) {
 
 void LevelChooser::onFirstFrame() {
     const int frontier = Levels::level;
-    if (WhatLevel < frontier)
-        LevelButton::show(*this, completed);
-    else if (WhatLevel == frontier)
-        LevelButton::show(*this, current);
-    else
-        LevelButton::show(*this, classic);
+    using Look = LevelButton::Look;
+    const Look look = WhatLevel < frontier    ? Look::Completed
+                      : WhatLevel == frontier ? Look::Current
+                                              : Look::Locked;
+    LevelButton::show(*this, look == Look::Completed ? completed : look == Look::Current ? current : classic);
+    LevelButton::showNumber(*this, look);
 }
 
 void LevelChooser::GoLevel() {

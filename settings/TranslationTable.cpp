@@ -69,6 +69,16 @@ constexpr Translation kTable[] = {
     {1012, "stage cleared", "этап пройден", 0, 0},
     {1013, "Time is up", "Время вышло", 0, 0},
     {1014, "levels", "уровни", 0, 0},
+    // Short labels under the panels' icon buttons, and the harder series' names and unlock rule.
+    {1015, "resume", "продолжить", 0, 0},
+    {1016, "restart", "заново", 0, 0},
+    {1017, "home", "домой", 0, 0},
+    {1018, "next", "дальше", 0, 0},
+    {1019, "skin", "скин", 0, 0},
+    {1021, "harder I", "сложнее I", 0, 0},
+    {1022, "harder II", "сложнее II", 0, 0},
+    {1023, "harder III", "сложнее III", 0, 0},
+    {1024, "1 level per 5 classic levels", "1 уровень за каждые 5 обычных", 0, 0},
 };
 // clang-format on
 

@@ -104,7 +104,7 @@ class Journey : public ::testing::Test {
 TEST_F(Journey, PlayWinsLevelOneAndTheNextButtonLeadsToLevelTwo) {
     start();
     ASSERT_EQ(scene(), 0);
-    EXPECT_EQ(textAt("Canvas/Progress"), "1/160");
+    EXPECT_EQ(textAt("Canvas/Progress"), "уровни 1/160");
     press("Play");
     ASSERT_EQ(scene(), 9);
     EXPECT_EQ(textAt("Canvas/LevelCaption"), "уровень  1");
@@ -123,7 +123,7 @@ TEST_F(Journey, PlayWinsLevelOneAndTheNextButtonLeadsToLevelTwo) {
     ASSERT_TRUE(shown("Canvas/Pause"));
     press("Canvas/Pause/Home");
     ASSERT_EQ(scene(), 0);
-    EXPECT_EQ(textAt("Canvas/Progress"), "2/160");
+    EXPECT_EQ(textAt("Canvas/Progress"), "уровни 2/160");
 }
 
 TEST_F(Journey, EscapeOpensAndClosesThePausePanelOfALevel) {
@@ -142,7 +142,7 @@ TEST_F(Journey, ClassicMenuPagesAndButtons) {
     start(12);
     press("LevelMenu");
     ASSERT_EQ(scene(), 1);
-    EXPECT_EQ(textAt("Canvas/Progress"), "12/160");
+    EXPECT_EQ(textAt("Canvas/Progress"), "уровни 12/160");
     EXPECT_TRUE(shown("Canvas/Pages/Page1"));
     EXPECT_EQ(look("Canvas/Pages/Page1/Level 11"), "level_completed");
     EXPECT_EQ(look("Canvas/Pages/Page1/Level 12"), "level_current");

@@ -26,6 +26,14 @@ class Menus : public FlowGame {
             if (auto* p = dynamic_cast<tint::Pressable*>(c.get())) return p->press();
         FAIL() << "nothing to press at " << path;
     }
+    // A locked button shows its padlock with the small number beside it; the others the big number.
+    void expectNumberShownFor(const std::string& button, bool locked) {
+        tint::SceneObject* big = find(button + "/Number");
+        tint::SceneObject* small = find(button + "/LockedNumber");
+        ASSERT_TRUE(big && small) << button;
+        EXPECT_EQ(big->activeFlag(), !locked) << button;
+        EXPECT_EQ(small->activeFlag(), locked) << button;
+    }
     std::vector<int> activePages(const std::string& pages, int count) {
         std::vector<int> on;
         for (int p = 0; p < count; ++p)
@@ -57,6 +65,9 @@ TEST_F(Menus, ClassicButtonsDrawTheirLookAndStartTheirLevel) {
         SCOPED_TRACE(c.level);
         // Looks are drawn on the first frame, so pages not shown keep theirs too.
         EXPECT_EQ(lookOf(classicButton(c.level)), c.look);
+        // Only the shown page's buttons have drawn themselves yet.
+        if (activeAt(classicButton(c.level)))
+            expectNumberShownFor(classicButton(c.level), std::string(c.look) == "level_locked");
         LevelChooser::mode = -1;
         world().time().setGameSpeed(0);
         component<LevelChooser>(classicButton(c.level)).GoLevel();
@@ -66,7 +77,7 @@ TEST_F(Menus, ClassicButtonsDrawTheirLookAndStartTheirLevel) {
             EXPECT_EQ(world().time().gameSpeed(), 1);
         }
     }
-    EXPECT_EQ(textAt("Canvas/Progress"), "12/160");
+    EXPECT_EQ(textAt("Canvas/Progress"), "уровни 12/160");
 }
 
 TEST_F(Menus, HarderButtonsOpenOneLevelPerFiveClassicLevels) {
@@ -99,6 +110,7 @@ TEST_F(Menus, HarderButtonsOpenOneLevelPerFiveClassicLevels) {
         std::string path = "Canvas/Series" + std::to_string(c.series) + "/Pages/Page" +
                            std::to_string((c.level - 1) / 9 + 1) + "/Level " + std::to_string(c.level);
         EXPECT_EQ(lookOf(path), c.look);
+        expectNumberShownFor(path, std::string(c.look) == "level_harder_locked");
         LevelChooser::mode = -1;
         Levels::gamamode = 0;
         press(path);
@@ -140,8 +152,11 @@ TEST_F(Menus, MenuProgressCaption) {
         int level, language;
         const char* caption;
     };
-    const Case cases[] = {{37, 1, "37/160"},     {37, 2, "37/160"},   {161, 1, "random"},
-                          {161, 2, "случайный"}, {161, 3, "161/160"}, {162, 1, "162/160"}};
+    // The counter says what it counts, in the language in force; with no text for the language only the
+    // numbers are left.
+    const Case cases[] = {{37, 1, "levels 37/160"},  {37, 2, "уровни 37/160"}, {161, 1, "random"},
+                          {161, 2, "случайный"},     {161, 3, "161/160"},      {37, 3, "37/160"},
+                          {162, 1, "levels 162/160"}};
     for (const Case& c : cases) {
         makeGame();
         Levels::level = c.level;

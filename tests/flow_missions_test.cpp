@@ -2,6 +2,7 @@
 
 #include "flow/Aim.h"
 #include "flow/AimStart.h"
+#include "flow/ClockSeconds.h"
 #include "flow/Levels.h"
 #include "flow/MenuMissions.h"
 #include "flow/MissionsPlay.h"
@@ -221,4 +222,37 @@ TEST_F(Missions, AWinPanelInAStageLeadsToTheNextStage) {
     EXPECT_EQ(world().scenes().activeName(), "Mission 2");
     EXPECT_EQ(MissionsPlay::lifes, 3);
     EXPECT_NEAR(stage().secondsLeft(), 75, 0.05);
+}
+
+TEST_F(Missions, ClockShowsTheWholeSecondsLeftBesideItsBar) {
+    struct Case {
+        float left;
+        int shown;
+    };
+    // Rounded up: a full clock reads 75 and 0 only once the time is up; no nonsense for a bad value.
+    const Case rounding[] = {{75, 75}, {74.01f, 75}, {74, 74}, {0.001f, 1},
+                             {0, 0},   {-3, 0},      {NAN, 0}, {1e9f, 1000000}};
+    for (const Case& c : rounding) EXPECT_EQ(ClockSeconds::wholeSeconds(c.left), c.shown) << c.left;
+    startStage({{"lives", 3}, {"timeLeft", 40.0}});
+    frames(1);
+    EXPECT_EQ(textAt("Canvas/Seconds"), "40");
+    frames(framesFor(1.5));
+    EXPECT_EQ(textAt("Canvas/Seconds"), "39");
+    frames(framesFor(40));
+    EXPECT_EQ(textAt("Canvas/Seconds"), "0");
+}
+
+TEST_F(Missions, StagePanelsDimTheStageAndWordTheirButtons) {
+    for (int language : {1, 2}) {
+        SCOPED_TRACE(language);
+        startStage({{"lives", 3}, {"timeLeft", 0.05}});
+        TextFont::language = language;
+        EXPECT_FALSE(activeAt("MissionCanvas/Dim"));
+        frames(framesFor(0.2));
+        ASSERT_TRUE(fullLose());
+        EXPECT_TRUE(activeAt("MissionCanvas/Dim"));
+        EXPECT_EQ(textAt("MissionCanvas/FullLose/Again/Caption"), language == 1 ? "restart" : "заново");
+        EXPECT_EQ(textAt("MissionCanvas/FullLose/Home/Caption"), language == 1 ? "home" : "домой");
+        game.reset();
+    }
 }

@@ -8,9 +8,10 @@
 #include "flow/MissionsPlay.h"
 #include "flow/Pause.h"
 #include "flow/Pause_Menu.h"
-#include "platform/core/OperationCall.h"
 #include "flow_game.h"
 #include "platform/audio/SoundPlayer.h"
+#include "platform/core/OperationCall.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/view/SpriteDisplay.h"
 #include "settings/TextFont.h"
@@ -348,4 +349,75 @@ TEST_F(Panels, CallsByNameReachPresentTargetsOnly) {
     menu().Menu(0);
     EXPECT_FALSE(music.isPlaying());
     EXPECT_EQ(requestedIndex(), 0);
+}
+
+TEST_F(Panels, PanelsDimTheLevelBehindThemWhileUp) {
+    startLevel(60);
+    EXPECT_FALSE(activeAt("Canvas/Dim"));
+    struct Case {
+        const char* panel;
+        void (Pause_Menu::*open)();
+    };
+    const Case cases[] = {{"Canvas/Pause", &Pause_Menu::PauseOn},
+                          {"Canvas/Win", &Pause_Menu::Win},
+                          {"Canvas/WinNext", nullptr},  // classic play has no win-with-next panel to call
+                          {"Canvas/Lose", &Pause_Menu::Lose}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        if (c.open)
+            (menu().*c.open)();
+        else
+            find(c.panel)->setActive(true);
+        frames(1);
+        EXPECT_TRUE(activeAt("Canvas/Dim"));
+        find(c.panel)->setActive(false);
+        frames(1);
+        EXPECT_FALSE(activeAt("Canvas/Dim"));
+    }
+    // Drawn over the level's HUD and under every panel: the canvas draws its children in order.
+    const auto& children = find("Canvas")->children();
+    auto at = [&](const std::string& name) {
+        for (size_t i = 0; i < children.size(); ++i)
+            if (children[i]->name() == name) return i;
+        return children.size();
+    };
+    EXPECT_GT(at("Dim"), at("Joystick"));
+    EXPECT_GT(at("Dim"), at("PauseButton"));
+    for (const char* panel : {"Pause", "Win", "WinNext", "Lose"}) EXPECT_LT(at("Dim"), at(panel)) << panel;
+}
+
+TEST_F(Panels, EveryPanelButtonSaysWhatItDoesInTheLanguageInForce) {
+    struct Word {
+        const char* path;
+        const char* english;
+        const char* russian;
+    };
+    const Word words[] = {{"Canvas/Pause/Resume/Caption", "resume", "продолжить"},
+                          {"Canvas/Pause/Restart/Caption", "restart", "заново"},
+                          {"Canvas/Pause/SkinAdvert/Caption", "skin", "скин"},
+                          {"Canvas/Win/Next/Caption", "next", "дальше"},
+                          {"Canvas/WinNext/Home/Caption", "home", "домой"},
+                          {"Canvas/Lose/LevelMenu/Caption", "levels", "уровни"}};
+    for (int language : {1, 2}) {
+        SCOPED_TRACE(language);
+        startLevel(60);
+        TextFont::language = language;
+        ASSERT_TRUE(load(60));
+        frames(1);
+        for (const char* panel : {"Canvas/Pause", "Canvas/Win", "Canvas/WinNext", "Canvas/Lose"})
+            find(panel)->setActive(true);
+        frames(1);  // labels are written when they first show
+        for (const Word& w : words)
+            EXPECT_EQ(textAt(w.path), language == 1 ? w.english : w.russian) << w.path;
+        for (const char* panel : {"Canvas/Pause", "Canvas/Win", "Canvas/WinNext", "Canvas/Lose"})
+            for (tint::SceneObject* b : find(panel)->children()) {
+                if (!b->find<tint::Button>()) continue;
+                bool worded = false;
+                for (tint::SceneObject* child : b->children())
+                    if (auto* t = child->find<tint::Text>(); t && !t->text.empty()) worded = true;
+                EXPECT_TRUE(worded) << panel << "/" << b->name() << " is an icon without a word";
+            }
+        game.reset();
+        buildList["scenes"].erase(buildList["scenes"].size() - 1);
+    }
 }

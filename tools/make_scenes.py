@@ -114,6 +114,11 @@ def translated(key):
     return [{"type": "TextFont", "Eng": FONT_EN, "Ru": FONT_RU}, {"type": "Translater", "tx": ".", "Whatkey": key}]
 
 
+def progress_font():
+    """The level counter writes its own words; only its font follows the language."""
+    return [{"type": "TextFont", "Eng": FONT_EN, "Ru": FONT_RU}]
+
+
 def tr_label(name, key, english, pos=(0, 0), size=(600, 90), font_size=48, anchor=(0.5, 0.5), color=WHITE,
              pivot=None):
     """A label whose text comes from the translation table; `english` is only the editor's text."""
@@ -198,8 +203,9 @@ def start_scene():
         "children": [missions_body],
     }
     menu_player = menu_character()
-    progress = ui("Progress", (0.5, 1), (0, -230), (600, 90),
-                  [text("1/160", 64), {"type": "MenuLevelText", "text": "."}], pivot=(0.5, 1))
+    progress = ui("Progress", (0.5, 1), (0, -230), (800, 90),
+                  [text("levels 1/160", 64), {"type": "MenuLevelText", "text": "."}] + progress_font(),
+                  pivot=(0.5, 1))
     ui_root = canvas(children=[
         label("Title", "tintmaze", pos=(0, -50), size=(1200, 180), font_size=140, anchor=(0.5, 1)),
         progress, menu_player] + main_column + start_captions() + corner + [missions_panel])
@@ -291,7 +297,15 @@ def classic_button(n, pos):
         {"type": "LevelChooser", "classic": "level_locked", "completed": "level_completed",
          "current": "level_current", "WhatLevel": n},
         button("LevelChooser", "GoLevel", target="."),
-    ], children=[label("Number", str(n), size=(170, 170), font_size=64)])
+    ], children=level_numbers(n, 170, 64, "#2b3242"))
+
+
+def level_numbers(n, size, font_size, locked_color):
+    """A level button's number: big on a won or current button, small in the corner beside the padlock
+    of a locked one (the chooser shows one of the two)."""
+    small = ui("LockedNumber", (1, 0), (-size * 0.09, size * 0.1), (size * 0.42, size * 0.3), pivot=(1, 0),
+               active=False, components=[text(str(n), round(font_size * 0.45), locked_color, align="Right")])
+    return [label("Number", str(n), size=(size, size), font_size=font_size), small]
 
 
 def page_arrows(pages_path, y=0, spread=820, size=140):
@@ -320,8 +334,10 @@ def classic_menu():
                                  {"type": "LevelChooserSkides", "WhatMode": 0,
                                   "slides": ["Canvas/Pages/Page%d" % (p + 1) for p in range(9)]}],
                   "children": pages}
-    progress = ui("Progress", (0.5, 1), (0, -60), (600, 100),
-                  [text("1/160", 72), {"type": "MenuLevelText", "text": "."}], pivot=(0.5, 1))
+    # Right of the worn skin's picture, which sits left of the top's middle.
+    progress = ui("Progress", (0.5, 1), (130, -60), (620, 100),
+                  [text("levels 1/160", 60), {"type": "MenuLevelText", "text": "."}] + progress_font(),
+                  pivot=(0.5, 1))
     title = tr_label("Title", 7, "classic", pos=(200, -60), size=(420, 100), font_size=55, anchor=(0, 1),
                      pivot=(0, 1))
     ui_root = canvas(children=[progress, title, worn_skin_picture(), pages_root, home_button()]
@@ -342,17 +358,26 @@ def harder_column(series, x):
                 {"type": classes, "classic": "level_harder_locked", "comleted": "level_harder_completed",
                  "current": "level_harder_current", "WhatLevel": n},
                 button(classes, "GoLevel", target="."),
-            ], children=[label("Number", str(n), size=(140, 140), font_size=52)]))
+            ], children=level_numbers(n, 140, 52, "#e4def0")))
         pages.append(ui("Page%d" % (p + 1), size=(480, 480), children=buttons))
     path = "Canvas/Series%d/Pages" % series
-    return ui("Series%d" % series, pos=(x, -40), size=(600, 760), children=[
-        label("Title", str(series), pos=(0, 320), size=(200, 100), font_size=80),
+    return ui("Series%d" % series, pos=(x, -40), size=(600, 760), children=harder_series_title(series) + [
         {"name": "Pages",
          "components": [rect(size=(480, 480)),
                         {"type": "LevelChooserSkides", "WhatMode": 1,
                          "slides": [path + "/Page%d" % (p + 1) for p in range(3)]}],
          "children": pages},
     ] + page_arrows(path, -300, 120, 110))
+
+
+HARDER_SERIES_NAMES = {1: (1021, "harder I"), 2: (1022, "harder II"), 3: (1023, "harder III")}
+
+
+def harder_series_title(series):
+    """A harder series' name, and under it how its levels open."""
+    key, english = HARDER_SERIES_NAMES[series]
+    return [tr_label("Title", key, english, pos=(0, 335), size=(580, 76), font_size=58),
+            tr_label("Unlock", 1024, "1 level per 5 classic levels", pos=(0, 272), size=(580, 44), font_size=28)]
 
 
 def harder_menu():
@@ -543,7 +568,7 @@ def level_panels(kind):
     # A stage has no level number to show: its caption at the top shows the stage.
     captions = [] if kind in ("training", "missions") else [next_caption]
     pause = panel("Pause", "Pause", button_row([("Resume", "icon_play", "Pause_Menu", "PauseOf", None), restart,
-                                                level_menu, home], y=-120),
+                                                level_menu, home], y=-60),
                   [ui("Icon", pos=(0, 130), size=(180, 180), components=[image("icon_pause")])])
     pause["components"].append({"type": "Pause"})  # the panel shows fully opaque over the level
     win_buttons = [restart, level_menu, home] if kind == "harder" else [nxt, restart, level_menu, home]
@@ -600,13 +625,26 @@ def goal_captions():
     return {"name": "Captions", "components": [{"type": "Canvas", "order": 5}], "children": labels}
 
 
+def mission_lives():
+    """The three hearts along the top edge, left of the pause button, so they stay off the maze."""
+    return [ui("Life%d" % i, (1, 1), (-180 - (3 - i) * 105, -47), (96, 96), [image("life_heart")],
+               pivot=(1, 1), tag="Life%d" % i) for i in (1, 2, 3)]
+
+
+def mission_seconds():
+    """The seconds left, in whole seconds, right of the clock's bar."""
+    return ui("Seconds", (0, 1), (546, -40), (160, 110), [
+        text("75", 72, "#1d2a4a", align="Left", font=FONT_EN),
+        {"type": "ClockSeconds", "clock": CAMERA, "text": "."}], pivot=(0, 1))
+
+
 def missions_hud():
-    lives = [ui("Life%d" % i, (0, 1), (40 + (i - 1) * 110, -190), (100, 100), [image("life_heart")],
-                pivot=(0, 1), tag="Life%d" % i) for i in (1, 2, 3)]
+    lives = mission_lives()
     clock = ui("Clock", (0, 1), (110, -40), (420, 110), [image("bar_back")], [
         ui("Fill", size=(400, 90), components=[image("bar_fill", fill="Horizontal", filled=1)]),
         ui("Icon", (0, 0.5), (-30, 0), (120, 120), [image("clock")]),
     ], pivot=(0, 1))
+    seconds = mission_seconds()
     stage_clear = panel("StageClear", None, button_row([
         ("NextStage", "icon_next", "MissionsPlay", "Etap", 0),
         ("Home", "icon_home", "Pause_Menu", "Menu", START)]),
@@ -625,7 +663,7 @@ def missions_hud():
     for p, key, english in ((stage_clear, 1012, "stage cleared"), (full_lose, 1013, "Time is up")):
         p["components"][0]["size"] = [1000, 760]
         p["children"].insert(0, tr_label("Title", key, english, pos=(0, 290), size=(940, 120), font_size=90))
-    return [canvas("MissionCanvas", [stage_clear, full_lose], order=20)], lives + [clock]
+    return [canvas("MissionCanvas", [stage_clear, full_lose], order=20)], lives + [clock, seconds]
 
 
 def level_scene(kind):
@@ -663,6 +701,8 @@ def level_scene(kind):
     ui_root = canvas(children=[caption, pause_button, joystick] + hud + titled(level_panels(kind)), order=10)
     if kind == "training":
         training_scene_parts(cam, ui_root)
+    for root in [ui_root] + extra_canvases:
+        label_and_dim_panels(root)
     return {"objects": [cam, goal_banner(), ui_root] + extra_canvases}
 
 
@@ -670,7 +710,7 @@ def level_fitting(kind):
     """The level camera's music marker, joystick size and fit of the maze between the HUD pieces."""
     top = ["Canvas/LevelCaption", "Canvas/PauseButton"]
     if kind == "missions":
-        top += ["Canvas/Life1", "Canvas/Life2", "Canvas/Life3", "Canvas/Clock"]
+        top += ["Canvas/Life1", "Canvas/Life2", "Canvas/Life3", "Canvas/Clock", "Canvas/Seconds"]
     return [{"type": "GameMusicPlay"},
             {"type": "JoysticSizeStart", "joystick": "Canvas/Joystick"},
             {"type": "MazeFit", "joystick": "Canvas/Joystick", "topHud": top}]
@@ -690,6 +730,41 @@ def titled(panels):
                 b.setdefault("children", []).append(
                     tr_label("Hint", 28, "Hint", pos=(0, -100), size=(220, 50), font_size=30))
     return panels
+
+
+# ---- panels that read at a glance: labelled buttons over a dimmed level ----
+
+LEVEL_PANELS = ("Pause", "Win", "WinNext", "Lose", "StageClear", "FullLose")
+# What each icon button of a panel does, in a word under it (translation key, editor's English).
+PANEL_BUTTON_WORDS = {"Resume": (1015, "resume"), "Restart": (1016, "restart"), "Again": (1016, "restart"),
+                      "LevelMenu": (1014, "levels"), "Home": (1017, "home"), "Next": (1018, "next"),
+                      "NextStage": (1018, "next"), "GuideAdvert": (28, "Hint"), "SkinAdvert": (1019, "skin")}
+DIM_COLOR = "#0a0f1eb3"
+
+
+def label_panel_buttons(panel):
+    for b in panel.get("children", []):
+        word = PANEL_BUTTON_WORDS.get(b["name"])
+        if not word or any(c["name"] == "Caption" for c in b.get("children", [])):
+            continue
+        height = b["components"][0]["size"][1]
+        b.setdefault("children", []).append(no_touch(
+            tr_label("Caption", word[0], word[1], pos=(0, -height / 2 - 30), size=(200, 50), font_size=30)))
+
+
+def label_and_dim_panels(root):
+    """Every level panel on this canvas gets words under its buttons and, while one is up, a
+    translucent layer under it that darkens the level."""
+    children = root["children"]
+    panels = [o for o in children if o["name"] in LEVEL_PANELS]
+    if not panels:
+        return
+    for p in panels:
+        label_panel_buttons(p)
+    at = children.index(panels[0])
+    children.insert(at, ui("Dim", size=(8000, 8000), components=[image(None, DIM_COLOR)], active=False))
+    root["components"].append({"type": "PanelDim", "dim": root["name"] + "/Dim",
+                               "panels": [root["name"] + "/" + p["name"] for p in panels]})
 
 
 # ---- the training dialogue, the level-111 dialogue and the help pages ----
@@ -852,8 +927,8 @@ def add_advert_buttons(panels):
     by_name = {p["name"]: p for p in panels}
     pause, lose = by_name.get("Pause"), by_name.get("Lose")
     if pause:
-        pause["children"] += [advert_badge("GuideAdvert", "guide", "Pause_Menu", "Ad", (-90, -255), True),
-                              advert_badge("SkinAdvert", "skin_300", "Pause_Menu", "AdForSkin", (90, -255), False)]
+        pause["children"] += [advert_badge("GuideAdvert", "guide", "Pause_Menu", "Ad", (-90, -270), True),
+                              advert_badge("SkinAdvert", "skin_300", "Pause_Menu", "AdForSkin", (90, -270), False)]
     if lose:
         for b in lose["children"]:
             if b["name"] == "Advert":

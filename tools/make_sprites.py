@@ -1007,8 +1007,9 @@ def level_button(kind, harder=False):
             s += poly([(x - 8, 14), (x, 0), (x + 8, 14)], fill=edge)
         s += poly([(56, 8), (64, 0), (72, 8)], fill=edge)
     if kind == "locked":
-        s += path("M50 80 L50 72 A14 14 0 0 1 78 72 L78 80", stroke=edge, sw=6)
-        s += rect(42, 78, 44, 30, 6, fill=edge) + circle(64, 92, 5, fill=top)
+        # The padlock fills the middle; the level's number sits small in the bottom-right corner.
+        s += path("M50 54 L50 43 A14 14 0 0 1 78 43 L78 54", stroke=edge, sw=6)
+        s += rect(41, 51, 46, 34, 7, fill=edge) + circle(64, 66, 5, fill=top)
     elif kind == "current":
         s += rect(2, 2, 124, 118, 26, stroke="#FFFFFF", sw=4, op=0.8)
         s += sparkle(100, 96, 10, "#FFFFFF") + sparkle(28, 96, 6, "#FFFFFF")
