@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "objects/Exit.h"
+#include "objects/Force.h"
+#include "player/Player.h"
+#include "route_pilot.h"
+
+using namespace tint;
+using namespace route_pilot;
+
+// Classic levels 81 to 160, each won along its route through the real physics and rules. A level
+// edited so that its route no longer wins fails here.
+namespace {
+const LevelRun kRuns[] = {
+    {81,
+     "5,1 5,3 7,3 7,1 11,1 11,3 9,3 9,7 11,7 11,5 14,5 14,3 14,5 14,7 15,7 14,7 14,5 11,5 11,7 9,7 9,3 11,3 "
+     "11,1 7,1 "
+     "7,3 5,3 5,1 1,1 1,3 3,3 3,5 1,5",
+     Outcome::Win, [](World&) { EXPECT_EQ(Force::color, 1); }},
+    {82, "5,1 5,3 7,3 w150 7,5 5,5 5,7 5,5 11,5 11,7 11,5 9,5 9,3 11,3 11,1 8,1 11,1 11,3 13,3 13,1 15,1",
+     Outcome::Win},
+    {83, "3,1 3,3 3,5 5,5 5,6 11,6 14,6 15,6 15,5 15,3 j15,2 9,2 7,2 5,2", Outcome::Win},
+};
+
+class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
+
+TEST_P(ClassicLateLevel, IsWonAlongItsRoute) {
+    play(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, ClassicLateLevel, ::testing::ValuesIn(kRuns),
+                         [](const ::testing::TestParamInfo<LevelRun>& info) {
+                             return "Level" + std::to_string(info.param.level);
+                         });
+}  // namespace

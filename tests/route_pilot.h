@@ -1,0 +1,169 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "flow/Levels.h"
+#include "monsters/FollowPath.h"
+#include "platform/headless/HeadlessGame.h"
+
+// The route pilot for the classic levels, played headless with the real physics and rules. A route
+// is a list of grid cells (column,row) that the joystick steers to one after the other; "w30" stands
+// still for 30 frames, and "j5,3" walks into the portal on that cell until the jump carries the
+// character away.
+namespace route_pilot {
+using namespace tint;
+enum class Outcome { Win, Lose, Neither };
+
+struct LevelRun {
+    int level;
+    const char* route;
+    Outcome outcome;
+    std::function<void(World&)> check;
+    int frames = 4000;
+};
+
+// Test names print the level, not the bytes of the run.
+inline void PrintTo(const LevelRun& run, std::ostream* os) {
+    *os << "classic level " << run.level;
+}
+
+struct Grid {
+    int width = 0, height = 0;
+    Vec2 centre(int column, int row) const {
+        return {static_cast<float>(column) - (width - 1) / 2.0f,
+                (height - 1) / 2.0f - static_cast<float>(row)};
+    }
+};
+
+inline Grid gridOf(int level) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%03d.level", level);
+    std::ifstream in(std::string(TINT_SOURCE_ASSETS) + "/levels/classic/" + name);
+    Grid grid;
+    bool inGrid = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] == '[') {
+            inGrid = line.rfind("[grid]", 0) == 0;
+            continue;
+        }
+        if (!inGrid || line.find_first_not_of(' ') == std::string::npos) continue;
+        grid.width = std::max(grid.width, static_cast<int>(line.size()));
+        ++grid.height;
+    }
+    return grid;
+}
+
+class RouteDriver {
+  public:
+    RouteDriver(const Grid& grid, const std::string& route) {
+        std::istringstream words(route);
+        for (std::string w; words >> w;) {
+            Step s;
+            if (w[0] == 'w') {
+                s.kind = Step::Wait;
+                s.frames = std::stoi(w.substr(1));
+            } else {
+                if (w[0] == 'j') {
+                    s.kind = Step::Jump;
+                    w.erase(0, 1);
+                }
+                auto comma = w.find(',');
+                s.to = grid.centre(std::stoi(w.substr(0, comma)), std::stoi(w.substr(comma + 1)));
+            }
+            steps_.push_back(s);
+        }
+    }
+
+    bool done() const { return next_ >= steps_.size(); }
+    std::size_t step() const { return next_; }
+    // The last cell often wins before it is reached: the pickup's trigger is met first.
+    bool atLastStep() const { return next_ + 1 >= steps_.size(); }
+
+    // The joystick for this frame, from where the character stands.
+    Vec2 steer(World& world) {
+        SceneObject* player = world.firstTagged("Player");
+        if (!player) return {};
+        Vec2 at = player->transform().position().xy();
+        bool jumped = seen_ && (at - last_).length() > 1.0f;
+        last_ = at;
+        seen_ = true;
+        while (!done()) {
+            Step& s = steps_[next_];
+            if (s.kind == Step::Wait) {
+                if (s.frames-- > 0) return {};
+            } else if (s.kind == Step::Jump) {
+                if (!jumped) return towards(s.to - at);
+            } else if ((s.to - at).length() > 0.2f) {
+                return towards(s.to - at);
+            }
+            ++next_;
+            jumped = false;
+        }
+        return {};
+    }
+
+  private:
+    struct Step {
+        enum Kind { Go, Wait, Jump } kind = Go;
+        Vec2 to;
+        int frames = 0;
+    };
+    static Vec2 towards(Vec2 d) { return d * (1.0f / std::max(d.length(), 0.5f)); }
+
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    Vec2 last_;
+    bool seen_ = false;
+};
+
+inline int count(World& world, const char* tag) {
+    return static_cast<int>(world.allTagged(tag).size());
+}
+
+// ROUTE_DEBUG=1 prints where the character and the followers are twice a second, for tuning a route.
+inline void trace(World& world, int frame, const RouteDriver& driver) {
+    std::printf("%5d step %zu:", frame, driver.step());
+    for (auto& o : world.objects()) {
+        if (!o->activeInTree() || (o->tag() != "Player" && !o->find<FollowPath>())) continue;
+        Vec3 p = o->transform().position();
+        std::printf(" %s(%.1f,%.1f)", o->tag().c_str(), p.x, p.y);
+    }
+    std::printf("\n");
+}
+
+inline void play(const LevelRun& run) {
+    SCOPED_TRACE("classic level " + std::to_string(run.level) + ", route " + run.route);
+    HeadlessGame game({});
+    ASSERT_TRUE(game.loadScene(run.level + 8));
+    World& world = game.world();
+    RouteDriver driver(gridOf(run.level), run.route);
+    for (int frame = 0; frame < run.frames && Levels::level == 1 && world.firstTagged("Player"); ++frame) {
+        world.input().setAxes(driver.steer(world));
+        world.input().setAxesOverride(true);
+        game.run(1);
+        if (std::getenv("ROUTE_DEBUG") && frame % 30 == 0) trace(world, frame, driver);
+    }
+    if (std::getenv("ROUTE_DEBUG")) std::printf("frames %d\n", game.framesRun());
+    game.run(60);  // the win or lose sequence plays out
+    bool won = Levels::level > 1;
+    bool lost = world.firstTagged("Player") == nullptr;
+    if (run.outcome == Outcome::Win) {
+        EXPECT_TRUE(won) << "not won";
+        EXPECT_FALSE(lost) << "lost";
+        EXPECT_TRUE(driver.atLastStep()) << "won before the route's end";
+    } else {
+        EXPECT_EQ(lost, run.outcome == Outcome::Lose) << "lost";
+        EXPECT_FALSE(won) << "won";
+    }
+    if (run.check) run.check(world);
+}
+}  // namespace route_pilot
