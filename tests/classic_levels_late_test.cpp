@@ -23,6 +23,9 @@ const LevelRun kRuns[] = {
     {84, "5,2 2,2 w150 2,5 5,5 5,7 7,7 13,7 13,5 14,4 w150", Outcome::Win},
     {85, "j2,2 9,1 7,2 5,2 5,4 13,4 15,4 j15,2 8,7 8,6 11,6 14,6 16,6", Outcome::Win},
     {86, "1,4 1,5 4,5 4,7 9,7 12,7 16,7 16,4 14,4 9,4", Outcome::Win},
+    {87, "1,5 7,5 7,3 13,3 13,1 9,1 13,1 13,3 7,3 7,5 5,5 5,7 15,7 15,1", Outcome::Win},
+    {88, "3,1 3,3 3,5 3,6 5,6 5,7 11,7 11,6 15,6 15,7 15,5 15,3 13,3 13,2 9,2 9,3 9,5 9,6", Outcome::Win,
+     [](World&) { EXPECT_EQ(Force::color, 1); }},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
