@@ -26,6 +26,9 @@ const LevelRun kRuns[] = {
     {87, "1,5 7,5 7,3 13,3 13,1 9,1 13,1 13,3 7,3 7,5 5,5 5,7 15,7 15,1", Outcome::Win},
     {88, "3,1 3,3 3,5 3,6 5,6 5,7 11,7 11,6 15,6 15,7 15,5 15,3 13,3 13,2 9,2 9,3 9,5 9,6", Outcome::Win,
      [](World&) { EXPECT_EQ(Force::color, 1); }},
+    {89, "7,1 7,3 11,3 11,1 16,1 17,1 17,5 13,5 13,7 12,7 10,7 9,7 9,5", Outcome::Win},
+    {90, "5,2 7,2 9,2 9,3 w230 9,5 1,5 1,3 j3,3 15,3 w520 15,5 8,5 8,7 6,7 7,8 8,7 8,5 14,5 14,7 11,7", Outcome::Win,
+     [](World&) { EXPECT_EQ(Force::color, 1); }},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
