@@ -29,6 +29,11 @@ const LevelRun kRuns[] = {
     {89, "7,1 7,3 11,3 11,1 16,1 17,1 17,5 13,5 13,7 12,7 10,7 9,7 9,5", Outcome::Win},
     {90, "5,2 7,2 9,2 9,3 w230 9,5 1,5 1,3 j3,3 15,3 w520 15,5 8,5 8,7 6,7 7,8 8,7 8,5 14,5 14,7 11,7", Outcome::Win,
      [](World&) { EXPECT_EQ(Force::color, 1); }},
+    {91, "4,4 7,4 9,4 13,4", Outcome::Win, [](World& w) { EXPECT_EQ(count(w, "Clone"), 0); }},
+    {92, "3,3 7,3 7,4 9,4 14,5 13,2 9,4 7,4 4,5", Outcome::Win},
+    {93, "3,3 5,2 7,2 9,2 11,2 13,2 15,3 15,4 15,6 8,6", Outcome::Win},
+    {94, "3,2 j3,4 10,1 8,5 8,2 11,2 13,2 15,2", Outcome::Win},
+    {95, "4,1 2,1 2,3 4,3 4,5 4,3 8,3 8,1 9,1 8,1 8,3 11,3 11,5 w220 11,3 15,3 15,1 15,3 16,3 16,5", Outcome::Win},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
