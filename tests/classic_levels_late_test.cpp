@@ -34,16 +34,25 @@ const LevelRun kRuns[] = {
     {93, "3,3 5,2 7,2 9,2 11,2 13,2 15,3 15,4 15,6 8,6", Outcome::Win},
     {94, "3,2 j3,4 10,1 8,5 8,2 11,2 13,2 15,2", Outcome::Win},
     {95, "4,1 2,1 2,3 4,3 4,5 4,3 8,3 8,1 9,1 8,1 8,3 11,3 11,5 w220 11,3 15,3 15,1 15,3 16,3 16,5", Outcome::Win},
+    {96, "3,1 3,3 3,4 5,4 7,4 9,4 9,5 11,4 13,4 15,4", Outcome::Win},
+    {97, "3,4 3,2 5,2 5,3 7,3 9,2 11,2 13,2 15,2 9,2 9,4 11,4 13,4 15,4", Outcome::Win},
+    {98, "3,4 5,4 7,4 9,4 9,6 11,6 11,5 13,5 15,4", Outcome::Win},
+    {99, "3,2 8,2 11,2 14,2 12,4 6,4 3,4 4,2 8,2 11,2 14,4", Outcome::Win,
+     [](World&) { EXPECT_EQ(Force::color, 2); }},
+    {99, "3,2 8,2 11,2 14,2 12,2 6,2", Outcome::Lose},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
 
-TEST_P(ClassicLateLevel, IsWonAlongItsRoute) {
+TEST_P(ClassicLateLevel, PlaysAlongItsRoute) {
     play(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Routes, ClassicLateLevel, ::testing::ValuesIn(kRuns),
-                         [](const ::testing::TestParamInfo<LevelRun>& info) {
-                             return "Level" + std::to_string(info.param.level);
-                         });
+// A level's name, with the outcome when the route is one that must not win.
+std::string nameOf(const ::testing::TestParamInfo<LevelRun>& info) {
+    const char* suffix[] = {"", "Loses", "Stays"};
+    return "Level" + std::to_string(info.param.level) + suffix[static_cast<int>(info.param.outcome)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, ClassicLateLevel, ::testing::ValuesIn(kRuns), nameOf);
 }  // namespace
