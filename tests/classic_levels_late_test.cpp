@@ -40,6 +40,7 @@ const LevelRun kRuns[] = {
     {99, "3,2 8,2 11,2 14,2 12,4 6,4 3,4 4,2 8,2 11,2 14,4", Outcome::Win,
      [](World&) { EXPECT_EQ(Force::color, 2); }},
     {99, "3,2 8,2 11,2 14,2 12,2 6,2", Outcome::Lose},
+    {100, "3,2 5,2 7,2 9,2 9,3 w130 9,5 5,5 5,7 7,7 w400 5,7 5,5 15,5 15,3 16,2 j13,1 13,8 16,7", Outcome::Win},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
