@@ -41,6 +41,12 @@ const LevelRun kRuns[] = {
      [](World&) { EXPECT_EQ(Force::color, 2); }},
     {99, "3,2 8,2 11,2 14,2 12,2 6,2", Outcome::Lose},
     {100, "3,2 5,2 7,2 9,2 9,3 w130 9,5 5,5 5,7 7,7 w400 5,7 5,5 15,5 15,3 16,2 j13,1 13,8 16,7", Outcome::Win},
+    {101, "2,1 2,3 3,4 4,3 4,1 8,1 8,3 9,5 9,4 8,3 8,1 16,1 16,3 15,4", Outcome::Win},
+    {101, "2,1 2,3 3,4 4,3 4,1 8,1 8,3 9,5 9,4 10,3 10,1", Outcome::Lose},
+    {102, "8,2 10,2 14,3 14,5 14,3 10,2 8,2 4,3 4,5 8,6 10,6", Outcome::Win},
+    {103, "3,2 6,2 5,1 w450 8,2 11,2 10,1 w450 13,2 16,2 15,3 w450", Outcome::Win},
+    {103, "2,3 3,2 6,2 5,1 w450", Outcome::Lose},
+    {104, "1,5 9,5 9,3 3,3 15,3 9,3 9,5 w300", Outcome::Win},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
