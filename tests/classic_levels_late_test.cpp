@@ -47,6 +47,9 @@ const LevelRun kRuns[] = {
     {103, "3,2 6,2 5,1 w450 8,2 11,2 10,1 w450 13,2 16,2 15,3 w450", Outcome::Win},
     {103, "2,3 3,2 6,2 5,1 w450", Outcome::Lose},
     {104, "1,5 9,5 9,3 3,3 15,3 9,3 9,5 w300", Outcome::Win},
+    {105, "3,2 7,2 9,2 13,2 15,2 15,3 15,5 9,5 9,7", Outcome::Win},
+    {105, "3,3 3,5 9,5 w60", Outcome::Lose},
+    {106, "4,1 10,1 13,1 13,3 17,3 15,3 15,5 3,5 3,3 1,3", Outcome::Win},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
