@@ -50,6 +50,9 @@ const LevelRun kRuns[] = {
     {105, "3,2 7,2 9,2 13,2 15,2 15,3 15,5 9,5 9,7", Outcome::Win},
     {105, "3,3 3,5 9,5 w60", Outcome::Lose},
     {106, "4,1 10,1 13,1 13,3 17,3 15,3 15,5 3,5 3,3 1,3", Outcome::Win},
+    {107, "5,2 7,2 j9,2 14,6 10,6 j9,6 3,5 3,3", Outcome::Win},
+    {107, "3,3 3,5 j3,6", Outcome::Neither, [](World&) { EXPECT_EQ(Force::color, 1); }, 400},  // refused: green
+    {108, "9,5 6,5 6,3 3,3 6,3 6,5 3,5 3,7 3,5 15,5 15,7 15,5 12,5 12,3 15,3", Outcome::Win},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
