@@ -53,6 +53,10 @@ const LevelRun kRuns[] = {
     {107, "5,2 7,2 j9,2 14,6 10,6 j9,6 3,5 3,3", Outcome::Win},
     {107, "3,3 3,5 j3,6", Outcome::Neither, [](World&) { EXPECT_EQ(Force::color, 1); }, 400},  // refused: green
     {108, "9,5 6,5 6,3 3,3 6,3 6,5 3,5 3,7 3,5 15,5 15,7 15,5 12,5 12,3 15,3", Outcome::Win},
+    {109, "1,5 10,5 11,4 11,3 w200 14,3 14,2 w300", Outcome::Win},
+    {109, "5,1 8,1 11,2 11,3 w200 14,3 14,2 w300", Outcome::Lose},
+    {110, "2,4 3,2 5,2 9,2 j9,3 12,8 w60 12,6 5,6 5,8 7,8 w400 5,8 5,6 15,6 15,5 15,3 15,2", Outcome::Win,
+     [](World&) { EXPECT_EQ(Force::color, 2); }},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
