@@ -57,6 +57,10 @@ const LevelRun kRuns[] = {
     {109, "5,1 8,1 11,2 11,3 w200 14,3 14,2 w300", Outcome::Lose},
     {110, "2,4 3,2 5,2 9,2 j9,3 12,8 w60 12,6 5,6 5,8 7,8 w400 5,8 5,6 15,6 15,5 15,3 15,2", Outcome::Win,
      [](World&) { EXPECT_EQ(Force::color, 2); }},
+    {111, "7,1 7,3 1,3 1,5 9,5 9,1 17,1 17,7 13,7 13,5 13,7 17,7 17,5 15,5 15,3 11,3 11,7 5,7", Outcome::Win},
+    {112, "2,2 4,2 7,2 7,4 9,3 12,2 12,4 14,3 17,2", Outcome::Win},
+    {113, "17,1 17,3 15,3 15,4 15,3 1,3 1,5 9,5", Outcome::Win},
+    {113, "17,1 17,3 10,3", Outcome::Lose},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
