@@ -61,6 +61,7 @@ const LevelRun kRuns[] = {
     {112, "2,2 4,2 7,2 7,4 9,3 12,2 12,4 14,3 17,2", Outcome::Win},
     {113, "17,1 17,3 15,3 15,4 15,3 1,3 1,5 9,5", Outcome::Win},
     {113, "17,1 17,3 10,3", Outcome::Lose},
+    {114, "5,1 5,2 w10 17,1 17,4 13,4 13,5 w450 1,4 1,7 12,7 12,8 w10 17,7", Outcome::Win},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
