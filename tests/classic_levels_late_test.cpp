@@ -62,6 +62,11 @@ const LevelRun kRuns[] = {
     {113, "17,1 17,3 15,3 15,4 15,3 1,3 1,5 9,5", Outcome::Win},
     {113, "17,1 17,3 10,3", Outcome::Lose},
     {114, "5,1 5,2 w10 17,1 17,4 13,4 13,5 w450 1,4 1,7 12,7 12,8 w10 17,7", Outcome::Win},
+    {115, "7,1 7,2 7,1 17,1 17,4 13,4 13,5 13,4 1,4 1,7 9,7 9,8", Outcome::Win},
+    {115, "7,1 7,2 w400", Outcome::Lose},
+    {116, "2,2 j2,5 9,2 7,2 5,2 2,4 4,4 j4,5 15,2", Outcome::Win},
+    {116, "2,2 j2,5 9,2 9,4 7,4 5,4 2,4 4,4 j4,5", Outcome::Neither, nullptr, 600},
+    {117, "5,2 7,2 11,2 13,2 15,2 15,3 15,5 13,6 11,6 7,6 5,6 3,5 3,3", Outcome::Win},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
