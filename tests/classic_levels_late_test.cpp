@@ -67,6 +67,9 @@ const LevelRun kRuns[] = {
     {116, "2,2 j2,5 9,2 7,2 5,2 2,4 4,4 j4,5 15,2", Outcome::Win},
     {116, "2,2 j2,5 9,2 9,4 7,4 5,4 2,4 4,4 j4,5", Outcome::Neither, nullptr, 600},
     {117, "5,2 7,2 11,2 13,2 15,2 15,3 15,5 13,6 11,6 7,6 5,6 3,5 3,3", Outcome::Win},
+    {118, "3,1 3,3 3,5 3,6 5,6 7,6 11,6 13,6 15,6 15,5 15,3 15,2 13,2 11,2 9,2 9,1", Outcome::Win,
+     [](World&) { EXPECT_EQ(Force::color, 1); }},
+    {119, "9,6 5,6 w550 1,6 1,1 5,1 w70 9,1 9,3 w400", Outcome::Win},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
