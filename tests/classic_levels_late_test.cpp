@@ -76,6 +76,8 @@ const LevelRun kRuns[] = {
     {123, "4,1 4,2 7,2 11,2 11,1 13,1 15,1 11,1 11,3 11,5 2,5 2,6 5,6 10,5", Outcome::Win},
     {124, "3,2 7,2 9,2 9,3 9,5 5,5 10,5 9,5 9,3 9,2 13,2 15,2", Outcome::Win},
     {124, "3,3 3,5 5,5 w60", Outcome::Lose},
+    {125, "5,1 5,2 7,2 9,2 j9,3 17,4 17,6 16,7", Outcome::Win},
+    {125, "j3,2 17,4 17,6 16,7", Outcome::Neither, nullptr, 600},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
