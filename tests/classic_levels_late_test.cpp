@@ -78,6 +78,10 @@ const LevelRun kRuns[] = {
     {124, "3,3 3,5 5,5 w60", Outcome::Lose},
     {125, "5,1 5,2 7,2 9,2 j9,3 17,4 17,6 16,7", Outcome::Win},
     {125, "j3,2 17,4 17,6 16,7", Outcome::Neither, nullptr, 600},
+    {126, "4,4 4,7 15,7 15,4 8,4 4,4 4,1 10,1 15,1 15,3", Outcome::Win},
+    {126, "4,4 4,1 10,1 15,1 15,4 8,4 4,4 4,7", Outcome::Lose},
+    {127, "3,1 8,1 9,2 9,3 11,3 11,1 14,1 17,1 17,2", Outcome::Win},
+    {127, "3,1 8,1 9,2 9,3 w400", Outcome::Lose},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
