@@ -82,6 +82,7 @@ const LevelRun kRuns[] = {
     {126, "4,4 4,1 10,1 15,1 15,4 8,4 4,4 4,7", Outcome::Lose},
     {127, "3,1 8,1 9,2 9,3 11,3 11,1 14,1 17,1 17,2", Outcome::Win},
     {127, "3,1 8,1 9,2 9,3 w400", Outcome::Lose},
+    {128, "3,2 3,5 11,5 3,5 3,2 9,2 15,2 15,3 15,1", Outcome::Win},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
