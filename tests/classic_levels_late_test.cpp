@@ -85,6 +85,7 @@ const LevelRun kRuns[] = {
     {128, "3,2 3,5 11,5 3,5 3,2 9,2 15,2 15,3 15,1", Outcome::Win},
     {129, "6,1 6,2 14,1 14,2 16,4 14,6 10,4 6,6", Outcome::Win},
     {130, "3,2 5,2 7,2 9,1 9,2 j9,3 7,6 5,6 3,6 1,5 3,5 3,3 5,2 7,2 11,2 13,2 15,3 15,1", Outcome::Win},
+    {131, "3,1 6,1 10,1 10,2 w640 10,1 w520 10,2 w320 10,1 w200", Outcome::Win},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
