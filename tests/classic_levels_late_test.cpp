@@ -89,6 +89,7 @@ const LevelRun kRuns[] = {
     {132, "8,1 5,1 5,3 11,3 11,4 w60 11,3 13,3 13,1 16,1 w600", Outcome::Win},
     {133, "3,2 3,1 7,1 7,2 9,2 12,2 13,3 10,2 7,2 6,2 3,4 7,4 7,2 10,2 12,4", Outcome::Win},
     {133, "3,2 6,2 7,2 9,2 12,2 13,3 10,2 7,2 3,4 7,4 7,2 10,2", Outcome::Lose},
+    {134, "3,1 7,1 w200 7,3 6,3 5,3 5,5 4,5 5,5 5,3 7,3 7,1 15,1 w150 15,3 14,3 13,3 13,5 12,5", Outcome::Win},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
