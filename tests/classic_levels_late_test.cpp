@@ -90,6 +90,8 @@ const LevelRun kRuns[] = {
     {133, "3,2 3,1 7,1 7,2 9,2 12,2 13,3 10,2 7,2 6,2 3,4 7,4 7,2 10,2 12,4", Outcome::Win},
     {133, "3,2 6,2 7,2 9,2 12,2 13,3 10,2 7,2 3,4 7,4 7,2 10,2", Outcome::Lose},
     {134, "3,1 7,1 w200 7,3 6,3 5,3 5,5 4,5 5,5 5,3 7,3 7,1 15,1 w150 15,3 14,3 13,3 13,5 12,5", Outcome::Win},
+    {135, "3,2 3,5 9,5 9,2 9,5 15,5", Outcome::Win},
+    {135, "9,1 9,2 w900", Outcome::Lose},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
