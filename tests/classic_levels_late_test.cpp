@@ -92,6 +92,7 @@ const LevelRun kRuns[] = {
     {134, "3,1 7,1 w200 7,3 6,3 5,3 5,5 4,5 5,5 5,3 7,3 7,1 15,1 w150 15,3 14,3 13,3 13,5 12,5", Outcome::Win},
     {135, "3,2 3,5 9,5 9,2 9,5 15,5", Outcome::Win},
     {135, "9,1 9,2 w900", Outcome::Lose},
+    {136, "9,4 7,4 w10 1,4 1,6 1,4 1,1 7,1 7,4 11,4 11,1 14,1 17,1 17,6", Outcome::Win},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
