@@ -93,6 +93,7 @@ const LevelRun kRuns[] = {
     {135, "3,2 3,5 9,5 9,2 9,5 15,5", Outcome::Win},
     {135, "9,1 9,2 w900", Outcome::Lose},
     {136, "9,4 7,4 w10 1,4 1,6 1,4 1,1 7,1 7,4 11,4 11,1 14,1 17,1 17,6", Outcome::Win},
+    {137, "3,1 5,2 7,2 9,1 9,3 10,2 13,2 15,1 15,3 15,5 3,5 3,3 5,2 7,2 11,2 13,2 15,3", Outcome::Win},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
