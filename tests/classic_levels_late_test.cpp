@@ -95,6 +95,7 @@ const LevelRun kRuns[] = {
     {136, "9,4 7,4 w10 1,4 1,6 1,4 1,1 7,1 7,4 11,4 11,1 14,1 17,1 17,6", Outcome::Win},
     {137, "3,1 5,2 7,2 9,1 9,3 10,2 13,2 15,1 15,3 15,5 3,5 3,3 5,2 7,2 11,2 13,2 15,3", Outcome::Win},
     {138, "4,1 j4,2 11,1 13,1 15,1 16,2 j17,2 10,6 12,6 14,6 j16,6 4,5 3,6", Outcome::Win},
+    {139, "3,1 j3,2 12,5 3,5 3,3 5,2 7,2 9,2 j9,3 15,2", Outcome::Win},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
