@@ -97,6 +97,8 @@ const LevelRun kRuns[] = {
     {138, "4,1 j4,2 11,1 13,1 15,1 16,2 j17,2 10,6 12,6 14,6 j16,6 4,5 3,6", Outcome::Win},
     {139, "3,1 j3,2 12,5 3,5 3,3 5,2 7,2 9,2 j9,3 15,2", Outcome::Win},
     {140, "3,1 j3,2 9,8 11,8 13,8 15,7 13,7 w120 13,5 7,5 7,3 8,2 9,2 11,2 13,2 15,2 13,3 w290 13,5 5,5 5,7 3,7", Outcome::Win},
+    {141, "3,2 5,2 7,2 11,2 13,2 15,2 15,3 w270 15,5 7,5 7,7 9,7 w490 7,7 7,5 13,5 13,7 15,7", Outcome::Win,
+     [](World&) { EXPECT_EQ(Force::color, 1); }},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
