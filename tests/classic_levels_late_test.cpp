@@ -102,6 +102,7 @@ const LevelRun kRuns[] = {
     {142, "3,1 5,2 7,2 9,1 10,2 11,3 11,5 13,5 13,7 15,7 15,8 13,7 w150 13,5 17,5 17,3 15,1 13,2 11,2 11,3 w270 11,5 5,5 5,7 3,7",
      Outcome::Win},
     {143, "7,2 5,2 3,3 3,5 5,6 7,6 11,6 13,6 15,5 15,3 13,2 11,2 9,3 9,5", Outcome::Win},
+    {144, "7,2 5,2 4,2 w200 3,3 3,5 14,5 9,5 9,3 11,2 13,2", Outcome::Win},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
