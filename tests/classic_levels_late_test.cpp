@@ -104,6 +104,7 @@ const LevelRun kRuns[] = {
     {143, "7,2 5,2 3,3 3,5 5,6 7,6 11,6 13,6 15,5 15,3 13,2 11,2 9,3 9,5", Outcome::Win},
     {144, "7,2 5,2 4,2 w200 3,3 3,5 14,5 9,5 9,3 11,2 13,2 14,2", Outcome::Win},
     {145, "17,1 17,3 w350 17,4 8,4 8,6 8,7 10,7 9,7 9,8", Outcome::Win},
+    {146, "9,4 11,4 11,2 13,2 15,2 15,3 15,5 15,6 15,7 13,7 9,7 7,7 3,7 3,5 3,3 3,2 5,2 9,2", Outcome::Win},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
