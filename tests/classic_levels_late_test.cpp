@@ -107,6 +107,7 @@ const LevelRun kRuns[] = {
     {146, "9,4 11,4 11,2 13,2 15,2 15,3 15,5 15,6 15,7 13,7 9,7 7,7 3,7 3,5 3,3 3,2 5,2 9,2", Outcome::Win},
     {147, "9,4 9,2 11,2 13,2 14,2 16,2 15,2 15,4 14,5 16,5 15,5 15,7 16,8 14,8 13,7 11,7 10,8 8,7 7,7 5,7 2,7",
      Outcome::Win},
+    {148, "17,1 17,4 1,4 1,7 17,7", Outcome::Win},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
