@@ -108,6 +108,7 @@ const LevelRun kRuns[] = {
     {147, "9,4 9,2 11,2 13,2 14,2 16,2 15,2 15,4 14,5 16,5 15,5 15,7 16,8 14,8 13,7 11,7 10,8 8,7 7,7 5,7 2,7",
      Outcome::Win},
     {148, "17,1 17,4 1,4 1,7 17,7", Outcome::Win},
+    {149, "1,3 1,5 16,5 1,5 1,3 17,3 17,1 12,1 w900", Outcome::Win},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
