@@ -111,6 +111,7 @@ const LevelRun kRuns[] = {
     {149, "1,3 1,5 16,5 1,5 1,3 17,3 17,1 12,1 w900", Outcome::Win},
     {150, "3,2 5,2 7,2 11,2 13,2 j15,2 3,8 3,7 w225 3,5 7,5 7,7 9,7 w300 7,7 7,5 13,5 13,7 15,7", Outcome::Win,
      [](World&) { EXPECT_EQ(Force::color, 1); }},
+    {151, "4,2 7,2 9,2 12,2 15,4", Outcome::Win},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
