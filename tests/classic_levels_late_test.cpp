@@ -112,6 +112,8 @@ const LevelRun kRuns[] = {
     {150, "3,2 5,2 7,2 11,2 13,2 j15,2 3,8 3,7 w225 3,5 7,5 7,7 9,7 w300 7,7 7,5 13,5 13,7 15,7", Outcome::Win,
      [](World&) { EXPECT_EQ(Force::color, 1); }},
     {151, "4,2 7,2 9,2 12,2 15,4", Outcome::Win},
+    {152, "3,1 3,2 5,2 7,2 9,1 10,2 11,3 w490 11,5 3,5 3,3 w260 3,5 11,5 11,3 9,3 11,2 13,2 15,1 15,3 w300 15,5 11,5 11,7 9,7 11,8 13,8 15,7",
+     Outcome::Win},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
