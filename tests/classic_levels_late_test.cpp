@@ -115,6 +115,7 @@ const LevelRun kRuns[] = {
     {152, "3,1 3,2 5,2 7,2 9,1 10,2 11,3 w490 11,5 3,5 3,3 w260 3,5 11,5 11,3 9,3 11,2 13,2 15,1 15,3 w300 15,5 11,5 11,7 9,7 11,8 13,8 15,7",
      Outcome::Win},
     {153, "4,4 4,2 8,1 10,1 13,2 13,5 13,7 10,7 8,7 4,7 4,5 8,4 10,4", Outcome::Win},
+    {154, "11,2 15,2 13,4 8,4 6,4 6,2 2,2", Outcome::Win},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
