@@ -116,6 +116,8 @@ const LevelRun kRuns[] = {
      Outcome::Win},
     {153, "4,4 4,2 8,1 10,1 13,2 13,5 13,7 10,7 8,7 4,7 4,5 8,4 10,4", Outcome::Win},
     {154, "11,2 15,2 13,4 8,4 6,4 6,2 2,2", Outcome::Win},
+    {155, "9,6 9,7 11,7 13,7 15,7 13,7 13,5 15,5 15,2 13,2 11,2 9,2 7,2 5,2 3,2 1,2 1,4 3,5 3,7 5,7 7,7 9,7",
+     Outcome::Win},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
