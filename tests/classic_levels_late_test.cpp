@@ -118,6 +118,7 @@ const LevelRun kRuns[] = {
     {154, "11,2 15,2 13,4 8,4 6,4 6,2 2,2", Outcome::Win},
     {155, "9,6 9,7 11,7 13,7 15,7 13,7 13,5 15,5 15,2 13,2 11,2 9,2 7,2 5,2 3,2 1,2 1,4 3,5 3,7 5,7 7,7 9,7",
      Outcome::Win},
+    {156, "3,2 6,2 8,2 10,2 12,2 14,2 16,2", Outcome::Win, [](World&) { EXPECT_EQ(Force::color, 2); }},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
