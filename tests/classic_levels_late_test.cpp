@@ -119,6 +119,7 @@ const LevelRun kRuns[] = {
     {155, "9,6 9,7 11,7 13,7 15,7 13,7 13,5 15,5 15,2 13,2 11,2 9,2 7,2 5,2 3,2 1,2 1,4 3,5 3,7 5,7 7,7 9,7",
      Outcome::Win},
     {156, "3,2 6,2 8,2 10,2 12,2 14,2 16,2", Outcome::Win, [](World&) { EXPECT_EQ(Force::color, 2); }},
+    {157, "9,8 14,8 17,8 17,1 12,1 10,1 9,1 9,4 w600", Outcome::Win},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
