@@ -120,6 +120,8 @@ const LevelRun kRuns[] = {
      Outcome::Win},
     {156, "3,2 6,2 8,2 10,2 12,2 14,2 16,2", Outcome::Win, [](World&) { EXPECT_EQ(Force::color, 2); }},
     {157, "9,8 14,8 17,8 17,1 12,1 10,1 9,1 9,4 w600", Outcome::Win},
+    {158, "5,1 5,2 5,1 17,1 17,4 11,4 11,5 11,4 1,4 1,7 16,7", Outcome::Win, [](World&) { EXPECT_EQ(Force::color, 2); }},
+    {158, "5,1 5,2 w200", Outcome::Lose},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
