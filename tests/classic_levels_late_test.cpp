@@ -122,6 +122,7 @@ const LevelRun kRuns[] = {
     {157, "9,8 14,8 17,8 17,1 12,1 10,1 9,1 9,4 w600", Outcome::Win},
     {158, "5,1 5,2 5,1 17,1 17,4 11,4 11,5 11,4 1,4 1,7 16,7", Outcome::Win, [](World&) { EXPECT_EQ(Force::color, 2); }},
     {158, "5,1 5,2 w200", Outcome::Lose},
+    {159, "3,1 8,1 9,2 9,3 11,3 11,1 14,1 15,2 15,3 15,5 15,6 13,6 11,5 10,5 9,6 9,7", Outcome::Win},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
