@@ -123,6 +123,8 @@ const LevelRun kRuns[] = {
     {158, "5,1 5,2 5,1 17,1 17,4 11,4 11,5 11,4 1,4 1,7 16,7", Outcome::Win, [](World&) { EXPECT_EQ(Force::color, 2); }},
     {158, "5,1 5,2 w200", Outcome::Lose},
     {159, "3,1 8,1 9,2 9,3 11,3 11,1 14,1 15,2 15,3 15,5 15,6 13,6 11,5 10,5 9,6 9,7", Outcome::Win},
+    {160, "4,1 5,2 7,2 9,1 11,2 13,2 15,1 15,3 w300 15,5 5,5 5,7 7,8 w80 5,7 5,5 17,5 17,7 15,8", Outcome::Win,
+     [](World&) { EXPECT_EQ(Force::color, 1); }},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
