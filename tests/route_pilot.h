@@ -27,7 +27,7 @@ struct LevelRun {
     int level;
     const char* route;
     Outcome outcome;
-    std::function<void(World&)> check;
+    std::function<void(World&)> check = nullptr;
     int frames = 4000;
 };
 
