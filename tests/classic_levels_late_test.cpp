@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "objects/Exit.h"
 #include "objects/Force.h"
 #include "player/Player.h"
@@ -152,4 +159,53 @@ std::string nameOf(const ::testing::TestParamInfo<LevelRun>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, ClassicLateLevel, ::testing::ValuesIn(kRuns), nameOf);
+
+using Rows = std::vector<std::string>;
+
+Rows gridRows(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    Rows rows;
+    bool inGrid = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] == '[') {
+            inGrid = line.rfind("[grid]", 0) == 0;
+            continue;
+        }
+        if (inGrid && line.find_first_not_of(' ') != std::string::npos) rows.push_back(line);
+    }
+    std::size_t width = 0;
+    for (auto& r : rows) width = std::max(width, r.size());
+    for (auto& r : rows) r.resize(width, ' ');
+    return rows;
+}
+
+Rows turned(const Rows& g) {  // a quarter turn
+    Rows out(g.empty() ? 0 : g[0].size(), std::string(g.size(), ' '));
+    for (std::size_t r = 0; r < g.size(); ++r)
+        for (std::size_t c = 0; c < g[r].size(); ++c) out[c][g.size() - 1 - r] = g[r][c];
+    return out;
+}
+
+Rows mirrored(Rows g) {
+    for (auto& r : g) std::reverse(r.begin(), r.end());
+    return g;
+}
+
+// The same grid under any mirror or rotation gives the same key.
+Rows canonical(Rows g) {
+    Rows best = g;
+    for (int turn = 0; turn < 4; ++turn, g = turned(g)) best = std::min({best, g, mirrored(g)});
+    return best;
+}
+
+TEST(ClassicLevels, NoTwoGridsAreEqualUpToMirrorAndRotation) {
+    std::map<Rows, std::string> seen;
+    for (auto& entry :
+         std::filesystem::directory_iterator(std::string(TINT_SOURCE_ASSETS) + "/levels/classic")) {
+        if (entry.path().extension() != ".level") continue;
+        auto [at, fresh] = seen.emplace(canonical(gridRows(entry.path())), entry.path().filename().string());
+        EXPECT_TRUE(fresh) << entry.path().filename() << " has the grid of " << at->second;
+    }
+    EXPECT_GE(seen.size(), 80u);
+}
 }  // namespace
