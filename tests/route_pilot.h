@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,6 +32,11 @@ struct LevelRun {
     std::function<void(World&)> check = {};
     int frames = 4000;
 };
+
+// Test names print the level, not the bytes of the run.
+inline void PrintTo(const LevelRun& run, std::ostream* os) {
+    *os << "classic level " << run.level;
+}
 
 struct Grid {
     int width = 0, height = 0;
