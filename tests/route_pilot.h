@@ -118,14 +118,47 @@ inline void trace(World& world, int frame, const RouteDriver& driver) {
     std::printf("\n");
 }
 
+// ROUTE_RECORD=FOLDER writes each won route as an input script (FOLDER/NNN.input), in the form of the
+// replays in tests/replays: a designer's proof of a level the solver cannot win yet.
+class RouteRecording {
+  public:
+    explicit RouteRecording(int level) : level_(level) {}
+    void steer(int frame, Vec2 deflection) {
+        if (lines_.empty() || deflection.x != last_.x || deflection.y != last_.y) {
+            char line[96];
+            std::snprintf(line, sizeof line, "%d joystick %.9g %.9g\n", frame, deflection.x, deflection.y);
+            lines_ += line;
+            last_ = deflection;
+        }
+    }
+    void save(int endFrame) const {
+        const char* folder = std::getenv("ROUTE_RECORD");
+        if (!folder) return;
+        char name[32];
+        std::snprintf(name, sizeof name, "/%03d.input", level_);
+        std::ofstream out(std::string(folder) + name);
+        out << "# levels/classic/" << std::string(name + 1, 3)
+            << ".level, won along its designer's route (tests/route_pilot.h)\n"
+            << lines_ << endFrame << " quit\n";
+    }
+
+  private:
+    int level_;
+    std::string lines_;
+    Vec2 last_;
+};
+
 inline void play(const LevelRun& run) {
     SCOPED_TRACE("classic level " + std::to_string(run.level) + ", route " + run.route);
     HeadlessGame game({});
     ASSERT_TRUE(game.loadScene(run.level + 8));
     World& world = game.world();
     RouteDriver driver(gridOf(run.level), run.route);
+    RouteRecording recording(run.level);
     for (int frame = 0; frame < run.frames && Levels::level == 1 && world.firstTagged("Player"); ++frame) {
-        world.input().setAxes(driver.steer(world));
+        Vec2 deflection = driver.steer(world);
+        recording.steer(game.framesRun(), deflection);
+        world.input().setAxes(deflection);
         world.input().setAxesOverride(true);
         game.run(1);
         if (std::getenv("ROUTE_DEBUG") && frame % 30 == 0) trace(world, frame, driver);
@@ -134,6 +167,7 @@ inline void play(const LevelRun& run) {
     game.run(60);  // the win or lose sequence plays out
     bool won = Levels::level > 1;
     bool lost = world.firstTagged("Player") == nullptr;
+    if (run.outcome == Outcome::Win && won && !lost) recording.save(game.framesRun());
     if (run.outcome == Outcome::Win) {
         EXPECT_TRUE(won) << "not won";
         EXPECT_FALSE(lost) << "lost";
