@@ -7,7 +7,9 @@
 #include "flow/LevelChooser.h"
 #include "flow/Levels.h"
 #include "flow/MissionsPlay.h"
+#include "flow/PanelFocus.h"
 #include "flow/SceneList.h"
+#include "flow/StageClear.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
@@ -134,6 +136,11 @@ void Pause_Menu::onFirstFrame() {
 void Pause_Menu::onFrame() {
     countPlayTime();
     pauseKey();
+    const StageClear* stage = object().find<StageClear>();
+    const MissionsPlay* missions = object().find<MissionsPlay>();
+    notePanelsForKeys(world(),
+                      {panelPause.get(), panelWin.get(), panelWinNext.get(), panelLose.get(),
+                       stage ? stage->panel.get() : nullptr, missions ? missions->FullLose.get() : nullptr});
 }
 
 void Pause_Menu::countPlayTime() {

@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "flow/LevelChooser.h"
+#include "flow/PanelFocus.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
@@ -40,6 +41,7 @@ bool TrainingRun::choosing() const {
 }
 
 void TrainingRun::onFrame() {
+    notePanelsForKeys(world(), {pause.get(), win.get(), lose.get(), language.get()});
     if (choosing()) return;
     // After every first-frame hook, so the dialogue's own first frame cannot clear the sentence.
     if (!dialogueOpened) openDialogue();

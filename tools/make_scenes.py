@@ -88,6 +88,7 @@ def backdrop(sprite):
 
 
 def write(relative, doc):
+    mark_back_buttons(doc.get("objects", []))
     path = os.path.join(ROOT, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
@@ -728,6 +729,24 @@ def build_list():
         "lanes": [{"name": "missions", "first": 222,
                    "scenes": [series(222, 40, "Mission {n}", "levels/missions/{n:02}.level")]}],
     }
+
+
+# ---- keyboard and gamepad: the way back on every screen ----
+
+BACK_BUTTON_NAMES = ("Home", "Close")
+
+
+def mark_back_buttons(objects, under_pause=False):
+    """Escape, the back key and pad B press a screen's home or close button. The pause panels are left
+    out: their key opens and closes the panel itself."""
+    for o in objects:
+        pause = under_pause or o.get("name") == "Pause"
+        comps = o.get("components", [])
+        has_button = any(c.get("type") == "Button" for c in comps)
+        if (o.get("name") in BACK_BUTTON_NAMES and has_button and not pause
+                and not any(c.get("type") == "BackButton" for c in comps)):
+            comps.append({"type": "BackButton"})
+        mark_back_buttons(o.get("children", []), pause)
 
 
 def main():

@@ -6,7 +6,20 @@
 
 namespace tint {
 
-enum class Key { Escape, Back, Fullscreen, Screenshot, DebugPaths, Confirm, Count };
+// Move* are the menu moves: arrows, WASD, d-pad and stick, once per press (and key repeat).
+enum class Key {
+    Escape,
+    Back,
+    Fullscreen,
+    Screenshot,
+    DebugPaths,
+    Confirm,
+    MoveLeft,
+    MoveRight,
+    MoveUp,
+    MoveDown,
+    Count
+};
 
 // What the window (or the headless script) fed in this frame. The on-screen joystick and the UI
 // read it; game code reads the joystick, never this.

@@ -23,7 +23,9 @@ std::string trimmed(const std::string& s) {
 bool keyNamed(const std::string& name, Key& out) {
     static const std::pair<const char*, Key> keys[] = {
         {"escape", Key::Escape},         {"back", Key::Back},        {"fullscreen", Key::Fullscreen},
-        {"screenshot", Key::Screenshot}, {"paths", Key::DebugPaths}, {"confirm", Key::Confirm}};
+        {"screenshot", Key::Screenshot}, {"paths", Key::DebugPaths}, {"confirm", Key::Confirm},
+        {"left", Key::MoveLeft},         {"right", Key::MoveRight},  {"up", Key::MoveUp},
+        {"down", Key::MoveDown}};
     for (auto& [n, k] : keys)
         if (name == n) {
             out = k;

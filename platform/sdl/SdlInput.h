@@ -36,6 +36,7 @@ class SdlInput {
   private:
     Action key(const SDL_KeyboardEvent& e, bool down, Input& input);
     void controllerButton(const SDL_ControllerButtonEvent& e, bool down, Input& input);
+    void stickMoves(Vec2 before, Input& input);
     void pointerDown(Vec2 at, Input& input);
     void pointerUp(Vec2 at, Input& input);
 
