@@ -154,6 +154,8 @@ def start_scene():
         label("Title", "tintmaze", pos=(0, -50), size=(1200, 180), font_size=140, anchor=(0.5, 1)),
         progress, menu_player] + main_column + corner + [missions_panel])
     ui_root["children"][1]["components"][0]["pivot"] = [0.5, 1]
+    add_start_labels(ui_root)
+    ui_root["children"].append(save_notice())
     cam = camera([
         {"type": "Load"},
         {"type": "Save"},
@@ -236,7 +238,7 @@ def harder_column(series, x):
 
 def harder_menu():
     ui_root = canvas(children=[backdrop("background_menu"), home_button()] +
-                     [harder_column(s, x) for s, x in ((1, -620), (2, 0), (3, 620))])
+                     [harder_column(s, x) for s, x in ((1, -620), (2, 0), (3, 620))] + [harder_hint()])
     return {"objects": [menu_camera(), ui_root]}
 
 
@@ -387,6 +389,8 @@ def shop_scene():
                     pivot=(0, 1), size=120),
     ] + arrows)
     ui_root["children"][1]["components"][0]["pivot"] = [0.5, 1]
+    add_start_labels(ui_root)
+    ui_root["children"].append(save_notice())
     # The backdrop covers the 16:9 reference only; a squarer or taller screen shows the camera's own
     # colour round it, which must stay dark under the white title and hint.
     cam = menu_camera()
@@ -729,6 +733,48 @@ def build_list():
         "lanes": [{"name": "missions", "first": 222,
                    "scenes": [series(222, 40, "Mission {n}", "levels/missions/{n:02}.level")]}],
     }
+
+
+# ---- labels that explain the menus, and the notice of a copy that does not save ----
+
+START_LABELS = {
+    "Play": ("play", "играть"), "LevelMenu": ("levels", "уровни"), "HarderMenu": ("harder", "сложные"),
+    "Missions": ("missions", "миссии"), "Shop": ("skins", "скины"), "Settings": ("settings", "настройки"),
+    "Help": ("help", "помощь"), "Language": ("language", "язык"),
+}
+
+
+def caption(name, english, russian, pos=(0, 0), size=(600, 60), font_size=32, anchor=(0.5, 0.5), pivot=None,
+            color=WHITE, **keys):
+    return ui(name, anchor, pos, size, [text(english, font_size, color),
+                                        {"type": "MenuCaption", "english": english, "russian": russian}],
+              pivot=pivot, **keys)
+
+
+def add_start_labels(ui_root):
+    """A word under each start-menu button, so the icons explain themselves."""
+    for o in ui_root["children"]:
+        words = START_LABELS.get(o["name"])
+        if not words:
+            continue
+        o.setdefault("children", []).append(
+            caption("Caption", words[0], words[1], pos=(0, -6), size=(260, 48), font_size=30, anchor=(0.5, 0),
+                    pivot=(0.5, 1)))
+
+
+def save_notice():
+    """Shown only while another running copy holds the preference file (SaveNotice hides it otherwise)."""
+    shade = {"type": "Image", "color": "#000000b0", "takesTouches": False}
+    return ui("SaveNotice", (0.5, 0), (0, 30), (1500, 70), [shade, {"type": "SaveNotice"}], [
+        caption("Text", "Another copy of tintmaze is running: this one will not save your progress.",
+                "Запущена другая копия tintmaze: эта не сохранит ваш прогресс.",
+                size=(1480, 70), font_size=34, color="#ffd34d")], pivot=(0.5, 0))
+
+
+def harder_hint():
+    return caption("Hint", "five classic levels won open one harder level in each series",
+                   "каждые пять классических уровней открывают по одному сложному в каждой серии",
+                   pos=(0, 40), size=(1700, 60), font_size=34, anchor=(0.5, 0), pivot=(0.5, 0), tag="HarderHint")
 
 
 # ---- keyboard and gamepad: the way back on every screen ----
