@@ -389,8 +389,6 @@ def shop_scene():
                     pivot=(0, 1), size=120),
     ] + arrows)
     ui_root["children"][1]["components"][0]["pivot"] = [0.5, 1]
-    add_start_labels(ui_root)
-    ui_root["children"].append(save_notice())
     # The backdrop covers the 16:9 reference only; a squarer or taller screen shows the camera's own
     # colour round it, which must stay dark under the white title and hint.
     cam = menu_camera()
