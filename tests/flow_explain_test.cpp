@@ -4,12 +4,15 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "flow/Aim.h"
 #include "flow/LevelChooserHarder1.h"
 #include "flow/Levels.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "settings/TextFont.h"
 
@@ -79,4 +82,42 @@ TEST(MenuWords, ASecondCopyShowsThatItWillNotSave) {
     second.reset();
     first.reset();
     std::filesystem::remove_all(dir);
+}
+
+TEST(GoalCorner, CountsTheKeysLeftAsTheyAreTaken) {
+    auto game = openScene(9);  // three keys for one exit
+    World& w = game->world();
+    const std::string goal = "Canvas/Goal/Count";
+    EXPECT_EQ(textAt(*game, goal), "× 3");
+    SceneObject* icon = w.findByPath("Canvas/Goal/Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->find<Image>()->sprite.name, "key");
+    std::vector<Ref<SceneObject>> keys;
+    for (SceneObject* key : w.allTagged("Key")) keys.emplace_back(key);
+    ASSERT_EQ(keys.size(), 3u);
+    const char* after[] = {"× 2", "× 1", "✓"};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        SceneObject* player = w.firstTagged("Player");
+        Vec3 at = keys[i]->transform().position();
+        at.z = player->transform().position().z;
+        player->transform().setPosition(at);
+        game->run(5);
+        EXPECT_EQ(textAt(*game, goal), after[i]);
+    }
+    EXPECT_EQ(icon->find<Image>()->sprite.name, "exit_image_white");
+}
+
+TEST(GoalCorner, ShowsWhatIsLeftOfEveryOtherGoal) {
+    auto game = openScene(9);
+    struct Case {
+        int mode;
+        const char* icon;
+    };
+    for (Case c : {Case{1, "sweet_0"}, Case{2, "door_green"}, Case{3, "minion_blue"}, Case{4, "clone_0"}}) {
+        Aim::WhatMode = c.mode;
+        Aim::collect = 2;
+        game->run(1);
+        EXPECT_EQ(game->world().findByPath("Canvas/Goal/Icon")->find<Image>()->sprite.name, c.icon);
+        EXPECT_EQ(textAt(*game, "Canvas/Goal/Count"), "× 2");
+    }
 }

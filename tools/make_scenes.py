@@ -529,6 +529,7 @@ def level_scene(kind):
                                anchor=(1, 1), pivot=(1, 1), size=130)
     joystick = ui("Joystick", (0, 0), (70, 70), (320, 320), [{"type": "Joystick"}], pivot=(0, 0))
     ui_root = canvas(children=[caption, pause_button, joystick] + hud + level_panels(kind), order=10)
+    ui_root["children"].insert(3, goal_display())
     if kind == "training":
         training_scene_parts(cam, ui_root)
     return {"objects": [cam, background, goal_banner(), ui_root] + extra_canvases}
@@ -773,6 +774,20 @@ def harder_hint():
     return caption("Hint", "five classic levels won open one harder level in each series",
                    "каждые пять классических уровней открывают по одному сложному в каждой серии",
                    pos=(0, 40), size=(1700, 60), font_size=34, anchor=(0.5, 0), pivot=(0.5, 0), tag="HarderHint")
+
+
+# ---- the goal display: what is left to do, in the top strip beside the pause button ----
+
+def goal_display():
+    """Above the maze's top edge, left of the pause button, where it covers no cell."""
+    return ui("Goal", (1, 1), (-180, -8), (230, 76), [
+        {"type": "Image", "color": "#1d2a4a80", "takesTouches": False},
+        {"type": "GoalDisplay", "icon": "./Icon", "count": "./Count", "keyIcon": "key",
+         "exitIcon": "exit_image_white", "monsterIcon": "pink_monster", "sweetIcon": "sweet_0",
+         "doorIcon": "door_green", "minionIcon": "minion_blue", "cloneIcon": "clone_0"}], [
+        ui("Icon", (0, 0.5), (12, 0), (64, 64), [image("key", takesTouches=False)], pivot=(0, 0.5)),
+        ui("Count", (1, 0.5), (-12, 0), (140, 76), [text("", 48, WHITE, "Right")], pivot=(1, 0.5)),
+    ], pivot=(1, 1))
 
 
 # ---- keyboard and gamepad: the way back on every screen ----
