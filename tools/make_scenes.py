@@ -530,6 +530,7 @@ def level_scene(kind):
     joystick = ui("Joystick", (0, 0), (70, 70), (320, 320), [{"type": "Joystick"}], pivot=(0, 0))
     ui_root = canvas(children=[caption, pause_button, joystick] + hud + level_panels(kind), order=10)
     ui_root["children"].insert(3, goal_display())
+    add_symbol_switch(cam, ui_root)
     if kind == "training":
         training_scene_parts(cam, ui_root)
     return {"objects": [cam, background, goal_banner(), ui_root] + extra_canvases}
@@ -774,6 +775,16 @@ def harder_hint():
     return caption("Hint", "five classic levels won open one harder level in each series",
                    "каждые пять классических уровней открывают по одному сложному в каждой серии",
                    pos=(0, 40), size=(1700, 60), font_size=34, anchor=(0.5, 0), pivot=(0.5, 0), tag="HarderHint")
+
+
+# ---- colour symbols: switched from the pause panel until the settings screen has its switch ----
+
+def add_symbol_switch(cam, ui_root):
+    cam["components"].append({"type": "ColourSymbols"})
+    for o in ui_root["children"]:
+        if o["name"] == "Pause":
+            o["children"].append(icon_button("Symbols", "icon_symbols", "ColourSymbols", "Toggle",
+                                             pos=(400, 220), size=110))
 
 
 # ---- the goal display: what is left to do, in the top strip beside the pause button ----
