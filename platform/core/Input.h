@@ -38,6 +38,9 @@ class Input {
     bool axesOverride() const { return axesOverride_; }
     // A scripted deflection wins over dragging, as a test demands.
     void setAxesOverride(bool on) { axesOverride_ = on; }
+    // The deflection comes from keys or a d-pad (all or nothing per axis), not from a stick.
+    bool axesFromKeys() const { return axesFromKeys_; }
+    void setAxesFromKeys(bool on) { axesFromKeys_ = on; }
 
     Pointer& pointer() { return pointer_; }
     const Pointer& pointer() const { return pointer_; }
@@ -51,6 +54,7 @@ class Input {
   private:
     Vec2 axes_{};
     bool axesOverride_ = false;
+    bool axesFromKeys_ = false;
     Pointer pointer_;
     std::array<bool, static_cast<int>(Key::Count)> keys_{};
 };

@@ -66,8 +66,8 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
         c.line = lineNo;
         if (!(words >> c.frame) || c.frame < 0) fail("a line starts with a frame number (0 or more)");
         if (!(words >> c.verb)) fail("a command must follow the frame number");
-        if (c.verb == "joystick") {
-            if (!(words >> c.axes.x >> c.axes.y)) fail("joystick takes two numbers, x and y");
+        if (c.verb == "joystick" || c.verb == "keys" || c.verb == "stick") {
+            if (!(words >> c.axes.x >> c.axes.y)) fail(c.verb + " takes two numbers, x and y");
             c.axes.x = std::clamp(c.axes.x, -1.f, 1.f);
             c.axes.y = std::clamp(c.axes.y, -1.f, 1.f);
         } else if (c.verb == "press" || c.verb == "key") {
@@ -80,7 +80,8 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
             if (!(words >> c.argument) || (c.argument != "watch" && c.argument != "close"))
                 fail("advert takes watch or close");
         } else if (c.verb != "pause" && c.verb != "resume" && c.verb != "quit") {
-            fail("unknown command '" + c.verb + "' (joystick, press, key, advert, pause, resume, quit)");
+            fail("unknown command '" + c.verb +
+                 "' (joystick, keys, stick, press, key, advert, pause, resume, quit)");
         }
         std::string extra;
         if (c.verb != "press" && c.verb != "key" && (words >> extra)) fail("unexpected '" + extra + "'");
@@ -128,6 +129,12 @@ bool InputScript::apply(World& world, int frame) {
         } else if (c.verb == "joystick") {
             world.input().setAxes(c.axes);
             world.input().setAxesOverride(true);
+            world.input().setAxesFromKeys(false);
+        } else if (c.verb == "keys" || c.verb == "stick") {
+            // As the window feeds them: keys (or d-pad) and stick, through the joystick's dead zone.
+            world.input().setAxes(c.axes);
+            world.input().setAxesOverride(false);
+            world.input().setAxesFromKeys(c.verb == "keys");
         } else if (c.verb == "press") {
             pressObject(world, c);
         } else if (c.verb == "key") {

@@ -11,7 +11,9 @@ namespace tint {
 class World;
 
 // A scripted session for the headless runner, one command a line: "FRAME COMMAND [ARGS]".
-//   12 joystick 1 0     deflection from frame 12 on (x, y in -1..1)
+//   12 joystick 1 0     deflection from frame 12 on (x, y in -1..1), exactly as written
+//   12 keys 1 0         arrow keys or d-pad held from frame 12 on (steering helps round corners)
+//   12 stick 0.5 0      a gamepad stick from frame 12 on, through the joystick's dead zone
 //   40 press Next       presses the UI button on the object named (or path) "Next"
 //   50 key escape       a key press (escape, fullscreen, screenshot, paths)
 //   55 advert watch     the advert on screen is watched to the end (a rewarded one pays)

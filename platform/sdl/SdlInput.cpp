@@ -32,6 +32,10 @@ Vec2 SdlInput::axes() const {
     return {axis(Left, Right, stick_.x), axis(Down, Up, stick_.y)};
 }
 
+bool SdlInput::axesFromKeys() const {
+    return stick_ == Vec2{} && axes() != Vec2{};
+}
+
 void SdlInput::pointerDown(Vec2 at, Input& input) {
     auto& p = input.pointer();
     p.pixel = at;

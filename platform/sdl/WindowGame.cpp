@@ -6,7 +6,6 @@
 #include <ctime>
 #include <memory>
 
-#include "platform/sdl/AdvertOverlay.h"
 #include "platform/ads/AdvertSetup.h"
 #include "platform/ads/Adverts.h"
 #include "platform/ads/LocalAdverts.h"
@@ -18,6 +17,7 @@
 #include "platform/core/WorldSetup.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scene/SceneError.h"
+#include "platform/sdl/AdvertOverlay.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/Window.h"
@@ -106,6 +106,7 @@ class WindowLoop {
 
     void gameFrame(double dt) {
         world_.input().setAxes(input_.axes());
+        world_.input().setAxesFromKeys(input_.axesFromKeys());
         world_.frame(dt);
         if (covered()) {
             // An advert has just come up: the game stands still and silent behind it.

@@ -133,6 +133,7 @@ void UiSystem::feedJoysticks(World& world) {
     for (auto& ref : joysticks_) {
         Joystick* j = ref.get();
         if (!j->isRunning()) continue;
+        j->setFromKeys(!j->dragging() && input.axesFromKeys());
         if (input.axesOverride())
             j->setDeflection(input.axes());
         else if (arrowsToMenu_ && !j->dragging())
