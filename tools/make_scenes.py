@@ -408,9 +408,9 @@ def button_row(specs, y=-170, gap=190):
             for i, (name, icon, comp, op, arg) in enumerate(specs)]
 
 
-def stars(y=150):
-    return [ui("Star%d" % i, pos=(-180 + i * 180, y), size=(150, 150), components=[image("star")])
-            for i in range(3)]
+def won_mark(y=150):
+    """A plain "won" mark: three stars that every win earned alike would tell the player nothing."""
+    return [ui("Won", pos=(0, y), size=(170, 170), components=[image("check_mark")])]
 
 
 def level_panels(kind):
@@ -432,9 +432,9 @@ def level_panels(kind):
                   [ui("Icon", pos=(0, 130), size=(180, 180), components=[image("icon_pause")])])
     pause["components"].append({"type": "Pause"})  # the panel shows fully opaque over the level
     win_buttons = [restart, level_menu, home] if kind == "harder" else [nxt, restart, level_menu, home]
-    win = panel("Win", "Win", button_row(win_buttons), stars() + captions)
+    win = panel("Win", "Win", button_row(win_buttons), won_mark() + captions)
     win_next = panel("WinNext", "WinNext", button_row([nxt, restart, level_menu, home]),
-                     stars() + [dict(c) for c in captions])
+                     won_mark() + [dict(c) for c in captions])
     lose = panel("Lose", "Lose", button_row([restart, level_menu, home,
                                              ("Advert", "icon_advert", "Pause_Menu", "RewardedAd", None)]),
                  [ui("Icon", pos=(0, 130), size=(180, 180), components=[image("life_heart_empty")])])
@@ -481,7 +481,7 @@ def missions_hud():
     stage_clear = panel("StageClear", None, button_row([
         ("NextStage", "icon_next", "MissionsPlay", "Etap", 0),
         ("Home", "icon_home", "Pause_Menu", "Menu", START)]),
-        stars())
+        won_mark())
     del stage_clear["tag"]
     full_lose = panel("FullLose", None, button_row([
         ("Again", "icon_restart", "MenuMissions", "Go", 0),
