@@ -33,9 +33,10 @@ int runHeadless(const CommandLine& cli, const std::filesystem::path& assets) {
     HeadlessGame::Options options;
     options.assets = assets;
     options.prefsFile = cli.prefs;
-    options.seed = cli.seedGiven ? cli.seed : 1;
     std::optional<InputScript> script;
     if (cli.input) script = InputScript::load(*cli.input);
+    // A recording replays from the seed the window ran with.
+    options.seed = cli.seedGiven ? cli.seed : script && script->seed() ? *script->seed() : 1;
     HeadlessGame game(options);
     bool loaded = cli.sceneFile ? game.loadSceneFile(std::filesystem::absolute(*cli.sceneFile))
                                 : game.loadScene(cli.scene);
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
         window.frames = cli.frames;
         window.screenshot = cli.screenshot;
         window.fullscreen = cli.fullscreen;
+        window.record = cli.record;
         return runWindowGame(window);
     } catch (const std::exception& e) {
         Log::error(e.what());

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Pressable.h"
 #include "platform/core/World.h"
+#include "platform/view/ScreenSize.h"
 
 namespace tint {
 
@@ -76,12 +77,24 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
             if (c.argument.empty()) fail(c.verb + " needs a name");
             Key k = Key::Escape;
             if (c.verb == "key" && !keyNamed(c.argument, k)) fail("unknown key '" + c.argument + "'");
+        } else if (c.verb == "seed" || c.verb == "time") {
+            double v = 0;
+            if (!(words >> v) || v < 0) fail(c.verb + " takes a number, 0 or more");
+            c.value = v;
+        } else if (c.verb == "screen") {
+            if (!(words >> c.axes.x >> c.axes.y) || c.axes.x < 1 || c.axes.y < 1)
+                fail("screen takes a width and a height in pixels");
+        } else if (c.verb == "pointer") {
+            if (!(words >> c.axes.x >> c.axes.y >> c.argument) ||
+                (c.argument != "down" && c.argument != "up" && c.argument != "move" && c.argument != "click"))
+                fail("pointer takes x and y in window pixels and down, up, move or click");
         } else if (c.verb == "advert") {
             if (!(words >> c.argument) || (c.argument != "watch" && c.argument != "close"))
                 fail("advert takes watch or close");
         } else if (c.verb != "pause" && c.verb != "resume" && c.verb != "quit") {
             fail("unknown command '" + c.verb +
-                 "' (joystick, keys, stick, press, key, advert, pause, resume, quit)");
+                 "' (joystick, keys, stick, press, key, pointer, advert, pause, resume, time, screen, seed, "
+                 "quit)");
         }
         std::string extra;
         if (c.verb != "press" && c.verb != "key" && (words >> extra)) fail("unexpected '" + extra + "'");
@@ -101,6 +114,20 @@ InputScript InputScript::load(const std::filesystem::path& file) {
 }
 
 namespace {
+// A recorded mouse or finger, in window pixels as the window saw them.
+void pointer(World& world, const InputScript::Command& c) {
+    Input::Pointer& p = world.input().pointer();
+    p.pixel = c.axes;
+    if (c.argument == "down" || c.argument == "click") {
+        p.pressed = true;
+        p.down = true;
+    }
+    if (c.argument == "up" || c.argument == "click") {
+        p.released = true;
+        p.down = false;
+    }
+}
+
 void advert(World& world, const InputScript::Command& c) {
     Adverts* adverts = world.service<Adverts>();
     bool done = adverts && (c.argument == "watch" ? adverts->watchToEnd() : adverts->closeByUser());
@@ -119,6 +146,18 @@ bool reachesGame(World& world, const InputScript::Command& c) {
     return false;
 }
 }  // namespace
+
+std::optional<std::uint32_t> InputScript::seed() const {
+    for (const Command& c : commands_)
+        if (c.verb == "seed") return static_cast<std::uint32_t>(c.value);
+    return std::nullopt;
+}
+
+double InputScript::frameSeconds(double otherwise) {
+    double s = frameSeconds_ > 0 ? frameSeconds_ : otherwise;
+    frameSeconds_ = 0;
+    return s;
+}
 
 bool InputScript::apply(World& world, int frame) {
     while (next_ < commands_.size() && commands_[next_].frame <= frame) {
@@ -143,6 +182,13 @@ bool InputScript::apply(World& world, int frame) {
             world.input().pressKey(k);
         } else if (c.verb == "pause" || c.verb == "resume") {
             world.appPause();
+        } else if (c.verb == "time") {
+            frameSeconds_ = c.value;
+        } else if (c.verb == "screen") {
+            if (auto* screen = world.service<ScreenSize>())
+                screen->set(static_cast<int>(c.axes.x), static_cast<int>(c.axes.y));
+        } else if (c.verb == "pointer") {
+            pointer(world, c);
         } else if (c.verb == "quit") {
             return false;
         }

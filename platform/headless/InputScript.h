@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,9 @@ class World;
 //   55 advert watch     the advert on screen is watched to the end (a rewarded one pays)
 //   56 advert close     the advert on screen is closed (a rewarded one closed early pays nothing)
 //   60 pause / resume   the application goes to the background / comes back
+//   70 pointer X Y down the mouse or finger at window pixel X Y: down, up, move or click (both)
+// A recording (--record) adds "0 seed N", "F screen W H" and "F time SECONDS", the real length of
+// frame F, so the replay runs the frames the window ran.
 //   90 quit             the quit hooks run and the run ends
 // Blank lines and lines starting with # are ignored.
 class InputScript {
@@ -29,6 +34,7 @@ class InputScript {
         Vec2 axes;
         std::string argument;
         int line = 0;
+        double value = 0;
     };
 
     // Throws std::runtime_error naming the file and line of a bad command.
@@ -38,10 +44,15 @@ class InputScript {
     // Applies the commands of `frame`; returns false once a quit command has run.
     bool apply(World& world, int frame);
     const std::vector<Command>& commands() const { return commands_; }
+    // A recording's seed, which the replay must start from.
+    std::optional<std::uint32_t> seed() const;
+    // This frame's recorded real time, or `otherwise`; asked once a frame after apply.
+    double frameSeconds(double otherwise);
 
   private:
     std::vector<Command> commands_;
     std::size_t next_ = 0;
+    double frameSeconds_ = 0;
 };
 
 }  // namespace tint
