@@ -48,16 +48,16 @@ void UiFocus::beginFrame(World& world) {
     const Input& input = world.input();
     Vec2 screen = UiLayout::screenOf(world);
     if (input.pointer().pressed) focused_ = nullptr;  // a click or touch hides the keyboard focus
-    bool menu = panelOpen_ || !joystickReachable(world, *ui, screen);
-    ui->setArrowsToMenu(menu && panelOpen_);
-    if (!menu) {
-        focused_ = nullptr;
-        return;
-    }
+    ui->setArrowsToMenu(panelOpen_);
     Vec2 direction = moveOf(input);
     bool confirm = input.keyPressed(Key::Confirm);
     bool back = anyKey(input, {Key::Escape, Key::Back});
-    if (!focused_ && direction == Vec2{} && !confirm && !back) return;  // nothing to do or show
+    // Most frames: no key and no focus shown, so nothing to lay out.
+    if (!focused_ && direction == Vec2{} && !confirm && !back) return;
+    if (!panelOpen_ && joystickReachable(world, *ui, screen)) {
+        focused_ = nullptr;  // the keys steer
+        return;
+    }
     collect(world, *ui, screen);
     if (Button* f = focused_.get()) {
         bool still = false;
