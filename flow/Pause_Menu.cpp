@@ -158,7 +158,9 @@ void Pause_Menu::countPlayTime() {
 // Escape (or the phone's back key) opens and closes the pause panel while no other panel is up.
 void Pause_Menu::pauseKey() {
     const tint::Input& input = world().input();
-    if (!panelPause || !(input.keyPressed(tint::Key::Escape) || input.keyPressed(tint::Key::Back))) return;
+    if (!panelPause || !(input.keyPressed(tint::Key::Escape) || input.keyPressed(tint::Key::Back) ||
+                         input.keyPressed(tint::Key::Pause)))
+        return;
     for (auto* panel : {panelWin.get(), panelWinNext.get(), panelLose.get()})
         if (panel && panel->activeFlag()) return;
     if (panelPause->activeFlag())

@@ -67,7 +67,10 @@ void TrainingRun::openDialogue() {
 
 void TrainingRun::pauseKey() {
     const tint::Input& input = world().input();
-    if (over || !pause || !(input.keyPressed(tint::Key::Escape) || input.keyPressed(tint::Key::Back))) return;
+    if (over || !pause ||
+        !(input.keyPressed(tint::Key::Escape) || input.keyPressed(tint::Key::Back) ||
+          input.keyPressed(tint::Key::Pause)))
+        return;
     if (pause->activeFlag())
         PauseOf();
     else

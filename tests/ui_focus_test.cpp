@@ -117,3 +117,14 @@ TEST_F(KeysOnly, ATouchHidesTheFocus) {
     game->run(1);
     EXPECT_EQ(focused(), "");
 }
+
+TEST_F(KeysOnly, StartPausesALevelButLeavesNoMenu) {
+    start(1);
+    key(Key::Pause, 3);
+    EXPECT_EQ(scene(), 1);
+    start(9);
+    key(Key::Pause);
+    EXPECT_TRUE(shown("Canvas/Pause"));
+    key(Key::Pause);
+    EXPECT_FALSE(shown("Canvas/Pause"));
+}

@@ -18,6 +18,7 @@ enum class Key {
     MoveRight,
     MoveUp,
     MoveDown,
+    Pause,  // a gamepad's Start: pauses a level, and is no way back in menus
     Count
 };
 

@@ -34,6 +34,8 @@ const char* keyName(Key k) {
             return "up";
         case Key::MoveDown:
             return "down";
+        case Key::Pause:
+            return "pause";
         case Key::Count:
             break;
     }

@@ -26,7 +26,7 @@ bool keyNamed(const std::string& name, Key& out) {
         {"escape", Key::Escape},         {"back", Key::Back},        {"fullscreen", Key::Fullscreen},
         {"screenshot", Key::Screenshot}, {"paths", Key::DebugPaths}, {"confirm", Key::Confirm},
         {"left", Key::MoveLeft},         {"right", Key::MoveRight},  {"up", Key::MoveUp},
-        {"down", Key::MoveDown}};
+        {"down", Key::MoveDown},         {"pause", Key::Pause}};
     for (auto& [n, k] : keys)
         if (name == n) {
             out = k;

@@ -171,7 +171,7 @@ void SdlInput::controllerButton(const SDL_ControllerButtonEvent& e, bool down, I
     if (e.button == SDL_CONTROLLER_BUTTON_A) input.pressKey(Key::Confirm);
     if (e.button == SDL_CONTROLLER_BUTTON_B || e.button == SDL_CONTROLLER_BUTTON_BACK)
         input.pressKey(Key::Back);
-    if (e.button == SDL_CONTROLLER_BUTTON_START) input.pressKey(Key::Escape);
+    if (e.button == SDL_CONTROLLER_BUTTON_START) input.pressKey(Key::Pause);
 }
 
 SdlInput::Action SdlInput::handle(const SDL_Event& e, Input& input) {
