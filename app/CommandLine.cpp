@@ -30,6 +30,7 @@ const char* CommandLine::usage() {
            "  --input FILE        headless input script (see README)\n"
            "  --dump FILE         write the state as JSON at the end (headless)\n"
            "  --screenshot FILE   with --frames: save the last frame as PNG (window)\n"
+           "  --record FILE       write the window run's input, for a --headless --input replay\n"
            "  --assets DIR        the game data folder\n"
            "  --fullscreen        start in fullscreen\n"
            "  --dev               show the developer's controls (level number buttons)\n"
@@ -85,6 +86,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             c.dump = value();
         else if (flag == "--screenshot")
             c.screenshot = value();
+        else if (flag == "--record")
+            c.record = value();
         else if (flag == "--assets")
             c.assets = value();
         else
@@ -100,6 +103,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
         throw std::invalid_argument("--screenshot needs the window (no --headless)");
     if (c.reportFirstFrame && c.headless)
         throw std::invalid_argument("--report-first-frame needs the window (no --headless)");
+    if (c.record && c.headless) throw std::invalid_argument("--record is for window runs (no --headless)");
     if (c.screenshot && !c.frames) throw std::invalid_argument("--screenshot needs --frames");
     return c;
 }

@@ -21,6 +21,7 @@ struct CommandLine {
     std::optional<std::filesystem::path> input;
     std::optional<std::filesystem::path> dump;
     std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> record;
     std::optional<std::filesystem::path> assets;
     bool fullscreen = false;
     bool developer = false;

@@ -36,9 +36,10 @@ int runHeadless(const CommandLine& cli, const std::filesystem::path& assets) {
     HeadlessGame::Options options;
     options.assets = assets;
     options.prefsFile = cli.prefs;
-    options.seed = cli.seedGiven ? cli.seed : 1;
     std::optional<InputScript> script;
     if (cli.input) script = InputScript::load(*cli.input);
+    // A recording replays from the seed the window ran with.
+    options.seed = cli.seedGiven ? cli.seed : script && script->seed() ? *script->seed() : 1;
     HeadlessGame game(options);
     if (auto* display = game.world().service<DisplayMode>()) display->developer = cli.developer;
     bool loaded = cli.sceneFile ? game.loadSceneFile(std::filesystem::absolute(*cli.sceneFile))
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
         window.fullscreen = cli.fullscreen;
         window.developer = cli.developer;
         window.reportFirstFrame = cli.reportFirstFrame;
+        window.record = cli.record;
         return runWindowGame(window);
     } catch (const std::exception& e) {
         Log::error(e.what());

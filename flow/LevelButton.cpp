@@ -1,11 +1,16 @@
 #include "flow/LevelButton.h"
 
+#include <string>
+
 #include "flow/LevelChooser.h"
 #include "flow/Levels.h"
+#include "flow/MenuCaption.h"
 #include "flow/SceneList.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "settings/TextFont.h"
 
 namespace LevelButton {
 
@@ -19,13 +24,48 @@ Look harderLook(int whatLevel, int frontier) {
     return harderUnlocked(whatLevel) ? Look::Current : Look::Locked;
 }
 
+namespace {
+bool sceneListed(tint::World& world, int index) {
+    for (const auto& entry : world.scenes().scenes())
+        if (entry.index == index) return true;
+    return false;
+}
+
+std::string lockedReason(int whatLevel, int frontier) {
+    const bool english = TextFont::language == 1;
+    if (!harderUnlocked(whatLevel)) {
+        const std::string classic = std::to_string(5 * whatLevel - 4);
+        return english ? "opens when classic level " + classic + " is reached"
+                       : "откроется на классическом уровне " + classic;
+    }
+    if (frontier < whatLevel)
+        return english ? "win the levels before it first" : "сначала пройдите предыдущие";
+    return {};
+}
+
+// Tells on the harder menu's hint line why a pressed level does not start.
+void explain(tint::Component& button, const std::string& reason) {
+    tint::SceneObject* hint = button.world().firstTagged("HarderHint");
+    auto* text = hint ? hint->find<tint::Text>() : nullptr;
+    if (!text) return;
+    if (auto* caption = hint->find<MenuCaption>()) caption->setEnabled(false);  // the reason stays
+    text->text = reason;
+}
+}  // namespace
+
 void harderGo(tint::Component& button, int series, int whatLevel) {
     const int* frontier = SceneList::harderFrontier(series);
-    if (!frontier || !harderUnlocked(whatLevel) || *frontier < whatLevel) return;
+    if (!frontier) return;
+    const int index = SceneList::harderScene(series, whatLevel);
+    std::string reason = lockedReason(whatLevel, *frontier);
+    if (!reason.empty()) return explain(button, reason);
+    // The load of a missing level is refused and logged; the player hears why here.
+    if (!sceneListed(button.world(), index))
+        explain(button, TextFont::language == 1 ? "this level is not here yet" : "этого уровня пока нет");
     LevelChooser::mode = whatLevel < *frontier ? 1 : 0;
     Levels::gamamode = series;
     button.world().time().setGameSpeed(1);
-    button.world().scenes().load(SceneList::harderScene(series, whatLevel));
+    button.world().scenes().load(index);
 }
 
 void show(tint::Component& button, const tint::SpriteRef& look) {

@@ -6,7 +6,9 @@
 #include "flow/LevelChooser.h"
 #include "flow/Levels.h"
 #include "flow/MissionsPlay.h"
+#include "flow/PanelFocus.h"
 #include "flow/SceneList.h"
+#include "flow/StageClear.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
@@ -137,6 +139,11 @@ void Pause_Menu::onFirstFrame() {
 void Pause_Menu::onFrame() {
     countPlayTime();
     pauseKey();
+    const StageClear* stage = object().find<StageClear>();
+    const MissionsPlay* missions = object().find<MissionsPlay>();
+    notePanelsForKeys(world(),
+                      {panelPause.get(), panelWin.get(), panelWinNext.get(), panelLose.get(),
+                       stage ? stage->panel.get() : nullptr, missions ? missions->FullLose.get() : nullptr});
 }
 
 void Pause_Menu::countPlayTime() {
@@ -154,7 +161,9 @@ void Pause_Menu::countPlayTime() {
 // Escape (or the phone's back key) opens and closes the pause panel while no other panel is up.
 void Pause_Menu::pauseKey() {
     const tint::Input& input = world().input();
-    if (!panelPause || !(input.keyPressed(tint::Key::Escape) || input.keyPressed(tint::Key::Back))) return;
+    if (!panelPause || !(input.keyPressed(tint::Key::Escape) || input.keyPressed(tint::Key::Back) ||
+                         input.keyPressed(tint::Key::Pause)))
+        return;
     for (auto* panel : {panelWin.get(), panelWinNext.get(), panelLose.get()})
         if (panel && panel->activeFlag()) return;
     if (panelPause->activeFlag())

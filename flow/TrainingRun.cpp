@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "flow/LevelChooser.h"
+#include "flow/PanelFocus.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
@@ -40,6 +41,7 @@ bool TrainingRun::choosing() const {
 }
 
 void TrainingRun::onFrame() {
+    notePanelsForKeys(world(), {pause.get(), win.get(), lose.get(), language.get()});
     if (choosing()) return;
     // After every first-frame hook, so the dialogue's own first frame cannot clear the sentence.
     if (!dialogueOpened) openDialogue();
@@ -65,7 +67,10 @@ void TrainingRun::openDialogue() {
 
 void TrainingRun::pauseKey() {
     const tint::Input& input = world().input();
-    if (over || !pause || !(input.keyPressed(tint::Key::Escape) || input.keyPressed(tint::Key::Back))) return;
+    if (over || !pause ||
+        !(input.keyPressed(tint::Key::Escape) || input.keyPressed(tint::Key::Back) ||
+          input.keyPressed(tint::Key::Pause)))
+        return;
     if (pause->activeFlag())
         PauseOf();
     else

@@ -28,5 +28,6 @@ class Moving : public tint::Component {
 
   private:
     void steer();
+    void assistCorner();
     void yieldToPush();
 };

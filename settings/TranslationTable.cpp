@@ -79,6 +79,10 @@ constexpr Translation kTable[] = {
     {1022, "harder II", "сложнее II", 0, 0},
     {1023, "harder III", "сложнее III", 0, 0},
     {1024, "1 level per 5 classic levels", "1 уровень за каждые 5 обычных", 0, 0},
+    // The colour-symbols switch, and the start menu's words under its buttons.
+    {1025, "symbols", "символы", 0, 0},
+    {1026, "play", "играть", 0, 0},
+    {1027, "help", "помощь", 0, 0},
 };
 // clang-format on
 

@@ -5,6 +5,7 @@
 #include "platform/core/World.h"
 #include "platform/core/WorldSetup.h"
 #include "platform/prefs/PrefStore.h"
+#include "settings/ColourSymbols.h"
 #include "settings/TurnMusic.h"
 #include "state/Load.h"
 
@@ -22,6 +23,7 @@ void loadIfStored(const tint::PrefStore& prefs, const char* key, int& into) {
     loadIfStored(prefs, "soundOn", TurnMusic::soundOn);
     loadIfStored(prefs, "levelAd", AdsManager::LevelAd);
     loadIfStored(prefs, "deathAd", AdsManager::deathAd);
+    loadIfStored(prefs, ColourSymbols::kStoreKey, ColourSymbols::on);
 });
 
 }  // namespace

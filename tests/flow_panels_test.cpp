@@ -105,12 +105,14 @@ TEST_F(Panels, EscapeOpensAndClosesThePausePanel) {
     frames(1);
     EXPECT_FALSE(activeAt("Canvas/Pause"));
     EXPECT_EQ(world().time().gameSpeed(), 1);
-    // Not over a win panel: resuming there would unfreeze the game behind it.
+    // Over a win panel it does not resume, which would unfreeze the game behind it: it takes the
+    // panel's way home, as back does on every screen.
     menu().Win();
+    int level = world().scenes().activeIndex();
     world().input().pressKey(tint::Key::Escape);
     frames(1);
     EXPECT_FALSE(activeAt("Canvas/Pause"));
-    EXPECT_EQ(world().time().gameSpeed(), 0);
+    EXPECT_NE(world().scenes().activeIndex(), level);
 }
 
 TEST_F(Panels, PauseButtonOpensThePanel) {

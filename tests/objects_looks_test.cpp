@@ -195,3 +195,24 @@ TEST_F(LookTest, EveryPictureAMonsterOrObjectNamesIsDrawn) {
         }
     }
 }
+
+// A spawned effect starts its own look, fades out and takes itself away; one that waited for a
+// "can" nobody sets would stay on the spot for the rest of the level.
+TEST_F(LookTest, EveryEffectPlaysAndRemovesItself) {
+    for (const char* name :
+         {"key_effect", "sweet_effect_0", "sweet_effect_1", "sweet_effect_2", "sweet_effect_3",
+          "sweet_effect_4", "sweet_effect_5", "sweet_effect_6", "pill_effect_1", "pill_effect_2",
+          "death_effect", "pink_monster_remains", "minion_effect_red"}) {
+        SCOPED_TRACE(name);
+        ObjRef o(world.spawn(TemplateRef{name, world.templates().get(name, "test")}, {}));
+        ASSERT_TRUE(static_cast<bool>(o));
+        auto* display = o->find<SpriteDisplay>();
+        ASSERT_NE(display, nullptr);
+        float startAlpha = display->color.a;
+        game.run(kFps / 4);
+        ASSERT_TRUE(static_cast<bool>(o)) << "gone before its look could be seen";
+        EXPECT_LT(display->color.a, startAlpha) << "its look never started";
+        game.run(2 * kFps);
+        EXPECT_FALSE(static_cast<bool>(o)) << "still there after its look";
+    }
+}

@@ -115,7 +115,7 @@ TEST_F(Settings, TheStartMenuShowsTheStoredLanguageAndAnUnknownOneFallsBackToRus
     makeGame();
     open(0);
     EXPECT_EQ(textAt("Canvas/Language/Label"), "EN");
-    EXPECT_EQ(textAt("Canvas/ShopCaption"), "Shop");
+    EXPECT_EQ(textAt("Canvas/Shop/Caption"), "Shop");
 
     game.reset();
     writeStore({{"first", 1}, {"reset", 1}, {"language", 3}});

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/headless/HeadlessGame.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/sdl/OffscreenDrawing.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -200,3 +201,23 @@ TEST_F(DrawingTest, ImagesFillFromTheLeftOverTheWorld) {
 }
 
 }  // namespace
+
+// The keyboard focus is drawn as a bright frame round the focused button of the shipped start
+// menu, and only once a key has shown it.
+TEST(FocusDrawing, TheFocusedButtonHasABrightFrame) {
+    OffscreenDrawing target(480, 270);
+    ASSERT_TRUE(target.ready()) << target.error();
+    HeadlessGame game{HeadlessGame::Options{}};
+    game.prefs().setInt("first", 1);
+    game.world().service<ScreenSize>()->set(480, 270);
+    target.drawWorldHere(game.world());
+    ASSERT_TRUE(game.loadScene(0));
+    game.run(80);  // past the start menu's touch block
+    // The play button: 240 reference pixels (60 here) centred 80 above the middle.
+    const int left = 240 - 30, y = 135 - 20;
+    auto isFrame = [&] { return target.pixel(left - 2, y) == 0xffffdb33u; };
+    EXPECT_FALSE(isFrame());
+    game.world().input().pressKey(Key::MoveDown);
+    game.run(2);
+    EXPECT_TRUE(isFrame()) << std::hex << target.pixel(left - 2, y);
+}

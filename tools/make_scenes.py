@@ -86,6 +86,7 @@ def camera(components, children=(), background=None):
 
 
 def write(relative, doc):
+    mark_back_buttons(doc.get("objects", []))
     path = os.path.join(ROOT, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
@@ -208,8 +209,10 @@ def start_scene():
                   pivot=(0.5, 1))
     ui_root = canvas(children=[
         label("Title", "tintmaze", pos=(0, -50), size=(1200, 180), font_size=140, anchor=(0.5, 1)),
-        progress, menu_player] + main_column + start_captions() + corner + [missions_panel])
+        progress, menu_player] + main_column + corner + [missions_panel])
     ui_root["children"][0]["components"][0]["pivot"] = [0.5, 1]
+    add_start_labels(ui_root)
+    ui_root["children"].append(save_notice())
     cam = camera([
         {"type": "Load"},
         {"type": "Save"},
@@ -221,12 +224,6 @@ def start_scene():
     ], children=[cover_background("background_menu")])
     return {"objects": [cam, ui_root] + drifters() + music_objects() + [menu_marker()] + advert_objects()}
 
-
-def start_captions():
-    """The words under the main menu's buttons."""
-    return [tr_label("%sCaption" % name, key, english, pos=(x, -285), size=(200, 60), font_size=34)
-            for name, key, english, x in (("LevelMenu", 1014, "levels", -300), ("HarderMenu", 1008, "harder", -100),
-                                          ("Missions", 1009, "missions", 100), ("Shop", 1010, "Shop", 300))]
 
 
 # ---- the settings screen ----
@@ -381,10 +378,8 @@ def harder_series_title(series):
 
 
 def harder_menu():
-    rule = tr_label("Rule", 6, "For each 5 level in normal mode you can play one more level in this mode",
-                    pos=(0, 40), size=(1500, 90), font_size=36, anchor=(0.5, 0), pivot=(0.5, 0))
-    ui_root = canvas(children=[home_button(), rule] +
-                     [harder_column(s, x) for s, x in ((1, -620), (2, 0), (3, 620))])
+    ui_root = canvas(children=[home_button()] + [harder_column(s, x) for s, x in ((1, -620), (2, 0), (3, 620))] +
+                     [harder_hint()])
     return {"objects": [menu_camera(), ui_root]}
 
 
@@ -548,9 +543,9 @@ def button_row(specs, y=-170, gap=190):
             for i, (name, icon, comp, op, arg) in enumerate(specs)]
 
 
-def stars(y=150):
-    return [ui("Star%d" % i, pos=(-180 + i * 180, y), size=(150, 150), components=[image("star")])
-            for i in range(3)]
+def won_mark(y=150):
+    """A plain "won" mark: three stars that every win earned alike would tell the player nothing."""
+    return [ui("Won", pos=(0, y), size=(170, 170), components=[image("check_mark")])]
 
 
 def level_panels(kind):
@@ -572,9 +567,9 @@ def level_panels(kind):
                   [ui("Icon", pos=(0, 130), size=(180, 180), components=[image("icon_pause")])])
     pause["components"].append({"type": "Pause"})  # the panel shows fully opaque over the level
     win_buttons = [restart, level_menu, home] if kind == "harder" else [nxt, restart, level_menu, home]
-    win = panel("Win", "Win", button_row(win_buttons), stars() + captions)
+    win = panel("Win", "Win", button_row(win_buttons), won_mark() + captions)
     win_next = panel("WinNext", "WinNext", button_row([nxt, restart, level_menu, home]),
-                     stars() + [dict(c) for c in captions])
+                     won_mark() + [dict(c) for c in captions])
     lose = panel("Lose", "Lose", button_row([restart, level_menu, home,
                                              ("Advert", "icon_advert", "Pause_Menu", "RewardedAd", None)]),
                  [ui("Icon", pos=(0, 130), size=(180, 180), components=[image("life_heart_empty")])])
@@ -648,7 +643,7 @@ def missions_hud():
     stage_clear = panel("StageClear", None, button_row([
         ("NextStage", "icon_next", "MissionsPlay", "Etap", 0),
         ("Home", "icon_home", "Pause_Menu", "Menu", START)]),
-        stars())
+        won_mark())
     del stage_clear["tag"]
     full_lose = panel("FullLose", None, button_row([
         ("Again", "icon_restart", "MenuMissions", "Go", 0),
@@ -699,6 +694,8 @@ def level_scene(kind):
                                anchor=(1, 1), pivot=(1, 1), size=130)
     joystick = ui("Joystick", (0, 0), (70, 70), (320, 320), [{"type": "Joystick"}], pivot=(0, 0))
     ui_root = canvas(children=[caption, pause_button, joystick] + hud + titled(level_panels(kind)), order=10)
+    ui_root["children"].insert(3, goal_display())
+    add_symbol_switch(cam, ui_root)
     if kind == "training":
         training_scene_parts(cam, ui_root)
     for root in [ui_root] + extra_canvases:
@@ -738,7 +735,8 @@ LEVEL_PANELS = ("Pause", "Win", "WinNext", "Lose", "StageClear", "FullLose")
 # What each icon button of a panel does, in a word under it (translation key, editor's English).
 PANEL_BUTTON_WORDS = {"Resume": (1015, "resume"), "Restart": (1016, "restart"), "Again": (1016, "restart"),
                       "LevelMenu": (1014, "levels"), "Home": (1017, "home"), "Next": (1018, "next"),
-                      "NextStage": (1018, "next"), "GuideAdvert": (28, "Hint"), "SkinAdvert": (1019, "skin")}
+                      "NextStage": (1018, "next"), "GuideAdvert": (28, "Hint"), "SkinAdvert": (1019, "skin"),
+                      "Symbols": (1025, "symbols")}
 DIM_COLOR = "#0a0f1eb3"
 
 
@@ -962,6 +960,93 @@ def build_list():
         "lanes": [{"name": "missions", "first": 222,
                    "scenes": [series(222, 40, "Mission {n}", "levels/missions/{n:02}.level")]}],
     }
+
+
+# ---- labels that explain the menus, and the notice of a copy that does not save ----
+
+# The word under each start-menu button: translation key, editor's English.
+START_LABELS = {
+    "Play": (1026, "play"), "LevelMenu": (1014, "levels"), "HarderMenu": (1008, "harder"),
+    "Missions": (1009, "missions"), "Shop": (1010, "Shop"), "Settings": (1001, "Settings"),
+    "Help": (1027, "help"), "Language": (1002, "language"),
+}
+
+
+def caption(name, english, russian, pos=(0, 0), size=(600, 60), font_size=32, anchor=(0.5, 0.5), pivot=None,
+            color=WHITE, **keys):
+    return ui(name, anchor, pos, size, [text(english, font_size, color),
+                                        {"type": "MenuCaption", "english": english, "russian": russian}],
+              pivot=pivot, **keys)
+
+
+def add_start_labels(ui_root):
+    """A word under each start-menu button, so the icons explain themselves."""
+    for o in ui_root["children"]:
+        word = START_LABELS.get(o["name"])
+        if not word:
+            continue
+        o.setdefault("children", []).append(no_touch(
+            tr_label("Caption", word[0], word[1], pos=(0, -6), size=(260, 48), font_size=30, anchor=(0.5, 0),
+                     pivot=(0.5, 1))))
+
+
+def save_notice():
+    """Shown only while another running copy holds the preference file (SaveNotice hides it otherwise)."""
+    shade = {"type": "Image", "color": "#000000b0", "takesTouches": False}
+    return ui("SaveNotice", (0.5, 0), (0, 30), (1500, 70), [shade, {"type": "SaveNotice"}], [
+        caption("Text", "Another copy of tintmaze is running: this one will not save your progress.",
+                "Запущена другая копия tintmaze: эта не сохранит ваш прогресс.",
+                size=(1480, 70), font_size=34, color="#ffd34d")], pivot=(0.5, 0))
+
+
+
+# ---- colour symbols: switched from the pause panel until the settings screen has its switch ----
+
+def add_symbol_switch(cam, ui_root):
+    cam["components"].append({"type": "ColourSymbols"})
+    for o in ui_root["children"]:
+        if o["name"] == "Pause":
+            o["children"].append(icon_button("Symbols", "icon_symbols", "ColourSymbols", "Toggle",
+                                             pos=(400, 220), size=110))
+
+
+# ---- the goal display: what is left to do, in the top strip beside the pause button ----
+
+def harder_hint():
+    """The unlock rule; pressing a locked level writes here when it opens."""
+    return caption("Hint", "five classic levels won open one harder level in each series",
+                   "каждые пять классических уровней открывают по одному сложному в каждой серии",
+                   pos=(0, 40), size=(1700, 60), font_size=34, anchor=(0.5, 0), pivot=(0.5, 0), tag="HarderHint")
+
+
+def goal_display():
+    """Above the maze's top edge, left of the pause button, where it covers no cell."""
+    return ui("Goal", (1, 1), (-180, -8), (230, 76), [
+        {"type": "Image", "color": "#1d2a4a80", "takesTouches": False},
+        {"type": "GoalDisplay", "icon": "./Icon", "count": "./Count", "keyIcon": "key",
+         "exitIcon": "exit_image_white", "monsterIcon": "pink_monster", "sweetIcon": "sweet_0",
+         "doorIcon": "door_green", "minionIcon": "minion_blue", "cloneIcon": "clone_0"}], [
+        ui("Icon", (0, 0.5), (12, 0), (64, 64), [image("key", takesTouches=False)], pivot=(0, 0.5)),
+        ui("Count", (1, 0.5), (-12, 0), (140, 76), [text("", 48, WHITE, "Right")], pivot=(1, 0.5)),
+    ], pivot=(1, 1))
+
+
+# ---- keyboard and gamepad: the way back on every screen ----
+
+BACK_BUTTON_NAMES = ("Home", "Close")
+
+
+def mark_back_buttons(objects, under_pause=False):
+    """Escape, the back key and pad B press a screen's home or close button. The pause panels are left
+    out: their key opens and closes the panel itself."""
+    for o in objects:
+        pause = under_pause or o.get("name") == "Pause"
+        comps = o.get("components", [])
+        has_button = any(c.get("type") == "Button" for c in comps)
+        if (o.get("name") in BACK_BUTTON_NAMES and has_button and not pause
+                and not any(c.get("type") == "BackButton" for c in comps)):
+            comps.append({"type": "BackButton"})
+        mark_back_buttons(o.get("children", []), pause)
 
 
 def main():

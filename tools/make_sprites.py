@@ -1249,7 +1249,32 @@ def catalogue():
     add("pointer_arrow", pointer_arrow(), "gold arrow pointing up and right, at the pause button in the training")
     add("background_menu", background_menu(), "menu background tile: blue-violet with faint maze lines (tiles seamlessly)")
     add("background_level", background_level(), "level floor: plain pale grey-blue, stretched over the view")
+    symbol_sprites(add)
     return out
+
+
+# ---- colour symbols: a shape for each colour, readable without telling the hues apart ----
+
+def symbol(shape):
+    """White on a dark ring, so it reads on every colour it sits on."""
+    if shape == "circle":
+        return svg(circle(64, 64, 40, fill="#FFFFFF", stroke=INK, sw=12))
+    if shape == "triangle":
+        return svg(poly([(64, 16), (114, 106), (14, 106)], fill="#FFFFFF", stroke=INK, sw=12))
+    return svg(rect(22, 22, 84, 84, 6, fill="#FFFFFF", stroke=INK, sw=12))
+
+
+def icon_symbols():
+    g = circle(42, 50, 14, fill=W) + poly([(86, 34), (102, 62), (70, 62)], fill=W)
+    g += rect(52, 72, 26, 26, 3, fill=W)
+    return icon(g)
+
+
+def symbol_sprites(add):
+    add("symbol_circle", symbol("circle"), "colour symbol for green: a white circle on a dark ring")
+    add("symbol_triangle", symbol("triangle"), "colour symbol for red: a white triangle with a dark edge")
+    add("symbol_square", symbol("square"), "colour symbol for blue: a white square with a dark edge")
+    add("icon_symbols", icon_symbols(), "blue round button with a circle, triangle and square: colour symbols on/off")
 
 
 def main():

@@ -6,7 +6,21 @@
 
 namespace tint {
 
-enum class Key { Escape, Back, Fullscreen, Screenshot, DebugPaths, Confirm, Count };
+// Move* are the menu moves: arrows, WASD, d-pad and stick, once per press (and key repeat).
+enum class Key {
+    Escape,
+    Back,
+    Fullscreen,
+    Screenshot,
+    DebugPaths,
+    Confirm,
+    MoveLeft,
+    MoveRight,
+    MoveUp,
+    MoveDown,
+    Pause,  // a gamepad's Start: pauses a level, and is no way back in menus
+    Count
+};
 
 // What the window (or the headless script) fed in this frame. The on-screen joystick and the UI
 // read it; game code reads the joystick, never this.
@@ -25,6 +39,9 @@ class Input {
     bool axesOverride() const { return axesOverride_; }
     // A scripted deflection wins over dragging, as a test demands.
     void setAxesOverride(bool on) { axesOverride_ = on; }
+    // The deflection comes from keys or a d-pad (all or nothing per axis), not from a stick.
+    bool axesFromKeys() const { return axesFromKeys_; }
+    void setAxesFromKeys(bool on) { axesFromKeys_ = on; }
 
     Pointer& pointer() { return pointer_; }
     const Pointer& pointer() const { return pointer_; }
@@ -38,6 +55,7 @@ class Input {
   private:
     Vec2 axes_{};
     bool axesOverride_ = false;
+    bool axesFromKeys_ = false;
     Pointer pointer_;
     std::array<bool, static_cast<int>(Key::Count)> keys_{};
 };

@@ -61,7 +61,8 @@ bool HeadlessGame::run(int frames, InputScript* script) {
             Log::info("frame " + std::to_string(frame_) +
                       ": an advert is on screen; the game waits for 'advert watch' or 'advert close'");
         covered_ = covered;
-        if (!covered) world_->frame(kFrameSeconds);
+        double seconds = script ? script->frameSeconds(kFrameSeconds) : kFrameSeconds;
+        if (!covered) world_->frame(seconds);
         ++frame_;
     }
     return !quit_;

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Pressable.h"
 #include "platform/core/World.h"
+#include "platform/view/ScreenSize.h"
 
 namespace tint {
 
@@ -31,7 +32,9 @@ std::string withoutComment(const std::string& line) {
 bool keyNamed(const std::string& name, Key& out) {
     static const std::pair<const char*, Key> keys[] = {
         {"escape", Key::Escape},         {"back", Key::Back},        {"fullscreen", Key::Fullscreen},
-        {"screenshot", Key::Screenshot}, {"paths", Key::DebugPaths}, {"confirm", Key::Confirm}};
+        {"screenshot", Key::Screenshot}, {"paths", Key::DebugPaths}, {"confirm", Key::Confirm},
+        {"left", Key::MoveLeft},         {"right", Key::MoveRight},  {"up", Key::MoveUp},
+        {"down", Key::MoveDown},         {"pause", Key::Pause}};
     for (auto& [n, k] : keys)
         if (name == n) {
             out = k;
@@ -72,8 +75,8 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
         c.line = lineNo;
         if (!(words >> c.frame) || c.frame < 0) fail("a line starts with a frame number (0 or more)");
         if (!(words >> c.verb)) fail("a command must follow the frame number");
-        if (c.verb == "joystick") {
-            if (!(words >> c.axes.x >> c.axes.y)) fail("joystick takes two numbers, x and y");
+        if (c.verb == "joystick" || c.verb == "keys" || c.verb == "stick") {
+            if (!(words >> c.axes.x >> c.axes.y)) fail(c.verb + " takes two numbers, x and y");
             c.axes.x = std::clamp(c.axes.x, -1.f, 1.f);
             c.axes.y = std::clamp(c.axes.y, -1.f, 1.f);
         } else if (c.verb == "press" || c.verb == "key") {
@@ -82,11 +85,24 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
             if (c.argument.empty()) fail(c.verb + " needs a name");
             Key k = Key::Escape;
             if (c.verb == "key" && !keyNamed(c.argument, k)) fail("unknown key '" + c.argument + "'");
+        } else if (c.verb == "seed" || c.verb == "time") {
+            double v = 0;
+            if (!(words >> v) || v < 0) fail(c.verb + " takes a number, 0 or more");
+            c.value = v;
+        } else if (c.verb == "screen") {
+            if (!(words >> c.axes.x >> c.axes.y) || c.axes.x < 1 || c.axes.y < 1)
+                fail("screen takes a width and a height in pixels");
+        } else if (c.verb == "pointer") {
+            if (!(words >> c.axes.x >> c.axes.y >> c.argument) ||
+                (c.argument != "down" && c.argument != "up" && c.argument != "move" && c.argument != "click"))
+                fail("pointer takes x and y in window pixels and down, up, move or click");
         } else if (c.verb == "advert") {
             if (!(words >> c.argument) || (c.argument != "watch" && c.argument != "close"))
                 fail("advert takes watch or close");
         } else if (c.verb != "pause" && c.verb != "resume" && c.verb != "quit") {
-            fail("unknown command '" + c.verb + "' (joystick, press, key, advert, pause, resume, quit)");
+            fail("unknown command '" + c.verb +
+                 "' (joystick, keys, stick, press, key, pointer, advert, pause, resume, time, screen, seed, "
+                 "quit)");
         }
         std::string extra;
         if (c.verb != "press" && c.verb != "key" && (words >> extra)) fail("unexpected '" + extra + "'");
@@ -105,6 +121,20 @@ InputScript InputScript::load(const std::filesystem::path& file) {
 }
 
 namespace {
+// A recorded mouse or finger, in window pixels as the window saw them.
+void pointer(World& world, const InputScript::Command& c) {
+    Input::Pointer& p = world.input().pointer();
+    p.pixel = c.axes;
+    if (c.argument == "down" || c.argument == "click") {
+        p.pressed = true;
+        p.down = true;
+    }
+    if (c.argument == "up" || c.argument == "click") {
+        p.released = true;
+        p.down = false;
+    }
+}
+
 void advert(World& world, const InputScript::Command& c) {
     Adverts* adverts = world.service<Adverts>();
     bool done = adverts && (c.argument == "watch" ? adverts->watchToEnd() : adverts->closeByUser());
@@ -124,6 +154,18 @@ bool reachesGame(World& world, const InputScript::Command& c) {
 }
 }  // namespace
 
+std::optional<std::uint32_t> InputScript::seed() const {
+    for (const Command& c : commands_)
+        if (c.verb == "seed") return static_cast<std::uint32_t>(c.value);
+    return std::nullopt;
+}
+
+double InputScript::frameSeconds(double otherwise) {
+    double s = frameSeconds_ > 0 ? frameSeconds_ : otherwise;
+    frameSeconds_ = 0;
+    return s;
+}
+
 bool InputScript::apply(World& world, int frame) {
     while (next_ < commands_.size() && commands_[next_].frame <= frame) {
         const Command& c = commands_[next_++];
@@ -133,6 +175,12 @@ bool InputScript::apply(World& world, int frame) {
         } else if (c.verb == "joystick") {
             world.input().setAxes(c.axes);
             world.input().setAxesOverride(true);
+            world.input().setAxesFromKeys(false);
+        } else if (c.verb == "keys" || c.verb == "stick") {
+            // As the window feeds them: keys (or d-pad) and stick, through the joystick's dead zone.
+            world.input().setAxes(c.axes);
+            world.input().setAxesOverride(false);
+            world.input().setAxesFromKeys(c.verb == "keys");
         } else if (c.verb == "press") {
             pressObject(world, c);
         } else if (c.verb == "key") {
@@ -141,6 +189,13 @@ bool InputScript::apply(World& world, int frame) {
             world.input().pressKey(k);
         } else if (c.verb == "pause" || c.verb == "resume") {
             world.appPause();
+        } else if (c.verb == "time") {
+            frameSeconds_ = c.value;
+        } else if (c.verb == "screen") {
+            if (auto* screen = world.service<ScreenSize>())
+                screen->set(static_cast<int>(c.axes.x), static_cast<int>(c.axes.y));
+        } else if (c.verb == "pointer") {
+            pointer(world, c);
         } else if (c.verb == "quit") {
             return false;
         }

@@ -343,6 +343,25 @@ void PhysicsSystem::markMovedFixtures() {
     }
 }
 
+bool PhysicsSystem::solidOverlaps(Vec2 centre, float radius, const SceneObject* self) {
+    b2CircleShape probe;
+    probe.m_radius = radius;
+    b2Transform at(b2Vec2(centre.x, centre.y), b2Rot(0));
+    b2AABB box;
+    box.lowerBound.Set(centre.x - radius, centre.y - radius);
+    box.upperBound.Set(centre.x + radius, centre.y + radius);
+    Hits hits(hits_);
+    hits.found.clear();
+    world_->QueryAABB(&hits, box);
+    for (b2Fixture* hit : hits.found) {
+        if (hit->IsSensor()) continue;
+        const auto* owner = reinterpret_cast<const Body*>(hit->GetBody()->GetUserData().pointer);
+        if (owner && owner->object == self) continue;
+        if (b2TestOverlap(&probe, 0, hit->GetShape(), 0, at, hit->GetBody()->GetTransform())) return true;
+    }
+    return false;
+}
+
 void PhysicsSystem::keepOverlap(Fixture& a, Fixture& b) {
     const b2Fixture* fa = a.fixture;
     const b2Fixture* fb = b.fixture;

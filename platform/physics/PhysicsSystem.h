@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Math.h"
 #include "platform/core/Service.h"
 #include "platform/physics/PhysicsRecords.h"
 #include "platform/physics/TriggerPairs.h"
@@ -34,6 +35,9 @@ class PhysicsSystem : public Service {
     void sceneUnloaded(World& world) override;
 
     std::size_t bodyCount() const;  // Box2D bodies in the simulation
+    // Whether a solid shape (not a trigger) of any object but `self` overlaps this circle, as the
+    // shapes stood after the last step. Steering asks it to find a corridor's opening.
+    bool solidOverlaps(Vec2 centre, float radius, const SceneObject* self);
     std::size_t triggerPairCount() const { return pairs_.size(); }
 
     // For the benchmarks: the bodies and fixtures of this world copied into a bare Box2D world of

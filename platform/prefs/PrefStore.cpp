@@ -256,6 +256,7 @@ void PrefStore::takeLock() {
             canSave_ = true;
             break;
         case FileLock::Outcome::Busy:
+            anotherCopy_ = true;
             log_("another copy of tintmaze is running (it holds " + lockFile.string() +
                  "); this copy will not save preferences");
             break;

@@ -49,6 +49,8 @@ class PrefStore {
     void flush();
 
     bool canSave() const { return canSave_; }
+    // Another running copy holds the file: this one plays without saving (the window says so too).
+    bool anotherCopyRunning() const { return anotherCopy_; }
     const std::filesystem::path& path() const { return path_; }
 
   private:
@@ -71,6 +73,7 @@ class PrefStore {
     PrefMap values_;
     FileLock lock_;
     bool canSave_ = false;
+    bool anotherCopy_ = false;
     bool dirty_ = false;
     std::optional<double> lastTick_;
     std::optional<double> lastFlush_;

@@ -32,6 +32,10 @@ Vec2 SdlInput::axes() const {
     return {axis(Left, Right, stick_.x), axis(Down, Up, stick_.y)};
 }
 
+bool SdlInput::axesFromKeys() const {
+    return stick_ == Vec2{} && axes() != Vec2{};
+}
+
 void SdlInput::pointerDown(Vec2 at, Input& input) {
     auto& p = input.pointer();
     p.pixel = at;
@@ -47,7 +51,48 @@ void SdlInput::pointerUp(Vec2 at, Input& input) {
     p.released = true;
 }
 
+namespace {
+constexpr Key kMoves[] = {Key::MoveLeft, Key::MoveRight, Key::MoveUp, Key::MoveDown};
+// A stick pushed past this counts as one menu move; it must come back before it counts again.
+constexpr float kStickMove = 0.6f;
+}  // namespace
+
+void SdlInput::stickMoves(Vec2 before, Input& input) {
+    auto crossed = [](float was, float now, float sign) {
+        return was * sign < kStickMove && now * sign >= kStickMove;
+    };
+    if (crossed(before.x, stick_.x, -1)) input.pressKey(Key::MoveLeft);
+    if (crossed(before.x, stick_.x, 1)) input.pressKey(Key::MoveRight);
+    if (crossed(before.y, stick_.y, 1)) input.pressKey(Key::MoveUp);
+    if (crossed(before.y, stick_.y, -1)) input.pressKey(Key::MoveDown);
+}
+
 SdlInput::Action SdlInput::key(const SDL_KeyboardEvent& e, bool down, Input& input) {
+    if (down) {
+        // Menu moves repeat while the key is held, like a text cursor.
+        int dir = -1;
+        switch (e.keysym.sym) {
+            case SDLK_LEFT:
+            case SDLK_a:
+                dir = Left;
+                break;
+            case SDLK_RIGHT:
+            case SDLK_d:
+                dir = Right;
+                break;
+            case SDLK_UP:
+            case SDLK_w:
+                dir = Up;
+                break;
+            case SDLK_DOWN:
+            case SDLK_s:
+                dir = Down;
+                break;
+            default:
+                break;
+        }
+        if (dir >= 0) input.pressKey(kMoves[dir]);
+    }
     switch (e.keysym.sym) {
         case SDLK_LEFT:
         case SDLK_a:
@@ -93,6 +138,9 @@ SdlInput::Action SdlInput::key(const SDL_KeyboardEvent& e, bool down, Input& inp
             }
             input.pressKey(Key::Confirm);
             return Action::None;
+        case SDLK_SPACE:
+            input.pressKey(Key::Confirm);
+            return Action::None;
         default:
             return Action::None;
     }
@@ -101,15 +149,19 @@ SdlInput::Action SdlInput::key(const SDL_KeyboardEvent& e, bool down, Input& inp
 void SdlInput::controllerButton(const SDL_ControllerButtonEvent& e, bool down, Input& input) {
     switch (e.button) {
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            if (down && !pad_[Left]) input.pressKey(kMoves[Left]);
             pad_[Left] = down;
             return;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            if (down && !pad_[Right]) input.pressKey(kMoves[Right]);
             pad_[Right] = down;
             return;
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            if (down && !pad_[Up]) input.pressKey(kMoves[Up]);
             pad_[Up] = down;
             return;
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            if (down && !pad_[Down]) input.pressKey(kMoves[Down]);
             pad_[Down] = down;
             return;
         default:
@@ -119,7 +171,7 @@ void SdlInput::controllerButton(const SDL_ControllerButtonEvent& e, bool down, I
     if (e.button == SDL_CONTROLLER_BUTTON_A) input.pressKey(Key::Confirm);
     if (e.button == SDL_CONTROLLER_BUTTON_B || e.button == SDL_CONTROLLER_BUTTON_BACK)
         input.pressKey(Key::Back);
-    if (e.button == SDL_CONTROLLER_BUTTON_START) input.pressKey(Key::Escape);
+    if (e.button == SDL_CONTROLLER_BUTTON_START) input.pressKey(Key::Pause);
 }
 
 SdlInput::Action SdlInput::handle(const SDL_Event& e, Input& input) {
@@ -184,11 +236,14 @@ SdlInput::Action SdlInput::handle(const SDL_Event& e, Input& input) {
                 releaseAll();
             }
             return Action::None;
-        case SDL_CONTROLLERAXISMOTION:
+        case SDL_CONTROLLERAXISMOTION: {
+            Vec2 before = stick_;
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick_.x = stickValue(e.caxis.value);
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
                 stick_.y = -stickValue(e.caxis.value);  // SDL's y points down
+            stickMoves(before, input);
             return Action::None;
+        }
         case SDL_CONTROLLERBUTTONDOWN:
             controllerButton(e.cbutton, true, input);
             return Action::None;

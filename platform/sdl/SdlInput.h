@@ -24,6 +24,8 @@ class SdlInput {
     Action handle(const SDL_Event& event, Input& input);
     // The keyboard and gamepad deflection, each axis in -1..1 (y up).
     Vec2 axes() const;
+    // The deflection comes from keys or the d-pad only (the stick at rest).
+    bool axesFromKeys() const;
 
     // Drawable pixels, and drawable pixels per window point (HiDPI); the pointer is in drawable pixels.
     void setScreen(Vec2 drawable, Vec2 pixelScale) {
@@ -36,6 +38,7 @@ class SdlInput {
   private:
     Action key(const SDL_KeyboardEvent& e, bool down, Input& input);
     void controllerButton(const SDL_ControllerButtonEvent& e, bool down, Input& input);
+    void stickMoves(Vec2 before, Input& input);
     void pointerDown(Vec2 at, Input& input);
     void pointerUp(Vec2 at, Input& input);
 

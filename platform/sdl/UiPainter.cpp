@@ -16,6 +16,7 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiFocus.h"
 #include "platform/ui/UiLayout.h"
 
 namespace tint {
@@ -57,6 +58,19 @@ void UiPainter::draw(World& world) {
         UiLayout::elements(*canvas, screen, elements_);
         for (auto& e : elements_) drawElement(*e.object, e.box, screen.y);
     }
+    if (auto* focus = world.service<UiFocus>(); focus && focus->focused())
+        if (auto box = UiLayout::boxOf(focus->focused()->object(), screen)) drawFocus(*box, screen.y);
+}
+
+// A bright frame round the button the keys would press.
+void UiPainter::drawFocus(const UiBox& box, float screenHeight) {
+    float t = std::max(3.f, std::min(box.w, box.h) * 0.05f);
+    const Color ring{1.f, 0.86f, 0.2f, 1.f};
+    float x = box.x - t, y = box.y - t, w = box.w + 2 * t, h = box.h + 2 * t;
+    for (const Quad& q :
+         {boxQuad(x, y, w, t, screenHeight, ring), boxQuad(x, y + h - t, w, t, screenHeight, ring),
+          boxQuad(x, y, t, h, screenHeight, ring), boxQuad(x + w - t, y, t, h, screenHeight, ring)})
+        batch_.add(nullptr, q);
 }
 
 void UiPainter::drawElement(const SceneObject& o, const UiBox& box, float screenHeight) {

@@ -19,6 +19,12 @@ SdlSession::SdlSession() {
         error_ = std::string("cannot start SDL: ") + SDL_GetError();
         return;
     }
+    if (!hasDisplay()) {
+        error_ =
+            "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+            "run with --headless to play without a window";
+        return;
+    }
     if (TTF_Init() != 0) {
         error_ = std::string("cannot start SDL_ttf: ") + TTF_GetError();
         return;
@@ -26,6 +32,17 @@ SdlSession::SdlSession() {
     ttf_ = true;
     IMG_Init(IMG_INIT_PNG);
     ok_ = true;
+}
+
+// Without a display SDL quietly falls back to its off-screen driver and the game would run where
+// nobody sees it. A driver asked for by name (SDL_VIDEODRIVER=dummy in tests) is taken as meant.
+bool SdlSession::hasDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    std::string name = driver;
+    if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    return wanted && *wanted;
 }
 
 SdlSession::~SdlSession() {

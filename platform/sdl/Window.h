@@ -23,6 +23,7 @@ class SdlSession {
     const std::string& error() const { return error_; }
 
   private:
+    static bool hasDisplay();
     bool ok_ = false;
     bool ttf_ = false;
     std::string error_;

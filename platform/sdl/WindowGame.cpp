@@ -16,6 +16,7 @@
 #include "platform/core/StopSignal.h"
 #include "platform/core/World.h"
 #include "platform/core/WorldSetup.h"
+#include "platform/headless/InputRecorder.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scene/SceneError.h"
 #include "platform/sdl/AdvertOverlay.h"
@@ -54,6 +55,11 @@ std::unique_ptr<World> makeWorld(const WindowOptions& options, PrefStore& prefs)
     return world;
 }
 
+std::string firstSceneFlag(const WindowOptions& options) {
+    if (options.sceneFile) return "--scene-file " + options.sceneFile->string();
+    return "--scene " + std::to_string(options.scene);
+}
+
 bool loadFirstScene(World& world, const WindowOptions& options) {
     if (options.sceneFile)
         world.scenes().loadFile(*options.sceneFile);
@@ -71,7 +77,10 @@ class WindowLoop {
           world_(world),
           prefsFile_(std::move(prefsFile)),
           adverts_(world.service<Adverts>()),
-          overlay_(window.renderer(), world.assets()) {}
+          overlay_(window.renderer(), world.assets()) {
+        if (options.record)
+            recorder_.emplace(*options.record, options.seed, firstSceneFlag(options), prefsFile_);
+    }
 
     int run() {
         Uint64 last = SDL_GetPerformanceCounter();
@@ -101,6 +110,7 @@ class WindowLoop {
             dt = static_cast<double>(now - last) / frequency;
             last = now;
         }
+        if (recorder_) recorder_->quit(gameFrames_);
         world_.appQuit();
         return failed_ ? 1 : 0;
     }
@@ -125,7 +135,10 @@ class WindowLoop {
 
     void gameFrame(double dt) {
         world_.input().setAxes(input_.axes());
+        world_.input().setAxesFromKeys(input_.axesFromKeys());
+        if (recorder_) recorder_->frame(gameFrames_, dt, world_.input());
         world_.frame(dt);
+        ++gameFrames_;
         if (covered()) {
             // An advert has just come up: the game stands still and silent behind it.
             input_.releaseAll();
@@ -175,6 +188,7 @@ class WindowLoop {
     void setBackground(bool away) {
         if (away == background_) return;
         background_ = away;
+        if (recorder_) recorder_->background(gameFrames_, away);
         if (away) input_.releaseAll();
         silence();
         world_.appPause();
@@ -197,6 +211,7 @@ class WindowLoop {
         Vec2 size = window_.drawableSize();
         if (auto* screen = world_.service<ScreenSize>())
             screen->set(static_cast<int>(size.x), static_cast<int>(size.y));
+        if (recorder_) recorder_->screen(gameFrames_, static_cast<int>(size.x), static_cast<int>(size.y));
         input_.setScreen(size, window_.pixelScale());
         overlay_.setScreen(size, window_.pixelScale());
     }
@@ -217,6 +232,8 @@ class WindowLoop {
     SdlInput input_;
     Adverts* adverts_;
     AdvertOverlay overlay_;
+    std::optional<InputRecorder> recorder_;
+    int gameFrames_ = 0;  // frames the world ran, which a replay counts
     bool wantShot_ = false;
     bool background_ = false;
     bool failed_ = false;

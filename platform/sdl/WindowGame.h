@@ -14,6 +14,7 @@ struct WindowOptions {
     std::optional<std::filesystem::path> sceneFile;  // instead of a build-list index
     std::optional<int> frames;
     std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> record;  // the run's input as a replayable script
     bool fullscreen = false;
     bool developer = false;
     // Prints the monotonic clock when the first frame is presented, for the start-up bench.

@@ -23,6 +23,9 @@ class Joystick : public Component {
     void setDeflection(Vec2 d) { deflection_ = d; }
     // Dead zone and the unit circle applied to a raw stick or drag value.
     Vec2 shape(Vec2 raw) const;
+    // Whether the deflection came from keys or a d-pad; steering may help those round corners.
+    bool fromKeys() const { return fromKeys_; }
+    void setFromKeys(bool on) { fromKeys_ = on; }
     bool dragging() const { return dragging_; }
     void setDragging(bool on) { dragging_ = on; }
     void onEnable() override;
@@ -31,6 +34,7 @@ class Joystick : public Component {
   private:
     Vec2 deflection_{};
     bool dragging_ = false;
+    bool fromKeys_ = false;
 };
 
 }  // namespace tint

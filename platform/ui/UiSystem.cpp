@@ -54,8 +54,7 @@ void UiSystem::beginFrame(World& world) {
     feedJoysticks(world);
 }
 
-void UiSystem::beginPress(World& world, Vec2 at, Vec2 screen) {
-    releaseCapture();
+SceneObject* UiSystem::controlAt(World& world, Vec2 at, Vec2 screen) {
     UiLayout::canvases(world, canvases_);
     for (auto canvas = canvases_.rbegin(); canvas != canvases_.rend(); ++canvas) {
         if (!CanvasInput::accepts((*canvas)->object())) continue;
@@ -64,24 +63,27 @@ void UiSystem::beginPress(World& world, Vec2 at, Vec2 screen) {
             if (!e->box.contains(at) || !catchesTouches(*e->object)) continue;
             // The touch goes to the nearest control at or above what was hit.
             for (SceneObject* o = e->object; o; o = o->parent()) {
-                if (auto* b = enabledOn<Button>(*o)) {
-                    button_ = b;
-                    b->setHeld(true);
-                    return;
-                }
-                if (auto* s = enabledOn<Scrollbar>(*o)) {
-                    scrollbar_ = s;
-                    return;
-                }
-                if (auto* j = enabledOn<Joystick>(*o)) {
-                    joystick_ = j;
-                    j->setDragging(true);
-                    return;
-                }
+                if (enabledOn<Button>(*o) || enabledOn<Scrollbar>(*o) || enabledOn<Joystick>(*o)) return o;
                 if (o == &(*canvas)->object()) break;
             }
-            return;  // a plain image or panel swallows the touch
+            return nullptr;  // a plain image or panel swallows the touch
         }
+    }
+    return nullptr;
+}
+
+void UiSystem::beginPress(World& world, Vec2 at, Vec2 screen) {
+    releaseCapture();
+    SceneObject* o = controlAt(world, at, screen);
+    if (!o) return;
+    if (auto* b = enabledOn<Button>(*o)) {
+        button_ = b;
+        b->setHeld(true);
+    } else if (auto* s = enabledOn<Scrollbar>(*o)) {
+        scrollbar_ = s;
+    } else if (auto* j = enabledOn<Joystick>(*o)) {
+        joystick_ = j;
+        j->setDragging(true);
     }
 }
 
@@ -131,8 +133,12 @@ void UiSystem::feedJoysticks(World& world) {
     for (auto& ref : joysticks_) {
         Joystick* j = ref.get();
         if (!j->isRunning()) continue;
+        j->setFromKeys(!j->dragging() && input.axesFromKeys());
         if (input.axesOverride())
-            j->setDeflection(input.axes());  // the script's deflection, exactly as written
+            j->setDeflection(input.axes());
+        else if (arrowsToMenu_ && !j->dragging())
+            j->setDeflection(
+                {});  // an open panel has the arrows  // the script's deflection, exactly as written
         else if (!j->dragging())
             j->setDeflection(j->shape(input.axes()));
     }

@@ -21,6 +21,12 @@ class UiSystem : public Service {
     void beginFrame(World& world) override;
     // Joysticks introduce themselves when enabled, so the keys reach them without a search.
     void add(Joystick& joystick);
+    // The control a touch at this layout point would reach (button, scroll bar or joystick), or none
+    // when nothing or a plain panel is there. Canvases that take no touches are passed over.
+    SceneObject* controlAt(World& world, Vec2 at, Vec2 screen);
+    // While set, the keys and gamepad move the menu focus instead of steering the joysticks.
+    void setArrowsToMenu(bool on) { arrowsToMenu_ = on; }
+    bool arrowsToMenu() const { return arrowsToMenu_; }
 
   private:
     void beginPress(World& world, Vec2 at, Vec2 screen);
@@ -29,6 +35,7 @@ class UiSystem : public Service {
     void releaseCapture();
     void feedJoysticks(World& world);
 
+    bool arrowsToMenu_ = false;
     Ref<Button> button_;
     Ref<Scrollbar> scrollbar_;
     Ref<Joystick> joystick_;

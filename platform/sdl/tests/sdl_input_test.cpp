@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "platform/headless/HeadlessGame.h"
 #include "platform/sdl/SdlInput.h"
@@ -152,3 +153,52 @@ TEST_F(JoystickTest, AnInactiveJoystickLetsGo) {
 }
 
 }  // namespace
+
+// Menu keys: arrows, WASD, d-pad and stick give one move per press (keys repeat), Enter, Space
+// and pad A confirm, pad B and Back go back, Start pauses; only keys and d-pad count as digital.
+TEST(MenuKeys, EveryInputGivesItsMenuKey) {
+    SdlInput sdl;
+    auto pressedBy = [&](std::initializer_list<SDL_Event> events) {
+        Input input;
+        for (const SDL_Event& e : events) sdl.handle(e, input);
+        std::vector<Key> keys;
+        for (int k = 0; k < static_cast<int>(Key::Count); ++k)
+            if (input.keyPressed(static_cast<Key>(k))) keys.push_back(static_cast<Key>(k));
+        return keys;
+    };
+    auto key = [](Uint32 type, SDL_Keycode sym, bool repeat = false) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = sym;
+        e.key.repeat = repeat;
+        return e;
+    };
+    auto pad = [](Uint32 type, Uint8 button) {
+        SDL_Event e{};
+        e.type = type;
+        e.cbutton.button = button;
+        return e;
+    };
+    auto stick = [](Sint16 x) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+        e.caxis.value = x;
+        return e;
+    };
+    using V = std::vector<Key>;
+    EXPECT_EQ(pressedBy({key(SDL_KEYDOWN, SDLK_LEFT)}), V{Key::MoveLeft});
+    EXPECT_EQ(pressedBy({key(SDL_KEYDOWN, SDLK_LEFT, true)}), V{Key::MoveLeft});  // held: repeats
+    EXPECT_TRUE(sdl.axesFromKeys());
+    EXPECT_EQ(pressedBy({key(SDL_KEYUP, SDLK_LEFT), key(SDL_KEYDOWN, SDLK_SPACE)}), V{Key::Confirm});
+    EXPECT_EQ(pressedBy({key(SDL_KEYDOWN, SDLK_RETURN)}), V{Key::Confirm});
+    EXPECT_EQ(pressedBy({pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A)}), V{Key::Confirm});
+    EXPECT_EQ(pressedBy({pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B)}), V{Key::Back});
+    EXPECT_EQ(pressedBy({pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START)}), V{Key::Pause});
+    EXPECT_EQ(pressedBy({pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_UP)}), V{Key::MoveUp});
+    EXPECT_EQ(pressedBy({pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_UP)}), V{});
+    EXPECT_EQ(pressedBy({stick(30000)}), V{Key::MoveRight});
+    EXPECT_FALSE(sdl.axesFromKeys());
+    EXPECT_EQ(pressedBy({stick(31000)}), V{});  // still pushed: no second move
+    EXPECT_EQ(pressedBy({stick(0), stick(30000)}), V{Key::MoveRight});
+}

@@ -1,0 +1,9 @@
+#include "platform/ui/BackButton.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+namespace tint {
+
+TINT_COMPONENT(BackButton) {}
+
+}  // namespace tint

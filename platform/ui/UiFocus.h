@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Service.h"
+
+namespace tint {
+
+class Button;
+class UiSystem;
+
+// Keyboard and gamepad in menus and panels: the arrow keys, d-pad and stick move a visible focus
+// between the buttons a touch could reach, Enter, Space and pad A press it, and Escape, the back
+// key and pad B press the topmost reachable `BackButton`. While a level's joystick can be reached
+// and no panel is open, the arrows steer instead and the focus stays hidden.
+class UiFocus : public Service {
+  public:
+    void beginFrame(World& world) override;
+    void sceneUnloaded(World& world) override;
+
+    // The game says, every frame one of its panels is up over a level, that the arrows move the
+    // focus from the next frame on.
+    void markPanelOpen() { panelNoted_ = true; }
+    const Button* focused() const { return focused_.get(); }
+
+  private:
+    struct Candidate {
+        Button* button;
+        Vec2 centre;
+    };
+    void collect(World& world, UiSystem& ui, Vec2 screen);
+    bool joystickReachable(World& world, UiSystem& ui, Vec2 screen);
+    void move(Vec2 direction);
+    void focusNearest(Vec2 point);
+    void pressBack();
+
+    Ref<Button> focused_;
+    bool panelOpen_ = false;
+    bool panelNoted_ = false;
+    std::vector<Candidate> candidates_;
+};
+
+}  // namespace tint

@@ -1,0 +1,17 @@
+#include "settings/ColourSymbols.h"
+
+#include "platform/core/ClassVariables.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/World.h"
+#include "platform/prefs/PrefStore.h"
+
+TINT_CLASS_VARIABLE(ColourSymbols, on);
+
+TINT_COMPONENT(ColourSymbols) {
+    b.op("Toggle", &ColourSymbols::Toggle);
+}
+
+void ColourSymbols::Toggle() {
+    on = on ? 0 : 1;
+    world().prefs().setInt(kStoreKey, on);
+}
