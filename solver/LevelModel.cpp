@@ -85,8 +85,15 @@ std::vector<Vec2> forecastPath(tint::SceneObject& o, FollowPath& follower) {
     int n = static_cast<int>(points.size());
     int target = follower.pointInPath->CurrentIndex(), direction = path->movementDirection;
     if (n == 0 || target >= n) return samples;
-    float stride = follower.speed * static_cast<float>(LevelModel::kSampleSeconds);
+    // A follower standing (at its start, or in a ghost portal) walks on at its saved speed.
+    double stands = follower.standsFor();
+    float speed = stands > 0 ? follower.savedSpeed() : follower.speed;
+    float stride = speed * static_cast<float>(LevelModel::kSampleSeconds);
     for (int k = 1; k <= LevelModel::kSamples; ++k) {
+        if (k * LevelModel::kSampleSeconds <= stands) {
+            samples[static_cast<std::size_t>(k)] = at;
+            continue;
+        }
         float left = stride;
         for (int turns = 0; left > 0 && turns < 64; ++turns) {
             Vec2 d = points[static_cast<std::size_t>(target)] - at;

@@ -21,6 +21,7 @@ constexpr int kWaitLimit = 60 * 20;     // frames to wait for a creature to move
 // A pickup's count may land a frame or more after the pickup goes, and first-frame hooks set up
 // locks and counts: a level without creatures gets this long to make sense again.
 constexpr int kSettleFrames = 30;
+constexpr int kSetUpFrames = 2;
 
 bool hasFollowers(const LevelModel& model) {
     return std::any_of(model.items().begin(), model.items().end(), [](const LevelModel::Item& i) {
@@ -33,6 +34,9 @@ bool hasFollowers(const LevelModel& model) {
 Pilot::Result Pilot::fly(int frameLimit) {
     Result result;
     tint::HeadlessGame& game = run_.game();
+    // First-frame hooks set the counts and colours the rules compare with (the book colour among
+    // them): a plan made before them reads a level that is not there.
+    if (game.framesRun() == 0) game.run(kSetUpFrames);
     while (!run_.winBegun()) {
         tint::SceneObject* character = run_.world().firstTagged("Player");
         if (!character) {
