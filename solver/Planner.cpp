@@ -1,5 +1,6 @@
 #include "solver/Planner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <unordered_map>
@@ -8,11 +9,13 @@ namespace {
 constexpr int kItemBits = 192;  // then 32 half-walls, then 32 doors
 constexpr int kHalfWallBase = 192;
 constexpr int kDoorBase = 224;
-constexpr float kDangerRadius = 1.2f;
+constexpr float kCloseRadius = 0.85f;
 constexpr float kContactRadius = 0.7f;
 constexpr int kJumpCells = 4;  // a portal jump holds the character about a second
 constexpr int kWaits[] = {2, 4, 8, 12, 16, 24, 32};
 constexpr int kAmbushCells = 12;  // three seconds
+// The forecast's reach in cell times: past it, where a creature is is unknown and waiting is blind.
+constexpr int kHorizon = static_cast<int>(LevelModel::kSamples * LevelModel::kSampleSeconds / 0.25);
 
 // Walls that a book or a carried clone opened: they count as used when walked through.
 const char* passage(LevelModel::Ground ground) {
@@ -30,6 +33,7 @@ void addMechanic(Planner::Step& step, const char* name) {
 struct Planner::State {
     int cell = -1;
     std::uint8_t colour = 0, phase = 0, clone = 0, books = 0, keysTaken = 0, goalSteps = 0;
+    std::uint8_t clock = 0;  // cell times from now, while creatures are forecast; else 0
     std::array<std::uint64_t, 4> used{};
 
     bool has(int bit) const { return (used[static_cast<std::size_t>(bit / 64)] >> (bit % 64)) & 1u; }
@@ -52,7 +56,7 @@ struct StateHash {
         std::uint64_t h = static_cast<std::uint64_t>(s.cell) * 0x9E3779B97F4A7C15ull;
         h ^= (std::uint64_t{s.colour} | std::uint64_t{s.phase} << 8 | std::uint64_t{s.clone} << 16 |
               std::uint64_t{s.books} << 24 | std::uint64_t{s.keysTaken} << 32 |
-              std::uint64_t{s.goalSteps} << 40);
+              std::uint64_t{s.goalSteps} << 40 | std::uint64_t{s.clock} << 48);
         for (auto w : s.used) h = (h ^ w) * 0x100000001B3ull + (h >> 29);
         return static_cast<std::size_t>(h);
     }
@@ -70,6 +74,15 @@ Planner::Plan Planner::plan(const LevelModel& model, bool stepwise) {
         return next;
     }
     if (first.found || !first.reason.empty()) return first;
+    // Closer to the creatures than is comfortable: the way out when one is already near.
+    Planner close(model, true, stepwise);
+    close.dangerRadius_ = kCloseRadius;
+    Plan tight = close.search();
+    first.statesSearched += tight.statesSearched;
+    if (tight.found) {
+        tight.statesSearched = first.statesSearched;
+        return tight;
+    }
     Plan unsafe = Planner(model, false).search();
     if (!unsafe.found) {
         first.statesSearched += unsafe.statesSearched;
@@ -143,14 +156,18 @@ Planner::Plan Planner::search(int startWait) {
     nodes.push_back({start, -1, {{start.cell, false, false, startWait, ""}}, startWait});
     seen.emplace(start, 0);
     std::deque<int> queue{0};
+    bool timed = blockDanger_ && hasDanger();
     while (!queue.empty()) {
         int at = queue.front();
         queue.pop_front();
-        for (int direction = 0; direction < 4; ++direction) {
+        for (int direction = 0; direction < (timed ? 5 : 4); ++direction) {
             State s = nodes[static_cast<std::size_t>(at)].state;
             Entry e;
             e.clock = nodes[static_cast<std::size_t>(at)].clock;
-            if (!enter(s, model_.neighbour(s.cell, direction), direction, 0, e)) continue;
+            bool moved = direction < 4 ? enter(s, model_.neighbour(s.cell, direction), direction, 0, e)
+                                       : standStill(s, e);
+            if (!moved) continue;
+            if (timed) s.clock = static_cast<std::uint8_t>(std::min(e.now(), kHorizon));
             bool partial = !e.won && stepwise_ && progressed(s);
             if (e.won || partial) {
                 result.partial = partial;
@@ -179,6 +196,21 @@ Planner::Plan Planner::search(int startWait) {
     }
     result.statesSearched = static_cast<long>(nodes.size());
     return result;
+}
+
+// Lets a creature go by: one cell time where the character stands, as long as it is safe there.
+bool Planner::standStill(State& s, Entry& out) const {
+    int clock = out.now() + 1;
+    if (out.clock >= kHorizon || dangerous(s, s.cell, clock)) return false;
+    out.steps.push_back({s.cell, false, false, 1, ""});
+    return meetFollowers(s, s.cell, clock, out);
+}
+
+// Some creature could kill the character: then when it gets somewhere matters, not only the way.
+bool Planner::hasDanger() const {
+    return std::any_of(model_.items().begin(), model_.items().end(), [](const LevelModel::Item& item) {
+        return !item.future.empty() && (item.kind == LevelModel::Kind::PinkMonster || item.colour != 0);
+    });
 }
 
 bool Planner::enter(State& s, int cellIndex, int direction, int depth, Entry& out) const {
@@ -393,7 +425,7 @@ bool Planner::dangerous(const State& s, int cellIndex, int clock) const {
         for (int t = std::max(clock - 1, 0); t <= clock + 1; ++t) {
             tint::Vec2 at;
             if (LevelModel::forecast(items[i], t * kCellSeconds, at) &&
-                (at - centre).length() < kDangerRadius)
+                (at - centre).length() < dangerRadius_)
                 return true;
         }
     }

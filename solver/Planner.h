@@ -48,6 +48,8 @@ class Planner {
         : model_(model), blockDanger_(blockDanger), stepwise_(stepwise) {}
     Plan search(int startWait = 0);
     bool enter(State& s, int cell, int direction, int depth, Entry& out) const;
+    bool standStill(State& s, Entry& out) const;
+    bool hasDanger() const;
     bool applyItems(State& s, int cell, Entry& out) const;
     bool meetFollowers(State& s, int cell, int clock, Entry& out) const;
     static int passesBy(const LevelModel::Item& follower, tint::Vec2 centre, int clock);
@@ -63,5 +65,6 @@ class Planner {
     bool progressed(const State& s) const;
 
     bool blockDanger_;
+    float dangerRadius_ = 1.2f;  // how near a deadly creature may come to a cell the route takes
     bool stepwise_;
 };
