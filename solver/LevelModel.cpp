@@ -8,6 +8,7 @@
 #include "monsters/MovementPath.h"
 #include "objects/BlueWall.h"
 #include "objects/Book.h"
+#include "objects/Clone.h"
 #include "objects/ColourDoor.h"
 #include "objects/Exit.h"
 #include "objects/Force.h"
@@ -227,6 +228,8 @@ void LevelModel::readItems(tint::World& world, const std::vector<Vec2>& spentPor
         for (auto* o : world.allTagged(tag)) {
             if (!live(*o) || !anyColliderOn(*o)) continue;
             if (auto* key = o->find<Key>(); key && key->used != 0) continue;  // counted, fading out
+            if (auto* clone = o->find<Clone>(); clone && clone->picked()) continue;
+            if (partOfCharacter(*o)) continue;  // the clone the character carries
             Item item;
             item.kind = kind;
             item.at = o->transform().position().xy();

@@ -83,6 +83,15 @@ Planner::Plan Planner::plan(const LevelModel& model, bool stepwise) {
         tight.statesSearched = first.statesSearched;
         return tight;
     }
+    // No meeting foreseen in time: walk to where a creature to catch passes later, and plan again.
+    Planner chaser(model, true, stepwise);
+    chaser.chase_ = true;
+    Plan chase = chaser.search();
+    first.statesSearched += chase.statesSearched;
+    if (chase.found) {
+        chase.statesSearched = first.statesSearched;
+        return chase;
+    }
     Plan unsafe = Planner(model, false).search();
     if (!unsafe.found) {
         first.statesSearched += unsafe.statesSearched;
@@ -156,7 +165,7 @@ Planner::Plan Planner::search(int startWait) {
     nodes.push_back({start, -1, {{start.cell, false, false, startWait, ""}}, startWait});
     seen.emplace(start, 0);
     std::deque<int> queue{0};
-    bool timed = blockDanger_ && hasDanger();
+    bool timed = blockDanger_ && hasFollowers();
     while (!queue.empty()) {
         int at = queue.front();
         queue.pop_front();
@@ -206,11 +215,10 @@ bool Planner::standStill(State& s, Entry& out) const {
     return meetFollowers(s, s.cell, clock, out);
 }
 
-// Some creature could kill the character: then when it gets somewhere matters, not only the way.
-bool Planner::hasDanger() const {
-    return std::any_of(model_.items().begin(), model_.items().end(), [](const LevelModel::Item& item) {
-        return !item.future.empty() && (item.kind == LevelModel::Kind::PinkMonster || item.colour != 0);
-    });
+// Creatures move: then when the character gets somewhere matters, not only the way.
+bool Planner::hasFollowers() const {
+    return std::any_of(model_.items().begin(), model_.items().end(),
+                       [](const LevelModel::Item& item) { return !item.future.empty(); });
 }
 
 bool Planner::enter(State& s, int cellIndex, int direction, int depth, Entry& out) const {
@@ -356,7 +364,7 @@ bool Planner::meetFollowers(State& s, int cellIndex, int clock, Entry& out) cons
                 return false;
             continue;
         }
-        if (passesBy(item, centre, clock) < 0) continue;
+        if (chase_ ? passesBy(item, centre, clock) < 0 : !meets(item, centre, clock)) continue;
         Step& step = out.steps.back();
         if (item.kind == LevelModel::Kind::Minion) {
             s.set(index);
@@ -368,6 +376,16 @@ bool Planner::meetFollowers(State& s, int cellIndex, int clock, Entry& out) cons
         }
     }
     return true;
+}
+
+// The follower is where the character is at `clock` (give or take a cell time).
+bool Planner::meets(const LevelModel::Item& follower, tint::Vec2 centre, int clock) {
+    for (int t = std::max(clock - 1, 0); t <= clock + 1; ++t) {
+        tint::Vec2 at;
+        if (LevelModel::forecast(follower, t * kCellSeconds, at) && (at - centre).length() < kContactRadius)
+            return true;
+    }
+    return false;
 }
 
 // The first cell time from `clock` on at which the follower comes within touching distance of

@@ -49,7 +49,8 @@ class Planner {
     Plan search(int startWait = 0);
     bool enter(State& s, int cell, int direction, int depth, Entry& out) const;
     bool standStill(State& s, Entry& out) const;
-    bool hasDanger() const;
+    bool hasFollowers() const;
+    static bool meets(const LevelModel::Item& follower, tint::Vec2 centre, int clock);
     bool applyItems(State& s, int cell, Entry& out) const;
     bool meetFollowers(State& s, int cell, int clock, Entry& out) const;
     static int passesBy(const LevelModel::Item& follower, tint::Vec2 centre, int clock);
@@ -65,6 +66,7 @@ class Planner {
     bool progressed(const State& s) const;
 
     bool blockDanger_;
+    bool chase_ = false;  // a creature to catch counts wherever its way passes, at any time
     float dangerRadius_ = 1.2f;  // how near a deadly creature may come to a cell the route takes
     bool stepwise_;
 };
