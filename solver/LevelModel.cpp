@@ -121,6 +121,15 @@ std::vector<Vec2> forecastPath(tint::SceneObject& o, FollowPath& follower) {
     return samples;
 }
 
+// A follower that touches a star kills the character: when its forecast first does.
+double reachesStar(const std::vector<Vec2>& future, const std::vector<Vec2>& stars) {
+    constexpr float kTouch = 0.7f;  // the monster's circle and the star's
+    for (std::size_t k = 0; k < future.size(); ++k)
+        for (Vec2 star : stars)
+            if ((future[k] - star).length() < kTouch) return static_cast<double>(k) * LevelModel::kSampleSeconds;
+    return -1;
+}
+
 const std::pair<const char*, int> kMinions[] = {{"BlueMinion", 0}, {"GreenMinion", 1}, {"RedMinion", 2}};
 }  // namespace
 
@@ -255,6 +264,9 @@ void LevelModel::readItems(tint::World& world, const std::vector<Vec2>& spentPor
                 items_.back().partner = first;
             }
         }
+    std::vector<Vec2> stars;
+    for (auto* o : world.allTagged("PinkWin"))
+        if (live(*o) && anyColliderOn(*o)) stars.push_back(o->transform().position().xy());
     for (auto& object : world.objects()) {
         tint::SceneObject& o = *object;
         auto* follower = o.find<FollowPath>();
@@ -262,6 +274,7 @@ void LevelModel::readItems(tint::World& world, const std::vector<Vec2>& spentPor
         Item item;
         item.at = o.transform().position().xy();
         item.future = forecastPath(o, *follower);
+        item.star = reachesStar(item.future, stars);
         if (o.hasTag("PinkMonster")) {
             item.kind = Kind::PinkMonster;
             item.colour = follower->startColor;

@@ -59,6 +59,10 @@ Pilot::Result Pilot::fly(int frameLimit) {
     if (plan_.found) noteMechanics(result, plan_.steps.back());
     game.run(90);  // the win sequence plays out and its panel opens
     result.script += std::to_string(game.framesRun()) + " quit\n";
+    if (std::string why; !run_.wonOnce(&why)) {
+        result.won = false;
+        result.reason = "the win began but did not hold: " + why;
+    }
     return result;
 }
 

@@ -169,12 +169,13 @@ Planner::Plan Planner::search(int startWait) {
     while (!queue.empty()) {
         int at = queue.front();
         queue.pop_front();
-        for (int direction = 0; direction < (timed ? 5 : 4); ++direction) {
+        // Standing first: of two equally quick plans, the one that waits does not turn back and forth.
+        for (int direction = timed ? -1 : 0; direction < 4; ++direction) {
             State s = nodes[static_cast<std::size_t>(at)].state;
             Entry e;
             e.clock = nodes[static_cast<std::size_t>(at)].clock;
-            bool moved = direction < 4 ? enter(s, model_.neighbour(s.cell, direction), direction, 0, e)
-                                       : standStill(s, e);
+            bool moved = direction >= 0 ? enter(s, model_.neighbour(s.cell, direction), direction, 0, e)
+                                        : standStill(s, e);
             if (!moved) continue;
             if (timed) s.clock = static_cast<std::uint8_t>(std::min(e.now(), kHorizon));
             bool partial = !e.won && stepwise_ && progressed(s);
@@ -438,6 +439,7 @@ bool Planner::deadly(const State& s, int index) const {
 bool Planner::dangerous(const State& s, int cellIndex, int clock) const {
     tint::Vec2 centre = model_.centre(cellIndex);
     const auto& items = model_.items();
+    if (tooLate(s, clock)) return true;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i].future.empty() || !deadly(s, static_cast<int>(i))) continue;
         for (int t = std::max(clock - 1, 0); t <= clock + 1; ++t) {
@@ -447,6 +449,15 @@ bool Planner::dangerous(const State& s, int cellIndex, int clock) const {
                 return true;
         }
     }
+    return false;
+}
+
+// A follower not caught yet has reached a star by then: the character is dead wherever it is.
+bool Planner::tooLate(const State& s, int clock) const {
+    const auto& items = model_.items();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].star >= 0 && !s.has(static_cast<int>(i)) && clock * kCellSeconds >= items[i].star)
+            return true;
     return false;
 }
 

@@ -57,6 +57,7 @@ class Planner {
     bool ambush(Plan& plan) const;
     bool deadly(const State& s, int item) const;
     bool dangerous(const State& s, int cell, int clock) const;
+    bool tooLate(const State& s, int clock) const;
     bool goalStep(State& s) const;
     int keysLeft(const State& s) const;
     std::string diagnose() const;
