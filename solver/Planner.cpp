@@ -73,6 +73,15 @@ Planner::Plan Planner::plan(const LevelModel& model, bool stepwise) {
         next.statesSearched += first.statesSearched;
         return next;
     }
+    if (first.found && racing(model)) {
+        // A race to a star: time spent keeping a comfortable distance may be the race lost.
+        Planner close(model, true, stepwise);
+        close.dangerRadius_ = kCloseRadius;
+        Plan quick = close.search();
+        quick.statesSearched += first.statesSearched;
+        first.statesSearched = quick.statesSearched;
+        if (quick.found && !quick.partial && duration(quick) + 2 <= duration(first)) return quick;
+    }
     if (first.found || !first.reason.empty()) return first;
     // Closer to the creatures than is comfortable: the way out when one is already near.
     Planner close(model, true, stepwise);
@@ -91,6 +100,15 @@ Planner::Plan Planner::plan(const LevelModel& model, bool stepwise) {
     if (chase.found) {
         chase.statesSearched = first.statesSearched;
         return chase;
+    }
+    // Far ahead the forecast ends: take the way as free there, and plan again on the way.
+    Planner hopeful(model, true, stepwise);
+    hopeful.blind_ = true;
+    Plan far = hopeful.search();
+    first.statesSearched += far.statesSearched;
+    if (far.found) {
+        far.statesSearched = first.statesSearched;
+        return far;
     }
     Plan unsafe = Planner(model, false).search();
     if (!unsafe.found) {
@@ -118,6 +136,18 @@ Planner::Plan Planner::plan(const LevelModel& model, bool stepwise) {
     first.reason = "every route is crossed by a creature that kills the character";
     first.blocked = true;
     return first;
+}
+
+bool Planner::racing(const LevelModel& model) {
+    return std::any_of(model.items().begin(), model.items().end(),
+                       [](const LevelModel::Item& item) { return item.star >= 0; });
+}
+
+// In cell times: every step, every stand, every portal jump.
+int Planner::duration(const Plan& plan) {
+    int cells = 0;
+    for (const Step& step : plan.steps) cells += 1 + step.wait + (step.jump ? kJumpCells : 0);
+    return cells;
 }
 
 int Planner::refuge(const LevelModel& model) {
@@ -379,6 +409,24 @@ bool Planner::meetFollowers(State& s, int cellIndex, int clock, Entry& out) cons
     return true;
 }
 
+bool Planner::onItsWay(std::size_t follower, int cell) const {
+    if (way_.empty()) {
+        // Worked out once per search: the cells within the danger distance of each forecast way.
+        way_.resize(model_.items().size());
+        for (std::size_t i = 0; i < way_.size(); ++i) {
+            const auto& future = model_.items()[i].future;
+            if (future.empty()) continue;
+            way_[i].assign(static_cast<std::size_t>(model_.cellCount()), 0);
+            for (int c = 0; c < model_.cellCount(); ++c) {
+                tint::Vec2 centre = model_.centre(c);
+                way_[i][static_cast<std::size_t>(c)] = std::any_of(
+                    future.begin(), future.end(), [&](tint::Vec2 at) { return (at - centre).length() < dangerRadius_; });
+            }
+        }
+    }
+    return way_[follower][static_cast<std::size_t>(cell)] != 0;
+}
+
 // The follower is where the character is at `clock` (give or take a cell time).
 bool Planner::meets(const LevelModel::Item& follower, tint::Vec2 centre, int clock) {
     for (int t = std::max(clock - 1, 0); t <= clock + 1; ++t) {
@@ -444,9 +492,12 @@ bool Planner::dangerous(const State& s, int cellIndex, int clock) const {
         if (items[i].future.empty() || !deadly(s, static_cast<int>(i))) continue;
         for (int t = std::max(clock - 1, 0); t <= clock + 1; ++t) {
             tint::Vec2 at;
-            if (LevelModel::forecast(items[i], t * kCellSeconds, at) &&
-                (at - centre).length() < dangerRadius_)
-                return true;
+            if (!LevelModel::forecast(items[i], t * kCellSeconds, at)) {
+                // Past the forecast a creature may be anywhere on its way.
+                if (!blind_ && onItsWay(i, cellIndex)) return true;
+                break;
+            }
+            if ((at - centre).length() < dangerRadius_) return true;
         }
     }
     return false;
