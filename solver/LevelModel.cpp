@@ -126,7 +126,8 @@ double reachesStar(const std::vector<Vec2>& future, const std::vector<Vec2>& sta
     constexpr float kTouch = 0.7f;  // the monster's circle and the star's
     for (std::size_t k = 0; k < future.size(); ++k)
         for (Vec2 star : stars)
-            if ((future[k] - star).length() < kTouch) return static_cast<double>(k) * LevelModel::kSampleSeconds;
+            if ((future[k] - star).length() < kTouch)
+                return static_cast<double>(k) * LevelModel::kSampleSeconds;
     return -1;
 }
 

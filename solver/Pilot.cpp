@@ -156,7 +156,8 @@ void Pilot::debugPlan(const LevelModel& model) const {
                  static_cast<double>(model.playerAt().x), static_cast<double>(model.playerAt().y));
     for (auto& s : plan_.steps)
         std::fprintf(stderr, " %d,%d%s%s%s", s.cell % model.columns(), s.cell / model.columns(),
-                     s.jump ? "j" : "", s.wait ? "w" : "", s.mechanic.empty() ? "" : ("[" + s.mechanic + "]").c_str());
+                     s.jump ? "j" : "", s.wait ? "w" : "",
+                     s.mechanic.empty() ? "" : ("[" + s.mechanic + "]").c_str());
     if (!plan_.steps.empty() && plan_.steps[0].wait) std::fprintf(stderr, " (wait %d)", plan_.steps[0].wait);
     std::fprintf(stderr, "%s%s\n", plan_.found ? "" : " none: ", plan_.reason.c_str());
     if (run_.game().framesRun() != 0) return;

@@ -419,8 +419,9 @@ bool Planner::onItsWay(std::size_t follower, int cell) const {
             way_[i].assign(static_cast<std::size_t>(model_.cellCount()), 0);
             for (int c = 0; c < model_.cellCount(); ++c) {
                 tint::Vec2 centre = model_.centre(c);
-                way_[i][static_cast<std::size_t>(c)] = std::any_of(
-                    future.begin(), future.end(), [&](tint::Vec2 at) { return (at - centre).length() < dangerRadius_; });
+                way_[i][static_cast<std::size_t>(c)] =
+                    std::any_of(future.begin(), future.end(),
+                                [&](tint::Vec2 at) { return (at - centre).length() < dangerRadius_; });
             }
         }
     }

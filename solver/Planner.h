@@ -70,8 +70,8 @@ class Planner {
     bool progressed(const State& s) const;
 
     bool blockDanger_;
-    bool blind_ = false;  // past the forecast, no creature is anywhere
-    bool chase_ = false;  // a creature to catch counts wherever its way passes, at any time
+    bool blind_ = false;         // past the forecast, no creature is anywhere
+    bool chase_ = false;         // a creature to catch counts wherever its way passes, at any time
     float dangerRadius_ = 1.2f;  // how near a deadly creature may come to a cell the route takes
     mutable std::vector<std::vector<char>> way_;  // per follower: cells near its forecast way
     bool stepwise_;
