@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "flow/Aim.h"
 #include "monsters/FollowPath.h"
@@ -74,7 +75,34 @@ const std::pair<const char*, int> kPortals[] = {{"PortalBlue1", 0},  {"PortalBlu
 
 // Walks a follower's path ahead of it the way the follower will: towards its point, then on to the
 // next one (round a loop, back and forth along a line).
+// A ghost portal pair the follower has not used yet: touching one end stands it a while, then
+// puts it at the other end, on its way to its next point.
+struct GhostPair {
+    Vec2 ends[2];
+    bool open = false;
+};
+
+std::vector<GhostPair> ghostPairs(FollowPath& follower) {
+    const std::pair<tint::Ref<tint::SceneObject>*, tint::Ref<tint::SceneObject>*> ends[] = {
+        {&follower.blue1, &follower.blue2},
+        {&follower.green1, &follower.green2},
+        {&follower.red1, &follower.red2}};
+    const bool unused[] = {follower.blueUsed() == 0 && follower.IgnoreBlue == 0,
+                           follower.greenUsed() == 0 && follower.IgnoreGreen == 0,
+                           follower.redUsed() == 0 && follower.IgnoreRed == 0};
+    std::vector<GhostPair> pairs;
+    for (std::size_t i = 0; i < 3; ++i) {
+        tint::SceneObject* a = ends[i].first->get();
+        tint::SceneObject* b = ends[i].second->get();
+        if (a && b && unused[i])
+            pairs.push_back({{a->transform().position().xy(), b->transform().position().xy()}, true});
+    }
+    return pairs;
+}
+
 std::vector<Vec2> forecastPath(tint::SceneObject& o, FollowPath& follower) {
+    constexpr float kGhostTouch = 0.7f;  // the follower's circle and the portal's
+    constexpr double kGhostStand = 0.8;  // seconds in the portal before coming out
     Vec2 at = o.transform().position().xy();
     std::vector<Vec2> samples(LevelModel::kSamples + 1, at);
     MovementPath* path = follower.MyPath.get();
@@ -86,14 +114,34 @@ std::vector<Vec2> forecastPath(tint::SceneObject& o, FollowPath& follower) {
     int n = static_cast<int>(points.size());
     int target = follower.pointInPath->CurrentIndex(), direction = path->movementDirection;
     if (n == 0 || target >= n) return samples;
+    auto advance = [&] {
+        if (n == 1) return;
+        if (path->PathType == PathTypes::linear) {
+            if (target <= 0)
+                direction = 1;
+            else if (target >= n - 1)
+                direction = -1;
+            target += direction;
+        } else {
+            target = ((target + direction) % n + n) % n;
+        }
+    };
+    std::vector<GhostPair> ghosts = ghostPairs(follower);
+    std::optional<Vec2> comesOut;
     // A follower standing (at its start, or in a ghost portal) walks on at its saved speed.
     double stands = follower.standsFor();
     float speed = stands > 0 ? follower.savedSpeed() : follower.speed;
     float stride = speed * static_cast<float>(LevelModel::kSampleSeconds);
     for (int k = 1; k <= LevelModel::kSamples; ++k) {
-        if (k * LevelModel::kSampleSeconds <= stands) {
+        double now = k * LevelModel::kSampleSeconds;
+        if (now <= stands) {
             samples[static_cast<std::size_t>(k)] = at;
             continue;
+        }
+        if (comesOut) {
+            at = *comesOut;
+            comesOut.reset();
+            advance();
         }
         float left = stride;
         for (int turns = 0; left > 0 && turns < 64; ++turns) {
@@ -106,16 +154,15 @@ std::vector<Vec2> forecastPath(tint::SceneObject& o, FollowPath& follower) {
             at = points[static_cast<std::size_t>(target)];
             left -= length;
             if (n == 1) break;
-            if (path->PathType == PathTypes::linear) {
-                if (target <= 0)
-                    direction = 1;
-                else if (target >= n - 1)
-                    direction = -1;
-                target += direction;
-            } else {
-                target = ((target + direction) % n + n) % n;
-            }
+            advance();
         }
+        for (GhostPair& pair : ghosts)
+            for (int end = 0; end < 2 && pair.open; ++end)
+                if ((at - pair.ends[end]).length() < kGhostTouch) {
+                    pair.open = false;
+                    stands = now + kGhostStand;
+                    comesOut = pair.ends[1 - end];
+                }
         samples[static_cast<std::size_t>(k)] = at;
     }
     return samples;

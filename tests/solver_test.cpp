@@ -26,7 +26,9 @@ const char* kLegend[] = {"# = wall  runs",
                          "c = clone",
                          "h = hole",
                          "B = blue_wall",
-                         "* = pink_win"};
+                         "* = pink_win",
+                         "q = ghost_portal_blue1",
+                         "Q = ghost_portal_blue2"};
 
 // The entries of kLegend that the level's grid uses (an unused one is an error).
 std::string legendFor(const std::string& level) {
@@ -146,7 +148,8 @@ TEST_F(SolverLevels, TheCommandPrintsTheScriptAndExitsNonZeroWithTheReason) {
 }
 
 // Levels won only by reading the rules as the game plays them: the book's colour set on the first
-// frame, a creature waited for halfway, a clone already picked up, a racer caught before its star.
+// frame, a creature waited for halfway, a clone already picked up, a racer caught before its star
+// (also after a ghost portal's jump).
 TEST_F(SolverLevels, WinsWhatTimingAndTheRulesAsPlayedDecide) {
     struct Case {
         const char* what;
@@ -169,6 +172,12 @@ TEST_F(SolverLevels, WinsWhatTimingAndTheRulesAsPlayedDecide) {
          "[paths]\nrace = cells (8,1) (8,3)\n"
          "[objects]\npink_monster at cell 8,1 FollowPath.MyPath=\"race\" FollowPath.keyStart=1 "
          "FollowPath.waiter=1.5\n"},
+        // The ghost portal throws the racer past the character's shaft: meet it beyond.
+        {"ghost portal",
+         "[grid]\n###########\n#P.k..#####\n#####.#####\n#..q...Q.*#\n###########\n"
+         "[paths]\nrun = cells (1,3) (9,3)\n"
+         "[objects]\npink_monster at cell 1,3 FollowPath.MyPath=\"run\" FollowPath.keyStart=1 "
+         "FollowPath.waiter=1\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
