@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "flow/Aim.h"
 #include "monsters/FollowPath.h"
@@ -127,7 +126,8 @@ std::vector<Vec2> forecastPath(tint::SceneObject& o, FollowPath& follower) {
         }
     };
     std::vector<GhostPair> ghosts = ghostPairs(follower);
-    std::optional<Vec2> comesOut;
+    bool inGhost = false;
+    Vec2 comesOut;
     // A follower standing (at its start, or in a ghost portal) walks on at its saved speed.
     double stands = follower.standsFor();
     float speed = stands > 0 ? follower.savedSpeed() : follower.speed;
@@ -138,9 +138,9 @@ std::vector<Vec2> forecastPath(tint::SceneObject& o, FollowPath& follower) {
             samples[static_cast<std::size_t>(k)] = at;
             continue;
         }
-        if (comesOut) {
-            at = *comesOut;
-            comesOut.reset();
+        if (inGhost) {
+            at = comesOut;
+            inGhost = false;
             advance();
         }
         float left = stride;
@@ -161,6 +161,7 @@ std::vector<Vec2> forecastPath(tint::SceneObject& o, FollowPath& follower) {
                 if ((at - pair.ends[end]).length() < kGhostTouch) {
                     pair.open = false;
                     stands = now + kGhostStand;
+                    inGhost = true;
                     comesOut = pair.ends[1 - end];
                 }
         samples[static_cast<std::size_t>(k)] = at;
