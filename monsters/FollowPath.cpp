@@ -126,6 +126,11 @@ void FollowPath::stepTowards(Vec3 q) {
     transform().setPosition(p + d * (m / std::sqrt(s)));
 }
 
+double FollowPath::standsFor() const {
+    if (speed != 0) return 0;
+    return std::max(0.0, standsUntil_ - world().time().time());
+}
+
 void FollowPath::next() {
     if (pointInPath) pointInPath->MoveNext();
 }
@@ -136,6 +141,7 @@ void FollowPath::wait() {
 
 tint::Routine FollowPath::waiting() {
     speed = 0;
+    standsUntil_ = world().time().time() + waiter;
     co_await tint::wait(waiter);
     speed = saveSpeed;
 }
@@ -176,6 +182,7 @@ tint::Routine FollowPath::waitingPortalBlue1() {
     saveSpeed = speed;
     IgnoreBlue = -5;
     speed = 0;
+    standsUntil_ = world().time().time() + 0.8;
     co_await tint::wait(0.8);
     setAnim(6);
     co_await tint::wait(0.0001);
@@ -218,6 +225,7 @@ tint::Routine FollowPath::ghostJump(int& ignore, int& used, tint::Ref<tint::Scen
     ignore = -5;
     if (!usedOnArrival) used = 1;
     speed = 0;
+    standsUntil_ = world().time().time() + 0.8;
     co_await tint::wait(0.8);
     comeOut(partner.get());
     if (usedOnArrival) used = 1;

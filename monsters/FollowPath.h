@@ -76,6 +76,8 @@ class FollowPath : public tint::Component {
     int blueUsed() const { return portalBlueUsed; }
     int greenUsed() const { return portalGreenUsed; }
     int redUsed() const { return portalRedUsed; }
+    // Seconds left of a stand (the start's wait or a ghost portal's), 0 while walking.
+    double standsFor() const;
 
   private:
     void arm(bool fresh);
@@ -87,6 +89,7 @@ class FollowPath : public tint::Component {
                             bool usedOnArrival);
 
     float saveSpeed = 0;
+    double standsUntil_ = 0;  // game time the current stand ends
     int portalBlueUsed = 0;
     int portalGreenUsed = 0;
     int portalRedUsed = 0;

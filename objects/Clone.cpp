@@ -19,6 +19,7 @@ void Clone::onFirstFrame() {
 }
 
 void Clone::Death() {
+    picked_ = true;
     startRoutine(destroy());
 }
 

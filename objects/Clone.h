@@ -24,4 +24,8 @@ class Clone : public tint::Component {
     // Picked up: plays the pick-up look and removes the clone.
     void Death();
     tint::Routine destroy();
+    bool picked() const { return picked_; }  // picked up, fading out
+
+  private:
+    bool picked_ = false;
 };

@@ -8,6 +8,7 @@
 #include "monsters/MovementPath.h"
 #include "objects/BlueWall.h"
 #include "objects/Book.h"
+#include "objects/Clone.h"
 #include "objects/ColourDoor.h"
 #include "objects/Exit.h"
 #include "objects/Force.h"
@@ -73,7 +74,34 @@ const std::pair<const char*, int> kPortals[] = {{"PortalBlue1", 0},  {"PortalBlu
 
 // Walks a follower's path ahead of it the way the follower will: towards its point, then on to the
 // next one (round a loop, back and forth along a line).
+// A ghost portal pair the follower has not used yet: touching one end stands it a while, then
+// puts it at the other end, on its way to its next point.
+struct GhostPair {
+    Vec2 ends[2];
+    bool open = false;
+};
+
+std::vector<GhostPair> ghostPairs(FollowPath& follower) {
+    const std::pair<tint::Ref<tint::SceneObject>*, tint::Ref<tint::SceneObject>*> ends[] = {
+        {&follower.blue1, &follower.blue2},
+        {&follower.green1, &follower.green2},
+        {&follower.red1, &follower.red2}};
+    const bool unused[] = {follower.blueUsed() == 0 && follower.IgnoreBlue == 0,
+                           follower.greenUsed() == 0 && follower.IgnoreGreen == 0,
+                           follower.redUsed() == 0 && follower.IgnoreRed == 0};
+    std::vector<GhostPair> pairs;
+    for (std::size_t i = 0; i < 3; ++i) {
+        tint::SceneObject* a = ends[i].first->get();
+        tint::SceneObject* b = ends[i].second->get();
+        if (a && b && unused[i])
+            pairs.push_back({{a->transform().position().xy(), b->transform().position().xy()}, true});
+    }
+    return pairs;
+}
+
 std::vector<Vec2> forecastPath(tint::SceneObject& o, FollowPath& follower) {
+    constexpr float kGhostTouch = 0.7f;  // the follower's circle and the portal's
+    constexpr double kGhostStand = 0.8;  // seconds in the portal before coming out
     Vec2 at = o.transform().position().xy();
     std::vector<Vec2> samples(LevelModel::kSamples + 1, at);
     MovementPath* path = follower.MyPath.get();
@@ -85,8 +113,36 @@ std::vector<Vec2> forecastPath(tint::SceneObject& o, FollowPath& follower) {
     int n = static_cast<int>(points.size());
     int target = follower.pointInPath->CurrentIndex(), direction = path->movementDirection;
     if (n == 0 || target >= n) return samples;
-    float stride = follower.speed * static_cast<float>(LevelModel::kSampleSeconds);
+    auto advance = [&] {
+        if (n == 1) return;
+        if (path->PathType == PathTypes::linear) {
+            if (target <= 0)
+                direction = 1;
+            else if (target >= n - 1)
+                direction = -1;
+            target += direction;
+        } else {
+            target = ((target + direction) % n + n) % n;
+        }
+    };
+    std::vector<GhostPair> ghosts = ghostPairs(follower);
+    bool inGhost = false;
+    Vec2 comesOut;
+    // A follower standing (at its start, or in a ghost portal) walks on at its saved speed.
+    double stands = follower.standsFor();
+    float speed = stands > 0 ? follower.savedSpeed() : follower.speed;
+    float stride = speed * static_cast<float>(LevelModel::kSampleSeconds);
     for (int k = 1; k <= LevelModel::kSamples; ++k) {
+        double now = k * LevelModel::kSampleSeconds;
+        if (now <= stands) {
+            samples[static_cast<std::size_t>(k)] = at;
+            continue;
+        }
+        if (inGhost) {
+            at = comesOut;
+            inGhost = false;
+            advance();
+        }
         float left = stride;
         for (int turns = 0; left > 0 && turns < 64; ++turns) {
             Vec2 d = points[static_cast<std::size_t>(target)] - at;
@@ -98,19 +154,29 @@ std::vector<Vec2> forecastPath(tint::SceneObject& o, FollowPath& follower) {
             at = points[static_cast<std::size_t>(target)];
             left -= length;
             if (n == 1) break;
-            if (path->PathType == PathTypes::linear) {
-                if (target <= 0)
-                    direction = 1;
-                else if (target >= n - 1)
-                    direction = -1;
-                target += direction;
-            } else {
-                target = ((target + direction) % n + n) % n;
-            }
+            advance();
         }
+        for (GhostPair& pair : ghosts)
+            for (int end = 0; end < 2 && pair.open; ++end)
+                if ((at - pair.ends[end]).length() < kGhostTouch) {
+                    pair.open = false;
+                    stands = now + kGhostStand;
+                    inGhost = true;
+                    comesOut = pair.ends[1 - end];
+                }
         samples[static_cast<std::size_t>(k)] = at;
     }
     return samples;
+}
+
+// A follower that touches a star kills the character: when its forecast first does.
+double reachesStar(const std::vector<Vec2>& future, const std::vector<Vec2>& stars) {
+    constexpr float kTouch = 0.7f;  // the monster's circle and the star's
+    for (std::size_t k = 0; k < future.size(); ++k)
+        for (Vec2 star : stars)
+            if ((future[k] - star).length() < kTouch)
+                return static_cast<double>(k) * LevelModel::kSampleSeconds;
+    return -1;
 }
 
 const std::pair<const char*, int> kMinions[] = {{"BlueMinion", 0}, {"GreenMinion", 1}, {"RedMinion", 2}};
@@ -220,6 +286,8 @@ void LevelModel::readItems(tint::World& world, const std::vector<Vec2>& spentPor
         for (auto* o : world.allTagged(tag)) {
             if (!live(*o) || !anyColliderOn(*o)) continue;
             if (auto* key = o->find<Key>(); key && key->used != 0) continue;  // counted, fading out
+            if (auto* clone = o->find<Clone>(); clone && clone->picked()) continue;
+            if (partOfCharacter(*o)) continue;  // the clone the character carries
             Item item;
             item.kind = kind;
             item.at = o->transform().position().xy();
@@ -245,6 +313,9 @@ void LevelModel::readItems(tint::World& world, const std::vector<Vec2>& spentPor
                 items_.back().partner = first;
             }
         }
+    std::vector<Vec2> stars;
+    for (auto* o : world.allTagged("PinkWin"))
+        if (live(*o) && anyColliderOn(*o)) stars.push_back(o->transform().position().xy());
     for (auto& object : world.objects()) {
         tint::SceneObject& o = *object;
         auto* follower = o.find<FollowPath>();
@@ -252,6 +323,7 @@ void LevelModel::readItems(tint::World& world, const std::vector<Vec2>& spentPor
         Item item;
         item.at = o.transform().position().xy();
         item.future = forecastPath(o, *follower);
+        item.star = reachesStar(item.future, stars);
         if (o.hasTag("PinkMonster")) {
             item.kind = Kind::PinkMonster;
             item.colour = follower->startColor;

@@ -44,6 +44,7 @@ class LevelModel {
         tint::Vec2 at;                   // followers: their live position
         int keys = 0;                    // pink monster: the keys it holds
         std::vector<tint::Vec2> future;  // followers: where their path takes them, every kSampleSeconds
+        double star = -1;                // followers: seconds until the forecast reaches a star, or -1
     };
     static constexpr double kSampleSeconds = 0.125;
     static constexpr int kSamples = 96;  // twelve seconds ahead

@@ -21,6 +21,8 @@ constexpr int kWaitLimit = 60 * 20;     // frames to wait for a creature to move
 // A pickup's count may land a frame or more after the pickup goes, and first-frame hooks set up
 // locks and counts: a level without creatures gets this long to make sense again.
 constexpr int kSettleFrames = 30;
+constexpr int kSetUpFrames = 2;
+constexpr int kCellFrames = static_cast<int>(Planner::kCellSeconds * 60);
 
 bool hasFollowers(const LevelModel& model) {
     return std::any_of(model.items().begin(), model.items().end(), [](const LevelModel::Item& i) {
@@ -33,6 +35,9 @@ bool hasFollowers(const LevelModel& model) {
 Pilot::Result Pilot::fly(int frameLimit) {
     Result result;
     tint::HeadlessGame& game = run_.game();
+    // First-frame hooks set the counts and colours the rules compare with (the book colour among
+    // them): a plan made before them reads a level that is not there.
+    if (game.framesRun() == 0) game.run(kSetUpFrames);
     while (!run_.winBegun()) {
         tint::SceneObject* character = run_.world().firstTagged("Player");
         if (!character) {
@@ -54,6 +59,10 @@ Pilot::Result Pilot::fly(int frameLimit) {
     if (plan_.found) noteMechanics(result, plan_.steps.back());
     game.run(90);  // the win sequence plays out and its panel opens
     result.script += std::to_string(game.framesRun()) + " quit\n";
+    if (std::string why; !run_.wonOnce(&why)) {
+        result.won = false;
+        result.reason = "the win began but did not hold: " + why;
+    }
     return result;
 }
 
@@ -124,7 +133,9 @@ bool Pilot::replan(Result& result, const LevelModel& model) {
         if (step.jump) p.kind = RouteSteering::Point::Jump;
         if (step.wait > 0) {
             p.kind = RouteSteering::Point::Wait;
-            p.frames = kReplanFrames;  // a creature passes first; the next plan moves on
+            // At the start a creature passes first and the next plan moves on; on the way the plan
+            // counts on standing there so long.
+            p.frames = route.empty() ? kReplanFrames : step.wait * kCellFrames;
         }
         route.push_back(p);
     }
@@ -144,8 +155,9 @@ void Pilot::debugPlan(const LevelModel& model) const {
     std::fprintf(stderr, "frame %d at (%.2f,%.2f):", run_.game().framesRun(),
                  static_cast<double>(model.playerAt().x), static_cast<double>(model.playerAt().y));
     for (auto& s : plan_.steps)
-        std::fprintf(stderr, " %d,%d%s%s", s.cell % model.columns(), s.cell / model.columns(),
-                     s.jump ? "j" : "", s.mechanic.empty() ? "" : ("[" + s.mechanic + "]").c_str());
+        std::fprintf(stderr, " %d,%d%s%s%s", s.cell % model.columns(), s.cell / model.columns(),
+                     s.jump ? "j" : "", s.wait ? "w" : "",
+                     s.mechanic.empty() ? "" : ("[" + s.mechanic + "]").c_str());
     if (!plan_.steps.empty() && plan_.steps[0].wait) std::fprintf(stderr, " (wait %d)", plan_.steps[0].wait);
     std::fprintf(stderr, "%s%s\n", plan_.found ? "" : " none: ", plan_.reason.c_str());
     if (run_.game().framesRun() != 0) return;

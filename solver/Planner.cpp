@@ -1,5 +1,6 @@
 #include "solver/Planner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <unordered_map>
@@ -8,11 +9,13 @@ namespace {
 constexpr int kItemBits = 192;  // then 32 half-walls, then 32 doors
 constexpr int kHalfWallBase = 192;
 constexpr int kDoorBase = 224;
-constexpr float kDangerRadius = 1.2f;
+constexpr float kCloseRadius = 0.85f;
 constexpr float kContactRadius = 0.7f;
 constexpr int kJumpCells = 4;  // a portal jump holds the character about a second
 constexpr int kWaits[] = {2, 4, 8, 12, 16, 24, 32};
 constexpr int kAmbushCells = 12;  // three seconds
+// The forecast's reach in cell times: past it, where a creature is is unknown and waiting is blind.
+constexpr int kHorizon = static_cast<int>(LevelModel::kSamples * LevelModel::kSampleSeconds / 0.25);
 
 // Walls that a book or a carried clone opened: they count as used when walked through.
 const char* passage(LevelModel::Ground ground) {
@@ -30,6 +33,7 @@ void addMechanic(Planner::Step& step, const char* name) {
 struct Planner::State {
     int cell = -1;
     std::uint8_t colour = 0, phase = 0, clone = 0, books = 0, keysTaken = 0, goalSteps = 0;
+    std::uint8_t clock = 0;  // cell times from now, while creatures are forecast; else 0
     std::array<std::uint64_t, 4> used{};
 
     bool has(int bit) const { return (used[static_cast<std::size_t>(bit / 64)] >> (bit % 64)) & 1u; }
@@ -52,7 +56,7 @@ struct StateHash {
         std::uint64_t h = static_cast<std::uint64_t>(s.cell) * 0x9E3779B97F4A7C15ull;
         h ^= (std::uint64_t{s.colour} | std::uint64_t{s.phase} << 8 | std::uint64_t{s.clone} << 16 |
               std::uint64_t{s.books} << 24 | std::uint64_t{s.keysTaken} << 32 |
-              std::uint64_t{s.goalSteps} << 40);
+              std::uint64_t{s.goalSteps} << 40 | std::uint64_t{s.clock} << 48);
         for (auto w : s.used) h = (h ^ w) * 0x100000001B3ull + (h >> 29);
         return static_cast<std::size_t>(h);
     }
@@ -69,7 +73,43 @@ Planner::Plan Planner::plan(const LevelModel& model, bool stepwise) {
         next.statesSearched += first.statesSearched;
         return next;
     }
+    if (first.found && racing(model)) {
+        // A race to a star: time spent keeping a comfortable distance may be the race lost.
+        Planner close(model, true, stepwise);
+        close.dangerRadius_ = kCloseRadius;
+        Plan quick = close.search();
+        quick.statesSearched += first.statesSearched;
+        first.statesSearched = quick.statesSearched;
+        if (quick.found && !quick.partial && duration(quick) + 2 <= duration(first)) return quick;
+    }
     if (first.found || !first.reason.empty()) return first;
+    // Closer to the creatures than is comfortable: the way out when one is already near.
+    Planner close(model, true, stepwise);
+    close.dangerRadius_ = kCloseRadius;
+    Plan tight = close.search();
+    first.statesSearched += tight.statesSearched;
+    if (tight.found) {
+        tight.statesSearched = first.statesSearched;
+        return tight;
+    }
+    // No meeting foreseen in time: walk to where a creature to catch passes later, and plan again.
+    Planner chaser(model, true, stepwise);
+    chaser.chase_ = true;
+    Plan chase = chaser.search();
+    first.statesSearched += chase.statesSearched;
+    if (chase.found) {
+        chase.statesSearched = first.statesSearched;
+        return chase;
+    }
+    // Far ahead the forecast ends: take the way as free there, and plan again on the way.
+    Planner hopeful(model, true, stepwise);
+    hopeful.blind_ = true;
+    Plan far = hopeful.search();
+    first.statesSearched += far.statesSearched;
+    if (far.found) {
+        far.statesSearched = first.statesSearched;
+        return far;
+    }
     Plan unsafe = Planner(model, false).search();
     if (!unsafe.found) {
         first.statesSearched += unsafe.statesSearched;
@@ -96,6 +136,18 @@ Planner::Plan Planner::plan(const LevelModel& model, bool stepwise) {
     first.reason = "every route is crossed by a creature that kills the character";
     first.blocked = true;
     return first;
+}
+
+bool Planner::racing(const LevelModel& model) {
+    return std::any_of(model.items().begin(), model.items().end(),
+                       [](const LevelModel::Item& item) { return item.star >= 0; });
+}
+
+// In cell times: every step, every stand, every portal jump.
+int Planner::duration(const Plan& plan) {
+    int cells = 0;
+    for (const Step& step : plan.steps) cells += 1 + step.wait + (step.jump ? kJumpCells : 0);
+    return cells;
 }
 
 int Planner::refuge(const LevelModel& model) {
@@ -143,14 +195,19 @@ Planner::Plan Planner::search(int startWait) {
     nodes.push_back({start, -1, {{start.cell, false, false, startWait, ""}}, startWait});
     seen.emplace(start, 0);
     std::deque<int> queue{0};
+    bool timed = blockDanger_ && hasFollowers();
     while (!queue.empty()) {
         int at = queue.front();
         queue.pop_front();
-        for (int direction = 0; direction < 4; ++direction) {
+        // Standing first: of two equally quick plans, the one that waits does not turn back and forth.
+        for (int direction = timed ? -1 : 0; direction < 4; ++direction) {
             State s = nodes[static_cast<std::size_t>(at)].state;
             Entry e;
             e.clock = nodes[static_cast<std::size_t>(at)].clock;
-            if (!enter(s, model_.neighbour(s.cell, direction), direction, 0, e)) continue;
+            bool moved = direction >= 0 ? enter(s, model_.neighbour(s.cell, direction), direction, 0, e)
+                                        : standStill(s, e);
+            if (!moved) continue;
+            if (timed) s.clock = static_cast<std::uint8_t>(std::min(e.now(), kHorizon));
             bool partial = !e.won && stepwise_ && progressed(s);
             if (e.won || partial) {
                 result.partial = partial;
@@ -179,6 +236,20 @@ Planner::Plan Planner::search(int startWait) {
     }
     result.statesSearched = static_cast<long>(nodes.size());
     return result;
+}
+
+// Lets a creature go by: one cell time where the character stands, as long as it is safe there.
+bool Planner::standStill(State& s, Entry& out) const {
+    int clock = out.now() + 1;
+    if (out.clock >= kHorizon || dangerous(s, s.cell, clock)) return false;
+    out.steps.push_back({s.cell, false, false, 1, ""});
+    return meetFollowers(s, s.cell, clock, out);
+}
+
+// Creatures move: then when the character gets somewhere matters, not only the way.
+bool Planner::hasFollowers() const {
+    return std::any_of(model_.items().begin(), model_.items().end(),
+                       [](const LevelModel::Item& item) { return !item.future.empty(); });
 }
 
 bool Planner::enter(State& s, int cellIndex, int direction, int depth, Entry& out) const {
@@ -324,7 +395,7 @@ bool Planner::meetFollowers(State& s, int cellIndex, int clock, Entry& out) cons
                 return false;
             continue;
         }
-        if (passesBy(item, centre, clock) < 0) continue;
+        if (chase_ ? passesBy(item, centre, clock) < 0 : !meets(item, centre, clock)) continue;
         Step& step = out.steps.back();
         if (item.kind == LevelModel::Kind::Minion) {
             s.set(index);
@@ -336,6 +407,35 @@ bool Planner::meetFollowers(State& s, int cellIndex, int clock, Entry& out) cons
         }
     }
     return true;
+}
+
+bool Planner::onItsWay(std::size_t follower, int cell) const {
+    if (way_.empty()) {
+        // Worked out once per search: the cells within the danger distance of each forecast way.
+        way_.resize(model_.items().size());
+        for (std::size_t i = 0; i < way_.size(); ++i) {
+            const auto& future = model_.items()[i].future;
+            if (future.empty()) continue;
+            way_[i].assign(static_cast<std::size_t>(model_.cellCount()), 0);
+            for (int c = 0; c < model_.cellCount(); ++c) {
+                tint::Vec2 centre = model_.centre(c);
+                way_[i][static_cast<std::size_t>(c)] =
+                    std::any_of(future.begin(), future.end(),
+                                [&](tint::Vec2 at) { return (at - centre).length() < dangerRadius_; });
+            }
+        }
+    }
+    return way_[follower][static_cast<std::size_t>(cell)] != 0;
+}
+
+// The follower is where the character is at `clock` (give or take a cell time).
+bool Planner::meets(const LevelModel::Item& follower, tint::Vec2 centre, int clock) {
+    for (int t = std::max(clock - 1, 0); t <= clock + 1; ++t) {
+        tint::Vec2 at;
+        if (LevelModel::forecast(follower, t * kCellSeconds, at) && (at - centre).length() < kContactRadius)
+            return true;
+    }
+    return false;
 }
 
 // The first cell time from `clock` on at which the follower comes within touching distance of
@@ -388,15 +488,28 @@ bool Planner::deadly(const State& s, int index) const {
 bool Planner::dangerous(const State& s, int cellIndex, int clock) const {
     tint::Vec2 centre = model_.centre(cellIndex);
     const auto& items = model_.items();
+    if (tooLate(s, clock)) return true;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i].future.empty() || !deadly(s, static_cast<int>(i))) continue;
         for (int t = std::max(clock - 1, 0); t <= clock + 1; ++t) {
             tint::Vec2 at;
-            if (LevelModel::forecast(items[i], t * kCellSeconds, at) &&
-                (at - centre).length() < kDangerRadius)
-                return true;
+            if (!LevelModel::forecast(items[i], t * kCellSeconds, at)) {
+                // Past the forecast a creature may be anywhere on its way.
+                if (!blind_ && onItsWay(i, cellIndex)) return true;
+                break;
+            }
+            if ((at - centre).length() < dangerRadius_) return true;
         }
     }
+    return false;
+}
+
+// A follower not caught yet has reached a star by then: the character is dead wherever it is.
+bool Planner::tooLate(const State& s, int clock) const {
+    const auto& items = model_.items();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].star >= 0 && !s.has(static_cast<int>(i)) && clock * kCellSeconds >= items[i].star)
+            return true;
     return false;
 }
 

@@ -44,16 +44,23 @@ class Planner {
   private:
     struct State;
     struct Entry;
+    static bool racing(const LevelModel& model);
+    static int duration(const Plan& plan);
     Planner(const LevelModel& model, bool blockDanger, bool stepwise = false)
         : model_(model), blockDanger_(blockDanger), stepwise_(stepwise) {}
     Plan search(int startWait = 0);
     bool enter(State& s, int cell, int direction, int depth, Entry& out) const;
+    bool standStill(State& s, Entry& out) const;
+    bool hasFollowers() const;
+    bool onItsWay(std::size_t follower, int cell) const;
+    static bool meets(const LevelModel::Item& follower, tint::Vec2 centre, int clock);
     bool applyItems(State& s, int cell, Entry& out) const;
     bool meetFollowers(State& s, int cell, int clock, Entry& out) const;
     static int passesBy(const LevelModel::Item& follower, tint::Vec2 centre, int clock);
     bool ambush(Plan& plan) const;
     bool deadly(const State& s, int item) const;
     bool dangerous(const State& s, int cell, int clock) const;
+    bool tooLate(const State& s, int clock) const;
     bool goalStep(State& s) const;
     int keysLeft(const State& s) const;
     std::string diagnose() const;
@@ -63,5 +70,9 @@ class Planner {
     bool progressed(const State& s) const;
 
     bool blockDanger_;
+    bool blind_ = false;         // past the forecast, no creature is anywhere
+    bool chase_ = false;         // a creature to catch counts wherever its way passes, at any time
+    float dangerRadius_ = 1.2f;  // how near a deadly creature may come to a cell the route takes
+    mutable std::vector<std::vector<char>> way_;  // per follower: cells near its forecast way
     bool stepwise_;
 };

@@ -1,5 +1,8 @@
 #include "solver/Solver.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/headless/InputScript.h"
 #include "solver/Pilot.h"
 
@@ -33,6 +36,8 @@ Solver::Report Solver::solve(const LevelRun::Target& target, const tint::Headles
         "# " + report.level + ", seed " + std::to_string(options.seed) + "\n" + flight.script;
     std::string why;
     if (!replay(target, options, script, &why)) {
+        if (std::getenv("SOLVER_DEBUG"))
+            std::fprintf(stderr, "the script that did not win again:\n%s", script.c_str());
         report.reason = "the pilot won, but its input script replayed from a fresh start does not: " + why;
         return report;
     }

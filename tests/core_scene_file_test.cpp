@@ -6,6 +6,8 @@
 #include "core_probe.h"
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessGame.h"
+#include "platform/scene/BuildList.h"
+#include "tests/TempFolder.h"
 
 using namespace tint;
 
@@ -109,4 +111,24 @@ TEST(SceneFileTest, TemplatesSpawnWithOverridesAndInnerReferences) {
     ASSERT_EQ(spawned.size(), 2u);
     EXPECT_EQ(spawned[1]->transform().position(), (Vec3{1, 2, 0}));
     EXPECT_EQ(spawned[1]->find<HookProbe>()->other->find<HookProbe>()->counter, 5);
+}
+
+// A series in a lane with files missing (levels still being written) still finds each file by its
+// own index.
+TEST(BuildListLanes, ASeriesWithGapsFindsEachSceneByItsIndex) {
+    TempFolder folder("tint-lanes");
+    folder.write("levels/02.level", "");
+    folder.write("levels/05.level", "");
+    std::filesystem::path list = folder.write(
+        "scenes.json", R"({"scenes": [], "lanes": [{"name": "m", "first": 20, "scenes": [{"series":
+        {"first": 20, "count": 6, "name": "M {n}", "file": "levels/{n:02}.level"}}]}]})");
+    tint::BuildList scenes;
+    scenes.loadBuildList(list);
+    scenes.setLaneSelector([] { return std::string("m"); });
+    auto second = scenes.resolve({21, "", ""});
+    auto fifth = scenes.resolve({24, "", ""});
+    ASSERT_TRUE(second && fifth);
+    EXPECT_EQ(second->file, "levels/02.level");
+    EXPECT_EQ(fifth->file, "levels/05.level");
+    EXPECT_FALSE(scenes.resolve({22, "", ""}));
 }

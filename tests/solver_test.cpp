@@ -19,7 +19,16 @@ const char* kLegend[] = {"# = wall  runs",
                          "g = green_door",
                          "E = exit_white  Exit.keyStart=1",
                          "F = exit_white  Exit.keyStart=2",
-                         "X = exit_white"};
+                         "X = exit_white",
+                         "r = red_door",
+                         "b = book_green",
+                         "G = stena_book_green",
+                         "c = clone",
+                         "h = hole",
+                         "B = blue_wall",
+                         "* = pink_win",
+                         "q = ghost_portal_blue1",
+                         "Q = ghost_portal_blue2"};
 
 // The entries of kLegend that the level's grid uses (an unused one is an error).
 std::string legendFor(const std::string& level) {
@@ -136,4 +145,43 @@ TEST_F(SolverLevels, TheCommandPrintsTheScriptAndExitsNonZeroWithTheReason) {
     EXPECT_EQ(run("[grid]\n#####\n#P#X#\n#####\n"), 1);
     EXPECT_EQ(text(out), "");
     EXPECT_NE(text(err).find("cannot win"), std::string::npos);
+}
+
+// Levels won only by reading the rules as the game plays them: the book's colour set on the first
+// frame, a creature waited for halfway, a clone already picked up, a racer caught before its star
+// (also after a ghost portal's jump).
+TEST_F(SolverLevels, WinsWhatTimingAndTheRulesAsPlayedDecide) {
+    struct Case {
+        const char* what;
+        const char* level;
+    } cases[] = {
+        // Through the green door the character would be green at the green book: the long way.
+        {"book colour", "[grid]\n###########\n#P.g..#.GX#\n#.###.#.###\n#.....b...#\n###########\n"},
+        // Red from the door on, two red minions cross the corridor out of step: wait before each.
+        {"waits on the way",
+         "[grid]\n############\n####.##.####\n####.##.####\n#Pr.......X#\n####.##.####\n####.##.####\n"
+         "############\n[paths]\none = linear cells (4,1) (4,5)\ntwo = linear cells (7,5) (7,1)\n"
+         "[objects]\nminion_red at cell 4,1 FollowPath.MyPath=\"one\"\n"
+         "minion_red at cell 7,5 FollowPath.MyPath=\"two\" FollowPath.speed=1.6\n"},
+        // The first hole is a trap: the clone must go through the blue wall first.
+        {"clone picked up",
+         "[level]\ngoal = clones 2\n[grid]\n############\n#P.c.h#....#\n#.....B.c.h#\n############\n"},
+        // The racer walks down to the star after its wait: key first, then meet it on its way.
+        {"race to the star",
+         "[grid]\n###########\n#P.k.....##\n########.##\n########*##\n###########\n"
+         "[paths]\nrace = cells (8,1) (8,3)\n"
+         "[objects]\npink_monster at cell 8,1 FollowPath.MyPath=\"race\" FollowPath.keyStart=1 "
+         "FollowPath.waiter=1.5\n"},
+        // The ghost portal throws the racer past the character's shaft: meet it beyond.
+        {"ghost portal",
+         "[grid]\n###########\n#P.k..#####\n#####.#####\n#..q...Q.*#\n###########\n"
+         "[paths]\nrun = cells (1,3) (9,3)\n"
+         "[objects]\npink_monster at cell 1,3 FollowPath.MyPath=\"run\" FollowPath.keyStart=1 "
+         "FollowPath.waiter=1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Solver::Report r = solve(c.level);
+        EXPECT_TRUE(r.won) << r.reason;
+    }
 }

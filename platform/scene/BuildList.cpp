@@ -144,9 +144,11 @@ const BuildList::Lane* BuildList::laneInForce() const {
 }
 
 const BuildList::Entry* BuildList::byIndex(int index) const {
+    // By the entry's own index: a series in a lane skips the files that are not there yet.
     if (const Lane* lane = laneInForce(); lane && index >= lane->firstIndex) {
-        std::size_t i = static_cast<std::size_t>(index - lane->firstIndex);
-        return i < lane->scenes.size() ? &lane->scenes[i] : nullptr;
+        for (auto& e : lane->scenes)
+            if (e.index == index) return &e;
+        return nullptr;
     }
     for (auto& e : scenes_)
         if (e.index == index) return &e;

@@ -25,7 +25,7 @@ class BuildList {
     struct Lane {
         std::string name;
         int firstIndex = 0;
-        std::vector<Entry> scenes;  // scenes[i] answers index firstIndex + i
+        std::vector<Entry> scenes;  // each with its own index: a series skips the files not there
     };
 
     // Throws SceneError naming the file and the entry when the list is malformed.
