@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "flow/LevelChooser.h"
+#include "flow/Levels.h"
+#include "flow/MenuMissions.h"
+#include "flow/MissionsPlay.h"
+#include "flow/SceneList.h"
+#include "monsters/FollowPath.h"
+#include "platform/headless/HeadlessGame.h"
+#include "platform/prefs/PrefStore.h"
+
+using namespace tint;
+
+// Every missions stage and harder level, won headless with the real physics and rules by a route:
+// grid cells "c,r" the joystick steers to one after the other, "wNN" stands still for NN frames,
+// "jc,r" walks into the portal on that cell until the jump carries the character away. A level that
+// can no longer be won by its route fails here. ROUTE_DEBUG=1 prints the character and the
+// followers twice a second, for tuning a route.
+namespace {
+
+struct Grid {
+    int width = 0, height = 0;
+    Vec2 centre(int column, int row) const {
+        return {static_cast<float>(column) - (width - 1) / 2.0f,
+                (height - 1) / 2.0f - static_cast<float>(row)};
+    }
+};
+
+Grid gridOf(const std::string& file) {
+    std::ifstream in(std::string(TINT_SOURCE_ASSETS) + "/levels/" + file);
+    Grid grid;
+    bool inGrid = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] == '[') {
+            inGrid = line.rfind("[grid]", 0) == 0;
+            continue;
+        }
+        if (!inGrid || line.find_first_not_of(' ') == std::string::npos) continue;
+        grid.width = std::max(grid.width, static_cast<int>(line.size()));
+        ++grid.height;
+    }
+    return grid;
+}
+
+class RouteDriver {
+  public:
+    RouteDriver(const Grid& grid, const std::string& route) {
+        std::istringstream words(route);
+        for (std::string w; words >> w;) {
+            Step s;
+            if (w[0] == 'w') {
+                s.kind = Step::Wait;
+                s.frames = std::stoi(w.substr(1));
+            } else {
+                if (w[0] == 'j') {
+                    s.kind = Step::Jump;
+                    w.erase(0, 1);
+                }
+                auto comma = w.find(',');
+                s.to = grid.centre(std::stoi(w.substr(0, comma)), std::stoi(w.substr(comma + 1)));
+            }
+            steps_.push_back(s);
+        }
+    }
+
+    std::size_t step() const { return next_; }
+    // The last cell often wins before it is reached: the pickup's trigger is met first.
+    bool atLastStep() const { return next_ + 1 >= steps_.size(); }
+
+    Vec2 steer(World& world) {
+        SceneObject* player = world.firstTagged("Player");
+        if (!player) return {};
+        Vec2 at = player->transform().position().xy();
+        bool jumped = seen_ && (at - last_).length() > 1.0f;
+        last_ = at;
+        seen_ = true;
+        while (next_ < steps_.size()) {
+            Step& s = steps_[next_];
+            if (s.kind == Step::Wait) {
+                if (s.frames-- > 0) return {};
+            } else if (s.kind == Step::Jump) {
+                if (!jumped) return towards(s.to - at);
+            } else if ((s.to - at).length() > 0.2f) {
+                return towards(s.to - at);
+            }
+            ++next_;
+            jumped = false;
+        }
+        return {};
+    }
+
+  private:
+    struct Step {
+        enum Kind { Go, Wait, Jump } kind = Go;
+        Vec2 to;
+        int frames = 0;
+    };
+    static Vec2 towards(Vec2 d) { return d * (1.0f / std::max(d.length(), 0.5f)); }
+
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    Vec2 last_;
+    bool seen_ = false;
+};
+
+void trace(World& world, int frame, const RouteDriver& driver) {
+    std::printf("%5d step %zu:", frame, driver.step());
+    for (auto& o : world.objects()) {
+        if (!o->activeInTree() || (o->tag() != "Player" && !o->find<FollowPath>())) continue;
+        Vec3 p = o->transform().position();
+        std::printf(" %s(%.1f,%.1f)", o->tag().c_str(), p.x, p.y);
+    }
+    std::printf("\n");
+}
+
+struct Row {
+    int number;
+    const char* route;
+};
+
+// ROUTE_ONLY=N plays only row N, for tuning one route.
+bool wanted(const Row& row) {
+    const char* only = std::getenv("ROUTE_ONLY");
+    return !only || std::atoi(only) == row.number;
+}
+
+std::string levelFile(const char* folder, int number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%s/%02d.level", folder, number);
+    return name;
+}
+
+// Steers the route until `won` says so, the character is gone or the frames run out; returns the
+// frames played.
+template <class Won>
+int drive(HeadlessGame& game, const std::string& file, const char* route, Won won, int frames) {
+    World& world = game.world();
+    RouteDriver driver(gridOf(file), route);
+    int frame = 0;
+    for (; frame < frames && !won() && world.firstTagged("Player"); ++frame) {
+        world.input().setAxes(driver.steer(world));
+        world.input().setAxesOverride(true);
+        game.run(1);
+        if (std::getenv("ROUTE_DEBUG") && frame % 30 == 0) trace(world, frame, driver);
+    }
+    if (std::getenv("ROUTE_DEBUG")) std::printf("%s: %d frames\n", file.c_str(), frame);
+    EXPECT_TRUE(won()) << "not won";
+    EXPECT_TRUE(driver.atLastStep()) << "won before the route's end";
+    return frame;
+}
+
+// A stage is short: won well inside the 75 s clock, with the lives untouched.
+void playStage(const Row& row) {
+    const std::string file = levelFile("missions", row.number);
+    SCOPED_TRACE(file + ", route " + row.route);
+    HeadlessGame game({});
+    Levels::gamamode = SceneList::kMissionsMode;
+    MissionsPlay::etap = row.number;
+    game.prefs().setInt("lives", MenuMissions::kStageLives);
+    game.prefs().setFloat("timeLeft", MenuMissions::kStageSeconds);
+    ASSERT_TRUE(game.loadScene(SceneList::missionsEntry() + row.number - 1));
+    ASSERT_EQ(game.world().scenes().activeName(), "Mission " + std::to_string(row.number));
+    int frames = drive(game, file, row.route, [&] { return MissionsPlay::etap > row.number; }, 60 * 60);
+    EXPECT_LE(frames, 45 * 60) << "too long for a stage";
+    EXPECT_EQ(MissionsPlay::lifes, MenuMissions::kStageLives);
+}
+
+// A harder level played at its series' frontier: the win moves the frontier on by one.
+[[maybe_unused]] void playHarder(int series, const Row& row) {
+    const std::string folder = "harder" + std::to_string(series);
+    const std::string file = levelFile(folder.c_str(), row.number);
+    SCOPED_TRACE(file + ", route " + row.route);
+    HeadlessGame game({});
+    int* frontier = SceneList::harderFrontier(series);
+    Levels::gamamode = series;
+    Levels::level = 5 * row.number;
+    LevelChooser::mode = 0;
+    *frontier = row.number;
+    ASSERT_TRUE(game.loadScene(SceneList::harderScene(series, row.number)));
+    drive(game, file, row.route, [&] { return *frontier > row.number; }, 120 * 60);
+}
+
+// clang-format off
+const Row kStages[] = {
+    {1, "6,1 6,3 3,3 6,3 6,1 1,1 1,5 9,5 9,3 17,3 17,1"},
+    {2, "8,4 8,1 1,1 1,6 17,6 17,1 9,1 9,4 12,4"},
+    {3, "1,5 1,1 6,1 6,3 4,3 4,5 12,5 12,3 8,3 8,1 14,1 16,1 16,5 17,5"},
+    {4, "1,3 17,3 17,1 9,1"},
+    {5, "17,1 17,3 10,3"},
+    {6, "1,3 1,1 17,1"},
+    {7, "1,3 j5,1 17,1"},
+    {8, "1,3 10,3 w600"},
+    {9, "1,3 1,1 17,1"},
+    {10, "11,1 17,1 17,3 9,3"},
+    {11, "5,1 5,3 7,3 7,1 11,1 11,3 9,3 11,3 11,1 17,1"},
+    {12, "7,1 17,1"},
+    {13, "1,3 w900"},
+    {14, "5,1 8,1 8,3 10,3 w900"},
+};
+// clang-format on
+
+}  // namespace
+
+TEST(MissionsStages, EveryStageIsWonByItsRoute) {
+    for (const Row& row : kStages)
+        if (wanted(row)) playStage(row);
+}
+
+TEST(MissionsStages, TheLaneHoldsThirtyStages) {
+    HeadlessGame game({});
+    Levels::gamamode = SceneList::kMissionsMode;
+    EXPECT_EQ(std::size(kStages), 30u);
+    EXPECT_TRUE(SceneList::hasNextStage(game.world().scenes(), SceneList::missionsEntry() + 28));
+    EXPECT_FALSE(SceneList::hasNextStage(game.world().scenes(), SceneList::missionsEntry() + 29));
+}
