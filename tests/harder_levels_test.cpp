@@ -174,7 +174,7 @@ void playStage(const Row& row) {
 }
 
 // A harder level played at its series' frontier: the win moves the frontier on by one.
-[[maybe_unused]] void playHarder(int series, const Row& row) {
+void playHarder(int series, const Row& row) {
     const std::string folder = "harder" + std::to_string(series);
     const std::string file = levelFile(folder.c_str(), row.number);
     SCOPED_TRACE(file + ", route " + row.route);
@@ -223,6 +223,17 @@ const Row kStages[] = {
 };
 // clang-format on
 
+// Series 1: timing against followers.
+// clang-format off
+const Row kHarder1[] = {
+    {1, "1,3 1,5 6,5 w70 9,5 17,5 17,3 17,1 9,1"},
+    {2, "1,5 4,5 w200 6,5 w170 6,3 8,3 8,5 w550 12,5 12,3 14,3 14,5 w600"},
+    {3, "1,5 16,5"},
+    {4, "17,1 17,4 15,4 w125 1,4"},
+    {5, "1,5 1,3 17,3 17,1 11,1 w600"},
+};
+// clang-format on
+
 }  // namespace
 
 TEST(MissionsStages, EveryStageIsWonByItsRoute) {
@@ -236,4 +247,9 @@ TEST(MissionsStages, TheLaneHoldsThirtyStages) {
     EXPECT_EQ(std::size(kStages), 30u);
     EXPECT_TRUE(SceneList::hasNextStage(game.world().scenes(), SceneList::missionsEntry() + 28));
     EXPECT_FALSE(SceneList::hasNextStage(game.world().scenes(), SceneList::missionsEntry() + 29));
+}
+
+TEST(HarderSeries1, EveryLevelIsWonByItsRoute) {
+    for (const Row& row : kHarder1)
+        if (wanted(row)) playHarder(1, row);
 }
