@@ -23,7 +23,7 @@ using namespace tint;
 // grid cells "c,r" the joystick steers to one after the other, "wNN" stands still for NN frames,
 // "jc,r" walks into the portal on that cell until the jump carries the character away. A level that
 // can no longer be won by its route fails here. ROUTE_DEBUG=1 prints the character and the
-// followers twice a second, for tuning a route.
+// followers twice a second (ROUTE_DEBUG=N: every N frames), for tuning a route.
 namespace {
 
 struct Grid {
@@ -149,7 +149,8 @@ int drive(HeadlessGame& game, const std::string& file, const char* route, Won wo
         world.input().setAxes(driver.steer(world));
         world.input().setAxesOverride(true);
         game.run(1);
-        if (std::getenv("ROUTE_DEBUG") && frame % 30 == 0) trace(world, frame, driver);
+        if (const char* debug = std::getenv("ROUTE_DEBUG"))
+            if (frame % std::max(std::atoi(debug) > 1 ? std::atoi(debug) : 30, 1) == 0) trace(world, frame, driver);
     }
     if (std::getenv("ROUTE_DEBUG")) std::printf("%s: %d frames\n", file.c_str(), frame);
     EXPECT_TRUE(won()) << "not won";
@@ -248,6 +249,11 @@ const Row kHarder1[] = {
     {20, "16,4 w90 17,4 17,7 w295 1,7 w100 1,1 1,7 17,7 17,4 12,4 w160 9,4"},
     {21, "3,4 w1 17,4"},
     {22, "3,3 w465 3,4 7,4 7,3 w500 7,4 15,4 15,3 w500 15,4 11,4 11,3"},
+    {23, "5,1 1,1 1,5 17,5 w400"},
+    {24, "1,4 w285 3,4 3,1 3,4 13,4 w520 15,4 15,7 15,4 13,4 w100 15,4 15,1 15,4 11,4 w65 5,4 w195 3,4 3,7"},
+    {25, "1,3 w1 1,1"},
+    {26, "1,4 w1 17,4"},
+    {27, "1,4 w1 3,1"},
 };
 // clang-format on
 
