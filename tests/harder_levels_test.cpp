@@ -14,6 +14,8 @@
 #include "flow/MissionsPlay.h"
 #include "flow/SceneList.h"
 #include "monsters/FollowPath.h"
+#include "objects/Force.h"
+#include "player/Player.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/prefs/PrefStore.h"
 
@@ -112,7 +114,7 @@ class RouteDriver {
 };
 
 void trace(World& world, int frame, const RouteDriver& driver) {
-    std::printf("%5d step %zu:", frame, driver.step());
+    std::printf("%5d step %zu colour %d pill %d:", frame, driver.step(), static_cast<int>(Force::color), static_cast<int>(Player::DoorColor));
     for (auto& o : world.objects()) {
         if (!o->activeInTree() || (o->tag() != "Player" && !o->find<FollowPath>())) continue;
         Vec3 p = o->transform().position();
@@ -257,6 +259,17 @@ const Row kHarder1[] = {
 };
 // clang-format on
 
+// Series 2: colour and pill puzzles, each won by defeating the pink monster.
+// clang-format off
+const Row kHarder2[] = {
+    {1, "3,1 1,1 1,3 13,3"},
+    {2, "1,3 1,1 12,1"},
+    {3, "3,3 3,1 5,1 5,3 9,3 9,1 11,1 11,3 15,3"},
+    {4, "3,1 5,1 5,3 7,3 7,1 14,1"},
+    {5, "5,1 j6,1 13,1"},
+};
+// clang-format on
+
 }  // namespace
 
 TEST(MissionsStages, EveryStageIsWonByItsRoute) {
@@ -275,4 +288,9 @@ TEST(MissionsStages, TheLaneHoldsThirtyStages) {
 TEST(HarderSeries1, EveryLevelIsWonByItsRoute) {
     for (const Row& row : kHarder1)
         if (wanted(row)) playHarder(1, row);
+}
+
+TEST(HarderSeries2, EveryLevelIsWonByDefeatingThePinkMonster) {
+    for (const Row& row : kHarder2)
+        if (wanted(row)) playHarder(2, row);
 }
