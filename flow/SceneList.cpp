@@ -7,8 +7,8 @@
 #include "flow/LevelChooserHarder3.h"
 #include "flow/Levels.h"
 #include "platform/core/World.h"
-#include "platform/scene/BuildList.h"
 #include "platform/core/WorldSetup.h"
+#include "platform/scene/BuildList.h"
 #include "player/Player.h"
 
 namespace SceneList {
@@ -27,7 +27,8 @@ int missionsEntry() {
 
 bool hasNextStage(const tint::BuildList& list, int index) {
     for (const tint::BuildList::Lane& lane : list.lanes())
-        if (lane.name == kMissionsLane) return index + 1 < lane.firstIndex + static_cast<int>(lane.scenes.size());
+        if (lane.name == kMissionsLane)
+            return index + 1 < lane.firstIndex + static_cast<int>(lane.scenes.size());
     return false;
 }
 

@@ -14,7 +14,7 @@ class StageClear : public tint::Component {
     tint::Ref<tint::SceneObject> panel;
     tint::Ref<tint::SceneObject> next;  // the next-stage button, hidden after the last stage
     tint::Ref<tint::Text> caption;      // empty unless the missions are complete
-    float delay = 0.5f;  // real seconds, so the win sequence is seen first
+    float delay = 0.5f;                 // real seconds, so the win sequence is seen first
 
     void onFirstFrame() override;
     void onFrame() override;

@@ -15,9 +15,9 @@
 #include "flow/SceneList.h"
 #include "monsters/FollowPath.h"
 #include "objects/Force.h"
-#include "player/Player.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/prefs/PrefStore.h"
+#include "player/Player.h"
 
 using namespace tint;
 
@@ -114,7 +114,8 @@ class RouteDriver {
 };
 
 void trace(World& world, int frame, const RouteDriver& driver) {
-    std::printf("%5d step %zu colour %d pill %d:", frame, driver.step(), static_cast<int>(Force::color), static_cast<int>(Player::DoorColor));
+    std::printf("%5d step %zu colour %d pill %d:", frame, driver.step(), static_cast<int>(Force::color),
+                static_cast<int>(Player::DoorColor));
     for (auto& o : world.objects()) {
         if (!o->activeInTree() || (o->tag() != "Player" && !o->find<FollowPath>())) continue;
         Vec3 p = o->transform().position();
@@ -152,7 +153,8 @@ int drive(HeadlessGame& game, const std::string& file, const char* route, Won wo
         world.input().setAxesOverride(true);
         game.run(1);
         if (const char* debug = std::getenv("ROUTE_DEBUG"))
-            if (frame % std::max(std::atoi(debug) > 1 ? std::atoi(debug) : 30, 1) == 0) trace(world, frame, driver);
+            if (frame % std::max(std::atoi(debug) > 1 ? std::atoi(debug) : 30, 1) == 0)
+                trace(world, frame, driver);
     }
     if (std::getenv("ROUTE_DEBUG")) std::printf("%s: %d frames\n", file.c_str(), frame);
     EXPECT_TRUE(won()) << "not won";
@@ -171,7 +173,8 @@ void playStage(const Row& row) {
     game.prefs().setFloat("timeLeft", MenuMissions::kStageSeconds);
     ASSERT_TRUE(game.loadScene(SceneList::missionsEntry() + row.number - 1));
     ASSERT_EQ(game.world().scenes().activeName(), "Mission " + std::to_string(row.number));
-    int frames = drive(game, file, row.route, [&] { return MissionsPlay::etap > row.number; }, 60 * 60);
+    int frames = drive(
+        game, file, row.route, [&] { return MissionsPlay::etap > row.number; }, 60 * 60);
     EXPECT_LE(frames, 45 * 60) << "too long for a stage";
     EXPECT_EQ(MissionsPlay::lifes, MenuMissions::kStageLives);
 }
@@ -188,7 +191,8 @@ void playHarder(int series, const Row& row) {
     LevelChooser::mode = 0;
     *frontier = row.number;
     ASSERT_TRUE(game.loadScene(SceneList::harderScene(series, row.number)));
-    drive(game, file, row.route, [&] { return *frontier > row.number; }, 120 * 60);
+    drive(
+        game, file, row.route, [&] { return *frontier > row.number; }, 120 * 60);
 }
 
 // clang-format off
@@ -267,6 +271,11 @@ const Row kHarder2[] = {
     {3, "3,3 3,1 5,1 5,3 9,3 9,1 11,1 11,3 15,3"},
     {4, "3,1 5,1 5,3 7,3 7,1 14,1"},
     {5, "5,1 j6,1 13,1"},
+    {6, "7,1 7,3 7,1 13,1"},
+    {7, "1,3 1,1 j10,1 16,1 15,3"},
+    {8, "4,1 j5,1 10,1 j11,1 15,1"},
+    {9, "7,1 7,3 7,1 13,1"},
+    {10, "5,3 5,1 3,1 3,3 j11,3 15,5 15,4"},
 };
 // clang-format on
 
