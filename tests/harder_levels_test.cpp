@@ -195,6 +195,27 @@ void playHarder(int series, const Row& row) {
         game, file, row.route, [&] { return *frontier > row.number; }, 120 * 60);
 }
 
+// A route into a level's trap: the character is lost and the frontier stays.
+void loseHarder(int series, const Row& row) {
+    const std::string file = levelFile(("harder" + std::to_string(series)).c_str(), row.number);
+    SCOPED_TRACE(file + ", trap route " + row.route);
+    HeadlessGame game({});
+    int* frontier = SceneList::harderFrontier(series);
+    Levels::gamamode = series;
+    Levels::level = 5 * row.number;
+    *frontier = row.number;
+    ASSERT_TRUE(game.loadScene(SceneList::harderScene(series, row.number)));
+    World& world = game.world();
+    RouteDriver driver(gridOf(file), row.route);
+    for (int frame = 0; frame < 60 * 60 && world.firstTagged("Player"); ++frame) {
+        world.input().setAxes(driver.steer(world));
+        world.input().setAxesOverride(true);
+        game.run(1);
+    }
+    EXPECT_EQ(world.firstTagged("Player"), nullptr) << "not lost";
+    EXPECT_EQ(*frontier, row.number);
+}
+
 // clang-format off
 const Row kStages[] = {
     {1, "6,1 6,3 3,3 6,3 6,1 1,1 1,5 9,5 9,3 17,3 17,1"},
@@ -276,6 +297,12 @@ const Row kHarder2[] = {
     {8, "4,1 j5,1 10,1 j11,1 15,1"},
     {9, "7,1 7,3 7,1 13,1"},
     {10, "5,3 5,1 3,1 3,3 j11,3 15,5 15,4"},
+    {11, "3,3 3,1 5,1 5,3 11,3 11,1 9,1 9,3 15,3"},
+    {12, "5,3 5,1 6,1 5,1 5,3 14,3"},
+    {13, "3,1 3,3 3,1 j9,1 15,1"},
+    {14, "2,1 2,3 2,1 16,1"},
+    {15, "5,3 5,1 6,1 5,1 5,3 j9,3 14,1 14,3"},
+    {16, "3,3 3,1 4,1 3,1 3,3 10,3 10,1 11,1 10,1 10,3 15,3"},
 };
 // clang-format on
 
@@ -302,4 +329,13 @@ TEST(HarderSeries1, EveryLevelIsWonByItsRoute) {
 TEST(HarderSeries2, EveryLevelIsWonByDefeatingThePinkMonster) {
     for (const Row& row : kHarder2)
         if (wanted(row)) playHarder(2, row);
+}
+
+// The obvious moves of a few puzzles lose: the pill on the short way, the pill before both red
+// doors, the pockets in the wrong order, the first way to the green eyes.
+TEST(HarderSeries2, TheTrapsLose) {
+    loseHarder(2, {1, "3,1 13,1"});
+    loseHarder(2, {4, "13,1 14,1"});
+    loseHarder(2, {9, "2,1 2,3 2,1 13,1"});
+    loseHarder(2, {16, "10,3 10,1 11,1 10,1 10,3 3,3 3,1 4,1 3,1 3,3 15,3"});
 }
