@@ -312,6 +312,8 @@ const Row kHarder2[] = {
     {23, "5,3 5,1 6,1 w500 7,1 7,3 13,3 13,1 11,1 11,3"},
     {24, "2,1 2,3 2,1 15,1"},
     {25, "5,3 5,5 6,5 5,5 5,3 13,3 13,5 14,5 13,5 13,3"},
+    {26, "5,3 5,1 6,1 5,1 5,3 j8,3 14,1 14,3"},
+    {27, "10,3 10,1 11,1 10,1 10,3 3,3 3,1 4,1 3,1 3,3 j12,3 16,1"},
 };
 // clang-format on
 
@@ -320,6 +322,17 @@ const Row kHarder2[] = {
 TEST(MissionsStages, EveryStageIsWonByItsRoute) {
     for (const Row& row : kStages)
         if (wanted(row)) playStage(row);
+}
+
+TEST(HarderSeries, EachOfTheFirstTwoHasTwentySevenLevelsWithARoute) {
+    EXPECT_EQ(std::size(kHarder1), 27u);
+    EXPECT_EQ(std::size(kHarder2), 27u);
+    HeadlessGame game({});
+    for (int series : {1, 2})
+        for (int n = 1; n <= 27; ++n) {
+            SCOPED_TRACE(levelFile(("harder" + std::to_string(series)).c_str(), n));
+            EXPECT_TRUE(game.loadScene(SceneList::harderScene(series, n)));
+        }
 }
 
 TEST(MissionsStages, TheLaneHoldsThirtyStages) {
@@ -347,4 +360,5 @@ TEST(HarderSeries2, TheTrapsLose) {
     loseHarder(2, {4, "13,1 14,1"});
     loseHarder(2, {9, "2,1 2,3 2,1 13,1"});
     loseHarder(2, {16, "10,3 10,1 11,1 10,1 10,3 3,3 3,1 4,1 3,1 3,3 15,3"});
+    loseHarder(2, {27, "3,3 3,1 4,1 3,1 3,3 10,3 10,1 11,1 10,1 10,3 j12,3 16,1"});
 }
