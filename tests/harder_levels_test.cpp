@@ -195,8 +195,9 @@ void playHarder(int series, const Row& row) {
         game, file, row.route, [&] { return *frontier > row.number; }, 120 * 60);
 }
 
-// A route into a level's trap: the character is lost and the frontier stays.
-void loseHarder(int series, const Row& row) {
+// A route into a level's trap: the character is lost (or, with `stuck`, cannot get on) and the
+// frontier stays.
+void loseHarder(int series, const Row& row, bool stuck = false) {
     const std::string file = levelFile(("harder" + std::to_string(series)).c_str(), row.number);
     SCOPED_TRACE(file + ", trap route " + row.route);
     HeadlessGame game({});
@@ -212,7 +213,7 @@ void loseHarder(int series, const Row& row) {
         world.input().setAxesOverride(true);
         game.run(1);
     }
-    EXPECT_EQ(world.firstTagged("Player"), nullptr) << "not lost";
+    if (!stuck) EXPECT_EQ(world.firstTagged("Player"), nullptr) << "not lost";
     EXPECT_EQ(*frontier, row.number);
 }
 
@@ -353,12 +354,13 @@ TEST(HarderSeries2, EveryLevelIsWonByDefeatingThePinkMonster) {
         if (wanted(row)) playHarder(2, row);
 }
 
-// The obvious moves of a few puzzles lose: the pill on the short way, the pill before both red
-// doors, the pockets in the wrong order, the first way to the green eyes.
+// The obvious moves of a few puzzles lose: the first way to the green eyes, the pill on the short
+// way, the pill before both red doors, the pockets in the wrong order (in the last level the
+// green portal then refuses the character).
 TEST(HarderSeries2, TheTrapsLose) {
     loseHarder(2, {1, "3,1 13,1"});
     loseHarder(2, {4, "13,1 14,1"});
     loseHarder(2, {9, "2,1 2,3 2,1 13,1"});
     loseHarder(2, {16, "10,3 10,1 11,1 10,1 10,3 3,3 3,1 4,1 3,1 3,3 15,3"});
-    loseHarder(2, {27, "3,3 3,1 4,1 3,1 3,3 10,3 10,1 11,1 10,1 10,3 j12,3 16,1"});
+    loseHarder(2, {27, "3,3 3,1 4,1 3,1 3,3 10,3 10,1 11,1 10,1 10,3 j12,3 16,1"}, true);
 }
