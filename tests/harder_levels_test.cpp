@@ -213,7 +213,9 @@ void loseHarder(int series, const Row& row, bool stuck = false) {
         world.input().setAxesOverride(true);
         game.run(1);
     }
-    if (!stuck) EXPECT_EQ(world.firstTagged("Player"), nullptr) << "not lost";
+    if (!stuck) {
+        EXPECT_EQ(world.firstTagged("Player"), nullptr) << "not lost";
+    }
     EXPECT_EQ(*frontier, row.number);
 }
 
