@@ -320,6 +320,16 @@ const Row kHarder2[] = {
 };
 // clang-format on
 
+// Series 3: everything together.
+// clang-format off
+const Row kHarder3[] = {
+    {1, "9,3 9,1 10,1 9,1 w120 9,3 16,3"},
+    {2, "4,1 10,1 10,2 10,1 17,1 17,3 2,3"},
+    {3, "3,3 w65 7,3 w105 11,3 w10 16,3"},
+    {4, "3,3 w1 16,3"},
+};
+// clang-format on
+
 }  // namespace
 
 TEST(MissionsStages, EveryStageIsWonByItsRoute) {
@@ -365,4 +375,9 @@ TEST(HarderSeries2, TheTrapsLose) {
     loseHarder(2, {9, "2,1 2,3 2,1 13,1"});
     loseHarder(2, {16, "10,3 10,1 11,1 10,1 10,3 3,3 3,1 4,1 3,1 3,3 15,3"});
     loseHarder(2, {27, "3,3 3,1 4,1 3,1 3,3 10,3 10,1 11,1 10,1 10,3 j12,3 16,1"}, true);
+}
+
+TEST(HarderSeries3, EveryLevelIsWonByItsRoute) {
+    for (const Row& row : kHarder3)
+        if (wanted(row)) playHarder(3, row);
 }
