@@ -348,6 +348,8 @@ const Row kHarder3[] = {
     {23, "2,3 2,5 2,3 12,3 w1 16,3"},
     {24, "3,3 3,1 4,1 w500 5,1 5,3 9,3 9,1 10,1 11,1 11,3 16,3"},
     {25, "1,3 1,1 j10,1 16,1 w1 15,3"},
+    {26, "5,3 5,1 6,1 5,1 5,3 j8,3 14,1 w115 14,3"},
+    {27, "5,3 w1 10,3 10,1 11,1 10,1 10,3 9,3 w1 3,3 3,1 4,1 3,1 3,3 5,3 w1 j12,3 16,1"},
 };
 // clang-format on
 
@@ -358,11 +360,12 @@ TEST(MissionsStages, EveryStageIsWonByItsRoute) {
         if (wanted(row)) playStage(row);
 }
 
-TEST(HarderSeries, EachOfTheFirstTwoHasTwentySevenLevelsWithARoute) {
+TEST(HarderSeries, EachHasTwentySevenLevelsWithARoute) {
     EXPECT_EQ(std::size(kHarder1), 27u);
     EXPECT_EQ(std::size(kHarder2), 27u);
+    EXPECT_EQ(std::size(kHarder3), 27u);
     HeadlessGame game({});
-    for (int series : {1, 2})
+    for (int series : {1, 2, 3})
         for (int n = 1; n <= 27; ++n) {
             SCOPED_TRACE(levelFile(("harder" + std::to_string(series)).c_str(), n));
             EXPECT_TRUE(game.loadScene(SceneList::harderScene(series, n)));
