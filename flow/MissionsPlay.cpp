@@ -88,8 +88,11 @@ void MissionsPlay::ChangeLives() {
     }
 }
 
+// After the last stage the missions are complete: home instead of a stage that does not exist.
 void MissionsPlay::Etap(int) {
-    world().scenes().load(world().scenes().activeIndex() + 1);
+    tint::BuildList& scenes = world().scenes();
+    int index = scenes.activeIndex();
+    scenes.load(SceneList::hasNextStage(scenes, index) ? index + 1 : SceneList::kStart);
     world().prefs().setFloat("timeLeft", MenuMissions::kStageSeconds);
     timeLeft = MenuMissions::kStageSeconds;
     lifes = MenuMissions::kStageLives;

@@ -8,6 +8,7 @@
 #include "flow/Levels.h"
 #include "platform/core/World.h"
 #include "platform/core/WorldSetup.h"
+#include "platform/scene/BuildList.h"
 #include "player/Player.h"
 
 namespace SceneList {
@@ -22,6 +23,13 @@ int harderScene(int series, int level) {
 
 int missionsEntry() {
     return Player::levelCount + 2 * Player::Harders + Player::PlusLevel;
+}
+
+bool hasNextStage(const tint::BuildList& list, int index) {
+    for (const tint::BuildList::Lane& lane : list.lanes())
+        if (lane.name == kMissionsLane)
+            return index + 1 < lane.firstIndex + static_cast<int>(lane.scenes.size());
+    return false;
 }
 
 int classicNumber(int scene) {

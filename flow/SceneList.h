@@ -1,5 +1,9 @@
 #pragma once
 
+namespace tint {
+class BuildList;
+}
+
 // Scene-index arithmetic of every series, from the constants on Player, and the fixed menu scenes.
 namespace SceneList {
 
@@ -17,6 +21,8 @@ constexpr const char* kMissionsLane = "missions";
 int classicScene(int level);
 int harderScene(int series, int level);
 int missionsEntry();
+// Whether the missions lane has a stage after the one at this index.
+bool hasNextStage(const tint::BuildList& list, int index);
 int classicNumber(int scene);
 int harderNumber(int series, int scene);
 // The frontier of harder series 1..3; none for other numbers.

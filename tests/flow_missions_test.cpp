@@ -200,14 +200,34 @@ TEST_F(Missions, WinningAStageOffersTheNextWithAFreshClock) {
     EXPECT_NEAR(stage().secondsLeft(), 75, 0.05);
 }
 
-TEST_F(Missions, AfterTheLastStageTheGameStaysWhereItIs) {
+// After the last stage the panel says the missions are complete, in the language of the game, and
+// offers only the way home; a win panel's next button there leads home too.
+TEST_F(Missions, AfterTheLastStageThePanelSaysSoAndLeadsHome) {
+    for (int language : {1, 2}) {
+        SCOPED_TRACE(language);
+        startStage({{"lives", 3}, {"timeLeft", 75.0}, {"first", 1}, {"reset", 1}}, 2);
+        TextFont::language = language;
+        ASSERT_TRUE(load(223));
+        frames(1);
+        ++MissionsPlay::etap;  // the character's win in missions mode
+        frames(framesFor(0.6));
+        ASSERT_TRUE(activeAt("MissionCanvas/StageClear"));
+        EXPECT_FALSE(activeAt("MissionCanvas/StageClear/NextStage"));
+        EXPECT_TRUE(activeAt("MissionCanvas/StageClear/Home"));
+        EXPECT_EQ(textAt("MissionCanvas/StageClear/Caption"),
+                  language == 2 ? "Все миссии пройдены!" : "All missions complete!");
+        stage().Etap(0);
+        frames(2);
+        EXPECT_EQ(world().scenes().activeIndex(), 0);
+    }
+}
+
+TEST_F(Missions, ABeforeLastStageClearedPanelOffersTheNextStage) {
     startStage({{"lives", 3}, {"timeLeft", 75.0}});
-    ASSERT_TRUE(load(223));
-    LogCapture log;
-    stage().Etap(0);
-    frames(2);
-    EXPECT_EQ(world().scenes().activeName(), "Mission 2");
-    EXPECT_EQ(log.lines.size(), 1u);
+    ++MissionsPlay::etap;
+    frames(framesFor(0.6));
+    EXPECT_TRUE(activeAt("MissionCanvas/StageClear/NextStage"));
+    EXPECT_EQ(textAt("MissionCanvas/StageClear/Caption"), "");
 }
 
 // A win panel opened in a stage (the door goal opens it in every mode) moves on like the

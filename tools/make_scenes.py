@@ -643,7 +643,7 @@ def missions_hud():
     stage_clear = panel("StageClear", None, button_row([
         ("NextStage", "icon_next", "MissionsPlay", "Etap", 0),
         ("Home", "icon_home", "Pause_Menu", "Menu", START)]),
-        won_mark())
+        won_mark() + [label("Caption", "", pos=(0, 0), size=(900, 90), font_size=56)])
     del stage_clear["tag"]
     full_lose = panel("FullLose", None, button_row([
         ("Again", "icon_restart", "MenuMissions", "Go", 0),
@@ -674,7 +674,9 @@ def level_scene(kind):
         camera_components[0]["etapText"] = "Canvas/LevelCaption"
         camera_components += [{"type": "MissionsPlay", "FullLose": "MissionCanvas/FullLose",
                                "image": "Canvas/Clock/Fill"},
-                              {"type": "StageClear", "panel": "MissionCanvas/StageClear"}]
+                              {"type": "StageClear", "panel": "MissionCanvas/StageClear",
+                               "next": "MissionCanvas/StageClear/NextStage",
+                               "caption": "MissionCanvas/StageClear/Caption"}]
     if kind == "training":
         camera_components += [{"type": "Levels"},
                               {"type": "TrainingRun", "pause": "Canvas/Pause", "win": "Canvas/Win"}]
@@ -958,7 +960,7 @@ def build_list():
             series(223, 27, "Harder 3 Level {n}", "levels/harder3/{n:02}.level"),
         ],
         "lanes": [{"name": "missions", "first": 222,
-                   "scenes": [series(222, 40, "Mission {n}", "levels/missions/{n:02}.level")]}],
+                   "scenes": [series(222, 30, "Mission {n}", "levels/missions/{n:02}.level")]}],
     }
 
 

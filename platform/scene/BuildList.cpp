@@ -112,7 +112,13 @@ void BuildList::loadBuildList(const std::filesystem::path& path) {
     }
 }
 
+// A scene added at an index the list already has takes its place (tests put fixtures there).
 void BuildList::addScene(Entry e) {
+    for (auto& existing : scenes_)
+        if (existing.index == e.index) {
+            existing = std::move(e);
+            return;
+        }
     scenes_.push_back(std::move(e));
 }
 void BuildList::addLane(Lane lane) {

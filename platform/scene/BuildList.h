@@ -30,7 +30,7 @@ class BuildList {
 
     // Throws SceneError naming the file and the entry when the list is malformed.
     void loadBuildList(const std::filesystem::path& file);
-    void addScene(Entry e);
+    void addScene(Entry e);  // replaces the entry of the same index, if any
     void addLane(Lane lane);
     // Names the lane in force; "" for the main list. Asked when a load is carried out.
     void setLaneSelector(std::function<std::string()> selector) { laneSelector_ = std::move(selector); }

@@ -1,0 +1,407 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "flow/LevelChooser.h"
+#include "flow/Levels.h"
+#include "flow/MenuMissions.h"
+#include "flow/MissionsPlay.h"
+#include "flow/SceneList.h"
+#include "monsters/FollowPath.h"
+#include "objects/Force.h"
+#include "platform/headless/HeadlessGame.h"
+#include "platform/prefs/PrefStore.h"
+#include "player/Player.h"
+
+using namespace tint;
+
+// Every missions stage and harder level, won headless with the real physics and rules by a route:
+// grid cells "c,r" the joystick steers to one after the other, "wNN" stands still for NN frames,
+// "jc,r" walks into the portal on that cell until the jump carries the character away. A level that
+// can no longer be won by its route fails here. ROUTE_DEBUG=1 prints the character and the
+// followers twice a second (ROUTE_DEBUG=N: every N frames), for tuning a route.
+namespace {
+
+struct Grid {
+    int width = 0, height = 0;
+    Vec2 centre(int column, int row) const {
+        return {static_cast<float>(column) - (width - 1) / 2.0f,
+                (height - 1) / 2.0f - static_cast<float>(row)};
+    }
+};
+
+Grid gridOf(const std::string& file) {
+    std::ifstream in(std::string(TINT_SOURCE_ASSETS) + "/levels/" + file);
+    Grid grid;
+    bool inGrid = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] == '[') {
+            inGrid = line.rfind("[grid]", 0) == 0;
+            continue;
+        }
+        if (!inGrid || line.find_first_not_of(' ') == std::string::npos) continue;
+        grid.width = std::max(grid.width, static_cast<int>(line.size()));
+        ++grid.height;
+    }
+    return grid;
+}
+
+class RouteDriver {
+  public:
+    RouteDriver(const Grid& grid, const std::string& route) {
+        std::istringstream words(route);
+        for (std::string w; words >> w;) {
+            Step s;
+            if (w[0] == 'w') {
+                s.kind = Step::Wait;
+                s.frames = std::stoi(w.substr(1));
+            } else {
+                if (w[0] == 'j') {
+                    s.kind = Step::Jump;
+                    w.erase(0, 1);
+                }
+                auto comma = w.find(',');
+                s.to = grid.centre(std::stoi(w.substr(0, comma)), std::stoi(w.substr(comma + 1)));
+            }
+            steps_.push_back(s);
+        }
+    }
+
+    std::size_t step() const { return next_; }
+    // The last cell often wins before it is reached: the pickup's trigger is met first.
+    bool atLastStep() const { return next_ + 1 >= steps_.size(); }
+
+    Vec2 steer(World& world) {
+        SceneObject* player = world.firstTagged("Player");
+        if (!player) return {};
+        Vec2 at = player->transform().position().xy();
+        bool jumped = seen_ && (at - last_).length() > 1.0f;
+        last_ = at;
+        seen_ = true;
+        while (next_ < steps_.size()) {
+            Step& s = steps_[next_];
+            if (s.kind == Step::Wait) {
+                if (s.frames-- > 0) return {};
+            } else if (s.kind == Step::Jump) {
+                if (!jumped) return towards(s.to - at);
+            } else if ((s.to - at).length() > 0.2f) {
+                return towards(s.to - at);
+            }
+            ++next_;
+            jumped = false;
+        }
+        return {};
+    }
+
+  private:
+    struct Step {
+        enum Kind { Go, Wait, Jump } kind = Go;
+        Vec2 to;
+        int frames = 0;
+    };
+    static Vec2 towards(Vec2 d) { return d * (1.0f / std::max(d.length(), 0.5f)); }
+
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    Vec2 last_;
+    bool seen_ = false;
+};
+
+void trace(World& world, int frame, const RouteDriver& driver) {
+    std::printf("%5d step %zu colour %d pill %d:", frame, driver.step(), static_cast<int>(Force::color),
+                static_cast<int>(Player::DoorColor));
+    for (auto& o : world.objects()) {
+        if (!o->activeInTree() || (o->tag() != "Player" && !o->find<FollowPath>())) continue;
+        Vec3 p = o->transform().position();
+        std::printf(" %s(%.1f,%.1f)", o->tag().c_str(), p.x, p.y);
+    }
+    std::printf("\n");
+}
+
+struct Row {
+    int number;
+    const char* route;
+};
+
+// ROUTE_ONLY=N plays only row N, for tuning one route.
+bool wanted(const Row& row) {
+    const char* only = std::getenv("ROUTE_ONLY");
+    return !only || std::atoi(only) == row.number;
+}
+
+std::string levelFile(const char* folder, int number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%s/%02d.level", folder, number);
+    return name;
+}
+
+// Steers the route until `won` says so, the character is gone or the frames run out; returns the
+// frames played.
+template <class Won>
+int drive(HeadlessGame& game, const std::string& file, const char* route, Won won, int frames) {
+    World& world = game.world();
+    RouteDriver driver(gridOf(file), route);
+    int frame = 0;
+    for (; frame < frames && !won() && world.firstTagged("Player"); ++frame) {
+        world.input().setAxes(driver.steer(world));
+        world.input().setAxesOverride(true);
+        game.run(1);
+        if (const char* debug = std::getenv("ROUTE_DEBUG"))
+            if (frame % std::max(std::atoi(debug) > 1 ? std::atoi(debug) : 30, 1) == 0)
+                trace(world, frame, driver);
+    }
+    if (std::getenv("ROUTE_DEBUG")) std::printf("%s: %d frames\n", file.c_str(), frame);
+    EXPECT_TRUE(won()) << "not won";
+    EXPECT_TRUE(driver.atLastStep()) << "won before the route's end";
+    return frame;
+}
+
+// A stage is short: won well inside the 75 s clock, with the lives untouched.
+void playStage(const Row& row) {
+    const std::string file = levelFile("missions", row.number);
+    SCOPED_TRACE(file + ", route " + row.route);
+    HeadlessGame game({});
+    Levels::gamamode = SceneList::kMissionsMode;
+    MissionsPlay::etap = row.number;
+    game.prefs().setInt("lives", MenuMissions::kStageLives);
+    game.prefs().setFloat("timeLeft", MenuMissions::kStageSeconds);
+    ASSERT_TRUE(game.loadScene(SceneList::missionsEntry() + row.number - 1));
+    ASSERT_EQ(game.world().scenes().activeName(), "Mission " + std::to_string(row.number));
+    int frames = drive(
+        game, file, row.route, [&] { return MissionsPlay::etap > row.number; }, 60 * 60);
+    EXPECT_LE(frames, 45 * 60) << "too long for a stage";
+    EXPECT_EQ(MissionsPlay::lifes, MenuMissions::kStageLives);
+}
+
+// A harder level played at its series' frontier: the win moves the frontier on by one.
+void playHarder(int series, const Row& row) {
+    const std::string folder = "harder" + std::to_string(series);
+    const std::string file = levelFile(folder.c_str(), row.number);
+    SCOPED_TRACE(file + ", route " + row.route);
+    HeadlessGame game({});
+    int* frontier = SceneList::harderFrontier(series);
+    Levels::gamamode = series;
+    Levels::level = 5 * row.number;
+    LevelChooser::mode = 0;
+    *frontier = row.number;
+    ASSERT_TRUE(game.loadScene(SceneList::harderScene(series, row.number)));
+    drive(
+        game, file, row.route, [&] { return *frontier > row.number; }, 120 * 60);
+}
+
+// A route into a level's trap: the character is lost (or, with `stuck`, cannot get on) and the
+// frontier stays.
+void loseHarder(int series, const Row& row, bool stuck = false) {
+    const std::string file = levelFile(("harder" + std::to_string(series)).c_str(), row.number);
+    SCOPED_TRACE(file + ", trap route " + row.route);
+    HeadlessGame game({});
+    int* frontier = SceneList::harderFrontier(series);
+    Levels::gamamode = series;
+    Levels::level = 5 * row.number;
+    *frontier = row.number;
+    ASSERT_TRUE(game.loadScene(SceneList::harderScene(series, row.number)));
+    World& world = game.world();
+    RouteDriver driver(gridOf(file), row.route);
+    for (int frame = 0; frame < 60 * 60 && world.firstTagged("Player"); ++frame) {
+        world.input().setAxes(driver.steer(world));
+        world.input().setAxesOverride(true);
+        game.run(1);
+    }
+    if (!stuck) {
+        EXPECT_EQ(world.firstTagged("Player"), nullptr) << "not lost";
+    }
+    EXPECT_EQ(*frontier, row.number);
+}
+
+// clang-format off
+const Row kStages[] = {
+    {1, "6,1 6,3 3,3 6,3 6,1 1,1 1,5 9,5 9,3 17,3 17,1"},
+    {2, "8,4 8,1 1,1 1,6 17,6 17,1 9,1 9,4 12,4"},
+    {3, "1,5 1,1 6,1 6,3 4,3 4,5 12,5 12,3 8,3 8,1 14,1 16,1 16,5 17,5"},
+    {4, "1,3 17,3 17,1 9,1"},
+    {5, "17,1 17,3 10,3"},
+    {6, "1,3 1,1 17,1"},
+    {7, "1,3 j5,1 17,1"},
+    {8, "1,3 10,3 w600"},
+    {9, "1,3 1,1 17,1"},
+    {10, "11,1 17,1 17,3 9,3"},
+    {11, "5,1 5,3 7,3 7,1 11,1 11,3 9,3 11,3 11,1 17,1"},
+    {12, "7,1 17,1"},
+    {13, "1,3 w900"},
+    {14, "5,1 8,1 8,3 10,3 w900"},
+    {15, "1,3 j4,1 11,1 j8,3 17,1"},
+    {16, "1,3 9,3 1,3 1,1 17,1"},
+    {17, "1,3 w300 6,3 w1 10,3 w900"},
+    {18, "4,1 4,3 6,3 6,1 10,1 6,1 6,3 13,3 17,3 17,1"},
+    {19, "1,3 17,3 9,3 9,1"},
+    {20, "1,3 1,1 11,1 11,3 10,3 17,3 17,1"},
+    {21, "2,1 9,1 10,1 17,1"},
+    {22, "4,1 1,1 1,3 17,3"},
+    {23, "1,3 9,3 9,1 9,3 5,3 w360 17,3"},
+    {24, "1,3 1,1 1,3 8,3 w480 17,3 17,1 w600"},
+    {25, "1,3 1,1 8,1 5,1 5,3 j8,3 17,1"},
+    {26, "3,1 9,1 13,1 13,3 14,3 13,3 13,1 17,1"},
+    {27, "3,1 9,1 w300 9,3 12,3 12,1 17,1"},
+    {28, "4,1 1,1 1,3 17,3"},
+    {29, "j4,1 10,1 12,2 17,2 17,1"},
+    {30, "1,3 1,1 7,1 5,1 5,3 j7,3 9,3 13,3 9,3 9,1 17,1"},
+};
+// clang-format on
+
+// Series 1: timing against followers.
+// clang-format off
+const Row kHarder1[] = {
+    {1, "1,3 1,5 6,5 w70 9,5 17,5 17,3 17,1 9,1"},
+    {2, "1,5 4,5 w200 6,5 w170 6,3 8,3 8,5 w550 12,5 12,3 14,3 14,5 w600"},
+    {3, "1,5 16,5"},
+    {4, "17,1 17,4 15,4 w125 1,4"},
+    {5, "1,5 1,3 17,3 17,1 11,1 w600"},
+    {6, "3,3 3,1 w470 3,3 7,3 7,1 w30 7,3 11,3 11,1 w248 11,3 15,3 15,1"},
+    {7, "3,3 w180 8,3 w60 13,3 w20 17,3"},
+    {8, "15,4 w390 17,4 17,1 9,1 17,1 17,7 1,7 1,1"},
+    {9, "2,1 17,1 17,3 w128 1,3"},
+    {10, "9,1 17,1 13,1 13,2 w215 13,4 11,4 w74 7,4 7,3 w156 7,4 1,4"},
+    {11, "5,4 w206 7,4 7,1 7,4 9,4 w213 11,4 11,7 11,4 13,4 w38 17,4"},
+    {12, "1,3 1,1 w80 9,1 1,1 1,5 9,5"},
+    {13, "10,1 17,1 17,3 7,3 1,3 1,5 17,5"},
+    {14, "9,1 w210 9,7 17,7"},
+    {15, "15,3 w1 17,5 w170 9,5 w235 1,5 1,3 w275 1,1 9,1"},
+    {16, "17,7 17,5 1,5 1,3 17,3 17,1 1,1"},
+    {17, "1,5 w90 9,5 9,3 9,1 9,3 w90 9,1 17,1 17,5"},
+    {18, "5,1 1,1 1,5 1,3 9,3 7,3 7,1 13,1 17,1 17,5"},
+    {19, "3,4 w242 5,4 5,1 5,4 7,4 11,4 w140 13,4 13,7"},
+    {20, "16,4 w90 17,4 17,7 w295 1,7 w100 1,1 1,7 17,7 17,4 12,4 w160 9,4"},
+    {21, "3,4 w1 17,4"},
+    {22, "3,3 w465 3,4 7,4 7,3 w500 7,4 15,4 15,3 w500 15,4 11,4 11,3"},
+    {23, "5,1 1,1 1,5 17,5 w400"},
+    {24, "1,4 w285 3,4 3,1 3,4 13,4 w520 15,4 15,7 15,4 13,4 w100 15,4 15,1 15,4 11,4 w65 5,4 w195 3,4 3,7"},
+    {25, "2,3 w470 1,3 1,1 17,1 17,5 1,5"},
+    {26, "1,4 3,4 w115 7,4 w50 17,4"},
+    {27, "5,4 w125 9,4 w200 11,4 11,1 11,4 13,4 w300 15,4 15,7 15,4 13,4 w600"},
+};
+// clang-format on
+
+// Series 2: colour and pill puzzles, each won by defeating the pink monster.
+// clang-format off
+const Row kHarder2[] = {
+    {1, "3,1 1,1 1,3 13,3"},
+    {2, "1,3 1,1 12,1"},
+    {3, "3,3 3,1 5,1 5,3 9,3 9,1 11,1 11,3 15,3"},
+    {4, "3,1 5,1 5,3 7,3 7,1 14,1"},
+    {5, "5,1 j6,1 13,1"},
+    {6, "7,1 7,3 7,1 13,1"},
+    {7, "1,3 1,1 j10,1 16,1 15,3"},
+    {8, "4,1 j5,1 10,1 j11,1 15,1"},
+    {9, "7,1 7,3 7,1 13,1"},
+    {10, "5,3 5,1 3,1 3,3 j11,3 15,5 15,4"},
+    {11, "3,3 3,1 5,1 5,3 11,3 11,1 9,1 9,3 15,3"},
+    {12, "5,3 5,1 6,1 5,1 5,3 14,3"},
+    {13, "3,1 3,3 3,1 j9,1 15,1"},
+    {14, "2,1 2,3 2,1 16,1"},
+    {15, "5,3 5,1 6,1 5,1 5,3 j9,3 14,1 14,3"},
+    {16, "3,3 3,1 4,1 3,1 3,3 10,3 10,1 11,1 10,1 10,3 15,3"},
+    {17, "3,3 3,1 5,1 5,3 8,3 8,1 9,1 8,1 8,3 13,3 13,1 15,1 15,3 16,3"},
+    {18, "9,3 9,5 10,5 9,5 9,3"},
+    {19, "2,1 2,3 2,1 j7,1 j13,1 16,3"},
+    {20, "6,3 6,1 7,1 6,1 w460 6,3 13,3 13,1 14,1 13,1 13,3 10,3"},
+    {21, "5,3 5,5 6,5 5,5 5,3 13,3 13,5 14,5 13,5 13,3"},
+    {22, "2,1 2,3 2,1 j7,1 j13,1 16,3"},
+    {23, "5,3 5,1 6,1 w500 7,1 7,3 13,3 13,1 11,1 11,3"},
+    {24, "2,1 2,3 2,1 15,1"},
+    {25, "5,3 5,5 6,5 5,5 5,3 13,3 13,5 14,5 13,5 13,3"},
+    {26, "5,3 5,1 6,1 5,1 5,3 j8,3 14,1 14,3"},
+    {27, "10,3 10,1 11,1 10,1 10,3 3,3 3,1 4,1 3,1 3,3 j12,3 16,1"},
+};
+// clang-format on
+
+// Series 3: everything together.
+// clang-format off
+const Row kHarder3[] = {
+    {1, "9,3 9,1 10,1 9,1 w120 9,3 16,3"},
+    {2, "4,1 10,1 10,2 10,1 17,1 17,3 2,3"},
+    {3, "3,3 w65 7,3 w105 11,3 w10 16,3"},
+    {4, "3,3 w1 16,3"},
+    {5, "9,3 9,5 10,5 9,5 w1 9,3"},
+    {6, "4,1 w1 10,1 10,2 w60 10,1 17,1 17,3 2,3"},
+    {7, "2,3 2,4 2,3 6,3 w1 j9,3 17,3"},
+    {8, "3,3 w65 7,3 w130 9,3 9,1 9,3 11,3 w50 16,3"},
+    {9, "5,3 5,1 6,1 w400 7,1 7,3 13,3 13,1 11,1 11,3 16,3"},
+    {10, "9,1 9,5 15,5"},
+    {11, "1,4 2,4 2,3 2,4 4,4 w60 7,4 w50 17,4"},
+    {12, "15,4 w90 17,4 17,7 w295 1,7 w100 1,1 1,7 17,7 17,4 12,4 7,4"},
+    {13, "3,3 3,1 3,3 7,3 7,1 w90 7,3 11,3 11,1 11,3 17,3 17,2"},
+    {14, "3,3 w55 6,3 w125 9,3 w10 17,3"},
+    {15, "4,3 j5,3 w1 10,3 j11,3 15,3"},
+    {16, "15,4 w390 17,4 17,1 9,1 17,1 17,7 1,7 1,1"},
+    {17, "3,4 3,1 w460 3,4 11,4 11,1 w280 11,4 15,4 15,3"},
+    {18, "6,3 6,1 7,1 6,1 w260 6,3 13,3 13,1 14,1 13,1 13,3 16,3"},
+    {19, "5,3 5,1 6,1 5,1 5,3 8,3 w1 14,3"},
+    {20, "7,3 7,5 7,3 11,3 w1 15,3"},
+    {21, "7,3 7,5 7,3 11,3 w145 15,3"},
+    {22, "3,3 3,5 3,3 j9,3 13,3 w210 16,3"},
+    {23, "2,3 2,5 2,3 12,3 w1 16,3"},
+    {24, "3,3 3,1 4,1 w500 5,1 5,3 9,3 9,1 10,1 11,1 11,3 16,3"},
+    {25, "1,3 1,1 j10,1 16,1 w1 15,3"},
+    {26, "5,3 5,1 6,1 5,1 5,3 j8,3 14,1 w115 14,3"},
+    {27, "5,3 w1 10,3 10,1 11,1 10,1 10,3 9,3 w1 3,3 3,1 4,1 3,1 3,3 5,3 w1 j12,3 16,1"},
+};
+// clang-format on
+
+}  // namespace
+
+TEST(MissionsStages, EveryStageIsWonByItsRoute) {
+    for (const Row& row : kStages)
+        if (wanted(row)) playStage(row);
+}
+
+TEST(HarderSeries, EachHasTwentySevenLevelsWithARoute) {
+    EXPECT_EQ(std::size(kHarder1), 27u);
+    EXPECT_EQ(std::size(kHarder2), 27u);
+    EXPECT_EQ(std::size(kHarder3), 27u);
+    HeadlessGame game({});
+    for (int series : {1, 2, 3})
+        for (int n = 1; n <= 27; ++n) {
+            SCOPED_TRACE(levelFile(("harder" + std::to_string(series)).c_str(), n));
+            EXPECT_TRUE(game.loadScene(SceneList::harderScene(series, n)));
+        }
+}
+
+TEST(MissionsStages, TheLaneHoldsThirtyStages) {
+    HeadlessGame game({});
+    Levels::gamamode = SceneList::kMissionsMode;
+    EXPECT_EQ(std::size(kStages), 30u);
+    EXPECT_TRUE(SceneList::hasNextStage(game.world().scenes(), SceneList::missionsEntry() + 28));
+    EXPECT_FALSE(SceneList::hasNextStage(game.world().scenes(), SceneList::missionsEntry() + 29));
+}
+
+TEST(HarderSeries1, EveryLevelIsWonByItsRoute) {
+    for (const Row& row : kHarder1)
+        if (wanted(row)) playHarder(1, row);
+}
+
+TEST(HarderSeries2, EveryLevelIsWonByDefeatingThePinkMonster) {
+    for (const Row& row : kHarder2)
+        if (wanted(row)) playHarder(2, row);
+}
+
+// The obvious moves of a few puzzles lose: the first way to the green eyes, the pill on the short
+// way, the pill before both red doors, the pockets in the wrong order (in the last level the
+// green portal then refuses the character).
+TEST(HarderSeries2, TheTrapsLose) {
+    loseHarder(2, {1, "3,1 13,1"});
+    loseHarder(2, {4, "13,1 14,1"});
+    loseHarder(2, {9, "2,1 2,3 2,1 13,1"});
+    loseHarder(2, {16, "10,3 10,1 11,1 10,1 10,3 3,3 3,1 4,1 3,1 3,3 15,3"});
+    loseHarder(2, {27, "3,3 3,1 4,1 3,1 3,3 10,3 10,1 11,1 10,1 10,3 j12,3 16,1"}, true);
+}
+
+TEST(HarderSeries3, EveryLevelIsWonByItsRoute) {
+    for (const Row& row : kHarder3)
+        if (wanted(row)) playHarder(3, row);
+}
