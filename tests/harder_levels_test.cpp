@@ -18,6 +18,7 @@
 #include "platform/headless/HeadlessGame.h"
 #include "platform/prefs/PrefStore.h"
 #include "player/Player.h"
+#include "tests/route_pilot.h"
 
 using namespace tint;
 
@@ -28,92 +29,11 @@ using namespace tint;
 // followers twice a second (ROUTE_DEBUG=N: every N frames), for tuning a route.
 namespace {
 
-struct Grid {
-    int width = 0, height = 0;
-    Vec2 centre(int column, int row) const {
-        return {static_cast<float>(column) - (width - 1) / 2.0f,
-                (height - 1) / 2.0f - static_cast<float>(row)};
-    }
-};
+using route_pilot::gridOfFile;
+using route_pilot::RouteDriver;
+using route_pilot::RouteRecording;
 
-Grid gridOf(const std::string& file) {
-    std::ifstream in(std::string(TINT_SOURCE_ASSETS) + "/levels/" + file);
-    Grid grid;
-    bool inGrid = false;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line[0] == '[') {
-            inGrid = line.rfind("[grid]", 0) == 0;
-            continue;
-        }
-        if (!inGrid || line.find_first_not_of(' ') == std::string::npos) continue;
-        grid.width = std::max(grid.width, static_cast<int>(line.size()));
-        ++grid.height;
-    }
-    return grid;
-}
-
-class RouteDriver {
-  public:
-    RouteDriver(const Grid& grid, const std::string& route) {
-        std::istringstream words(route);
-        for (std::string w; words >> w;) {
-            Step s;
-            if (w[0] == 'w') {
-                s.kind = Step::Wait;
-                s.frames = std::stoi(w.substr(1));
-            } else {
-                if (w[0] == 'j') {
-                    s.kind = Step::Jump;
-                    w.erase(0, 1);
-                }
-                auto comma = w.find(',');
-                s.to = grid.centre(std::stoi(w.substr(0, comma)), std::stoi(w.substr(comma + 1)));
-            }
-            steps_.push_back(s);
-        }
-    }
-
-    std::size_t step() const { return next_; }
-    // The last cell often wins before it is reached: the pickup's trigger is met first.
-    bool atLastStep() const { return next_ + 1 >= steps_.size(); }
-
-    Vec2 steer(World& world) {
-        SceneObject* player = world.firstTagged("Player");
-        if (!player) return {};
-        Vec2 at = player->transform().position().xy();
-        bool jumped = seen_ && (at - last_).length() > 1.0f;
-        last_ = at;
-        seen_ = true;
-        while (next_ < steps_.size()) {
-            Step& s = steps_[next_];
-            if (s.kind == Step::Wait) {
-                if (s.frames-- > 0) return {};
-            } else if (s.kind == Step::Jump) {
-                if (!jumped) return towards(s.to - at);
-            } else if ((s.to - at).length() > 0.2f) {
-                return towards(s.to - at);
-            }
-            ++next_;
-            jumped = false;
-        }
-        return {};
-    }
-
-  private:
-    struct Step {
-        enum Kind { Go, Wait, Jump } kind = Go;
-        Vec2 to;
-        int frames = 0;
-    };
-    static Vec2 towards(Vec2 d) { return d * (1.0f / std::max(d.length(), 0.5f)); }
-
-    std::vector<Step> steps_;
-    std::size_t next_ = 0;
-    Vec2 last_;
-    bool seen_ = false;
-};
-
-void trace(World& world, int frame, const RouteDriver& driver) {
+void traceColours(World& world, int frame, const RouteDriver& driver) {
     std::printf("%5d step %zu colour %d pill %d:", frame, driver.step(), static_cast<int>(Force::color),
                 static_cast<int>(Player::DoorColor));
     for (auto& o : world.objects()) {
@@ -146,17 +66,24 @@ std::string levelFile(const char* folder, int number) {
 template <class Won>
 int drive(HeadlessGame& game, const std::string& file, const char* route, Won won, int frames) {
     World& world = game.world();
-    RouteDriver driver(gridOf(file), route);
+    RouteDriver driver(gridOfFile(file), route);
+    RouteRecording recording(file);
     int frame = 0;
     for (; frame < frames && !won() && world.firstTagged("Player"); ++frame) {
-        world.input().setAxes(driver.steer(world));
+        Vec2 deflection = driver.steer(world);
+        recording.steer(game.framesRun(), deflection);
+        world.input().setAxes(deflection);
         world.input().setAxesOverride(true);
         game.run(1);
         if (const char* debug = std::getenv("ROUTE_DEBUG"))
             if (frame % std::max(std::atoi(debug) > 1 ? std::atoi(debug) : 30, 1) == 0)
-                trace(world, frame, driver);
+                traceColours(world, frame, driver);
     }
     if (std::getenv("ROUTE_DEBUG")) std::printf("%s: %d frames\n", file.c_str(), frame);
+    if (won() && world.firstTagged("Player")) {
+        game.run(60);  // the win plays out, as a replay's run does
+        recording.save(game.framesRun());
+    }
     EXPECT_TRUE(won()) << "not won";
     EXPECT_TRUE(driver.atLastStep()) << "won before the route's end";
     return frame;
@@ -207,7 +134,7 @@ void loseHarder(int series, const Row& row, bool stuck = false) {
     *frontier = row.number;
     ASSERT_TRUE(game.loadScene(SceneList::harderScene(series, row.number)));
     World& world = game.world();
-    RouteDriver driver(gridOf(file), row.route);
+    RouteDriver driver(gridOfFile(file), row.route);
     for (int frame = 0; frame < 60 * 60 && world.firstTagged("Player"); ++frame) {
         world.input().setAxes(driver.steer(world));
         world.input().setAxesOverride(true);

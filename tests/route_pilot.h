@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <ostream>
@@ -46,10 +47,9 @@ struct Grid {
     }
 };
 
-inline Grid gridOf(int level) {
-    char name[16];
-    std::snprintf(name, sizeof name, "%03d.level", level);
-    std::ifstream in(std::string(TINT_SOURCE_ASSETS) + "/levels/classic/" + name);
+// The grid of a level file, by its path under assets/levels ("classic/047.level").
+inline Grid gridOfFile(const std::string& file) {
+    std::ifstream in(std::string(TINT_SOURCE_ASSETS) + "/levels/" + file);
     Grid grid;
     bool inGrid = false;
     for (std::string line; std::getline(in, line);) {
@@ -62,6 +62,16 @@ inline Grid gridOf(int level) {
         ++grid.height;
     }
     return grid;
+}
+
+inline std::string classicFile(int level) {
+    char name[32];
+    std::snprintf(name, sizeof name, "classic/%03d.level", level);
+    return name;
+}
+
+inline Grid gridOf(int level) {
+    return gridOfFile(classicFile(level));
 }
 
 // The route as points of the shared steering pilot (the solver's): "w30" waits, "j5,3" jumps.
@@ -118,11 +128,11 @@ inline void trace(World& world, int frame, const RouteDriver& driver) {
     std::printf("\n");
 }
 
-// ROUTE_RECORD=FOLDER writes each won route as an input script (FOLDER/NNN.input), in the form of the
-// replays in tests/replays: a designer's proof of a level the solver cannot win yet.
+// ROUTE_RECORD=FOLDER writes each won route as an input script, FOLDER/SERIES/NAME.input (give it
+// tests/replays): the replay of a level the solver cannot win yet, made along its designer's route.
 class RouteRecording {
   public:
-    explicit RouteRecording(int level) : level_(level) {}
+    explicit RouteRecording(std::string levelFile) : file_(std::move(levelFile)) {}
     void steer(int frame, Vec2 deflection) {
         if (lines_.empty() || deflection.x != last_.x || deflection.y != last_.y) {
             char line[96];
@@ -134,16 +144,15 @@ class RouteRecording {
     void save(int endFrame) const {
         const char* folder = std::getenv("ROUTE_RECORD");
         if (!folder) return;
-        char name[32];
-        std::snprintf(name, sizeof name, "/%03d.input", level_);
-        std::ofstream out(std::string(folder) + name);
-        out << "# levels/classic/" << std::string(name + 1, 3)
-            << ".level, won along its designer's route (tests/route_pilot.h)\n"
-            << lines_ << endFrame << " quit\n";
+        std::filesystem::path out = std::filesystem::path(folder) / file_;
+        out.replace_extension(".input");
+        std::filesystem::create_directories(out.parent_path());
+        std::ofstream(out) << "# levels/" << file_ << ", won along its designer's route (tests/route_pilot.h)\n"
+                           << lines_ << endFrame << " quit\n";
     }
 
   private:
-    int level_;
+    std::string file_;
     std::string lines_;
     Vec2 last_;
 };
@@ -154,7 +163,7 @@ inline void play(const LevelRun& run) {
     ASSERT_TRUE(game.loadScene(run.level + 8));
     World& world = game.world();
     RouteDriver driver(gridOf(run.level), run.route);
-    RouteRecording recording(run.level);
+    RouteRecording recording(classicFile(run.level));
     for (int frame = 0; frame < run.frames && Levels::level == 1 && world.firstTagged("Player"); ++frame) {
         Vec2 deflection = driver.steer(world);
         recording.steer(game.framesRun(), deflection);
