@@ -8,6 +8,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
+#include "settings/ColourSymbols.h"
 #include "settings/Music.h"
 #include "settings/TurnMusic.h"
 #include "state/Load.h"
@@ -21,9 +22,11 @@ TINT_COMPONENT(ResetProgress) {
 
 namespace {
 
-// Everything but the player's settings (language, music, sound, joystick size, full screen).
+// Everything but the player's settings (language, music, sound, joystick size, full screen, colour
+// symbols).
 bool isSetting(const std::string& key) {
-    for (const char* setting : {"language", "musicOn", "soundOn", "sizeX", "sizeY", "fullscreen"})
+    for (const char* setting :
+         {"language", "musicOn", "soundOn", "sizeX", "sizeY", "fullscreen", ColourSymbols::kStoreKey})
         if (key == setting) return true;
     return false;
 }

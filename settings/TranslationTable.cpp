@@ -83,6 +83,7 @@ constexpr Translation kTable[] = {
     {1025, "symbols", "символы", 0, 0},
     {1026, "play", "играть", 0, 0},
     {1027, "help", "помощь", 0, 0},
+    {1028, "colour symbols", "символы цветов", 0, 0},
 };
 // clang-format on
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/view/DisplayMode.h"
+#include "settings/ColourSymbols.h"
 #include "settings/LangSettings.h"
 #include "settings/Music.h"
 #include "settings/TextFont.h"
@@ -228,7 +229,8 @@ TEST_F(Settings, ResetProgressAsksFirstThenClearsOnlyProgress) {
                 {"language", 1},
                 {"musicOn", 0},
                 {"sizeX", 1.2},
-                {"sizeY", 1.2}});
+                {"sizeY", 1.2},
+                {"colourSymbols", 1}});
     makeGame();
     open(5);
     EXPECT_FALSE(activeAt("Canvas/Confirm"));
@@ -245,6 +247,7 @@ TEST_F(Settings, ResetProgressAsksFirstThenClearsOnlyProgress) {
     EXPECT_EQ(prefs().getInt("language"), 1);
     EXPECT_EQ(prefs().getInt("musicOn", -1), 0);
     EXPECT_FLOAT_EQ(prefs().getFloat("sizeX"), 1.2f);
+    EXPECT_EQ(prefs().getInt("colourSymbols"), 1);
     EXPECT_EQ(Levels::level, 1);
     EXPECT_EQ(TextFont::language, 1);
     EXPECT_EQ(TurnMusic::musicOn, 0);
@@ -252,6 +255,21 @@ TEST_F(Settings, ResetProgressAsksFirstThenClearsOnlyProgress) {
     open(0);
     EXPECT_EQ(Load::firstTime, 1);  // the loader took the first run's way to the training
     EXPECT_EQ(prefs().getInt("first"), 1);
+}
+
+// The colour symbols have their switch on the settings screen too: it shows the state, switches at
+// once and is stored.
+TEST_F(Settings, TheColourSymbolsSwitchShowsSwitchesAndStores) {
+    makeGame();
+    open(5);
+    auto sprite = [&] { return component<tint::Image>("Canvas/SymbolsRow/Symbols/Check").sprite.name; };
+    EXPECT_EQ(ColourSymbols::on, 0);
+    EXPECT_EQ(sprite(), "button");
+    press("Canvas/SymbolsRow/Symbols/Check");
+    EXPECT_EQ(ColourSymbols::on, 1);
+    EXPECT_EQ(prefs().getInt("colourSymbols"), 1);
+    EXPECT_EQ(sprite(), "check_mark");
+    EXPECT_EQ(textAt("Canvas/SymbolsRow/Label"), "символы цветов");
 }
 
 }  // namespace

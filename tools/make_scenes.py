@@ -264,15 +264,20 @@ def settings_scene():
         tr_label("Caption", 1011, "developer", pos=(0, 45), size=(400, 50), font_size=34),
         icon_button("Minus", "icon_left", "XYJ", "Minus", pos=(-90, -25), size=90),
         icon_button("Plus", "icon_right", "XYJ", "Plus", pos=(90, -25), size=90)], pivot=(1, 0))
+    symbols = ui("Symbols", pos=(200, 0), size=(110, 110), components=[image("button")], children=[
+        ui("Check", size=(110, 110), components=[
+            image("button"), button("SymbolsSwitch", "Toggle", target="."),
+            {"type": "SymbolsSwitch", "sprite1": "check_mark", "sprite2": "button"}])])
     preview = ui("Preview", pos=(720, -40), size=(320, 320), components=[{"type": "Joystick"}])
     ui_root = canvas(children=[
         tr_label("Title", 1001, "Settings", pos=(0, -50), size=(1200, 150), font_size=110, anchor=(0.5, 1),
                  pivot=(0.5, 1)),
-        setting_row("LanguageRow", 1002, "language", 280, language),
-        setting_row("MusicRow", 1003, "music", 160, music),
-        setting_row("SoundRow", 1004, "sound", 40, sound),
-        setting_row("FullscreenRow", 1005, "full screen", -80, fullscreen),
-        setting_row("JoystickRow", 26, "joystic size", -200, slider),
+        setting_row("LanguageRow", 1002, "language", 300, language),
+        setting_row("MusicRow", 1003, "music", 195, music),
+        setting_row("SoundRow", 1004, "sound", 90, sound),
+        setting_row("FullscreenRow", 1005, "full screen", -15, fullscreen),
+        setting_row("SymbolsRow", 1028, "colour symbols", -120, symbols),
+        setting_row("JoystickRow", 26, "joystic size", -225, slider),
         preview, reset, developer, home_button(), confirm])
     cam = menu_camera([
         {"type": "TurnMusic"},
@@ -282,6 +287,7 @@ def settings_scene():
         {"type": "ResetProgress", "confirm": "Canvas/Confirm"},
         {"type": "DevPanel", "panel": "Canvas/Developer"},
         {"type": "XYJ"},
+        {"type": "ColourSymbols"},
     ])
     return {"objects": [cam, ui_root]}
 
