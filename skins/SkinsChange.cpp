@@ -26,16 +26,6 @@ TINT_COMPONENT(SkinsChange) {
 
 namespace {
 
-class StoreWriter : public PrefWriter {
-  public:
-    explicit StoreWriter(tint::PrefStore& prefs) : prefs_(prefs) {}
-    void setInt(const std::string& key, int value) override { prefs_.setInt(key, value); }
-    void setFloat(const std::string& key, float value) override { prefs_.setFloat(key, value); }
-
-  private:
-    tint::PrefStore& prefs_;
-};
-
 // The flag of a skin the catalogue knows; none for skin 0 and numbers outside it.
 int* questFlag(int skin) {
     const ShopQuest::Row* r = ShopQuest::row(skin);

@@ -16,19 +16,13 @@
 
 TINT_COMPONENT(Save) {}
 
-namespace {
+void StoreWriter::setInt(const std::string& key, int value) {
+    prefs_.setInt(key, value);
+}
 
-class StoreWriter : public PrefWriter {
-  public:
-    explicit StoreWriter(tint::PrefStore& prefs) : prefs_(prefs) {}
-    void setInt(const std::string& key, int value) override { prefs_.setInt(key, value); }
-    void setFloat(const std::string& key, float value) override { prefs_.setFloat(key, value); }
-
-  private:
-    tint::PrefStore& prefs_;
-};
-
-}  // namespace
+void StoreWriter::setFloat(const std::string& key, float value) {
+    prefs_.setFloat(key, value);
+}
 
 void Save::saveLevels(PrefWriter& out) {
     out.setInt("level", Levels::level);

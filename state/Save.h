@@ -16,6 +16,17 @@ class PrefWriter {
     virtual void setFloat(const std::string& key, float value) = 0;
 };
 
+// The writer that goes straight to the store.
+class StoreWriter : public PrefWriter {
+  public:
+    explicit StoreWriter(tint::PrefStore& prefs) : prefs_(prefs) {}
+    void setInt(const std::string& key, int value) override;
+    void setFloat(const std::string& key, float value) override;
+
+  private:
+    tint::PrefStore& prefs_;
+};
+
 // Writes the game state back to the store: three small savers for the values other classes change,
 // and the whole persistent state when the application pauses or quits.
 class Save : public tint::Component {
