@@ -10,20 +10,17 @@ const LevelRun kRoutes[] = {
     {2, "3,1 3,3 5,3 5,1 7,1 7,3 9,3 9,1 11,1 11,3 13,3 13,1 15,1 15,3 17,3 17,1", Outcome::Win},
     {3, "3,1 3,3 5,3 5,1 11,1 11,3 13,3 13,1 17,1 17,5 15,5 15,3", Outcome::Win},
     {4, "4,3 4,1 7,1 7,3 9,3 9,1 15,1 9,1 9,3 7,3 7,1 4,1 4,3 5,3", Outcome::Win},
-    {5, "5,6 5,3 3,3 3,4 1,4 1,1 7,1 7,4 9,4 9,1 17,1 17,5 15,5 15,3 11,3 11,6 13,6 13,5", Outcome::Win},
+    {5, "1,1 9,1 9,3 5,3", Outcome::Win},
+    {6, "1,1 11,1 6,1 6,4", Outcome::Win},
     {7, "9,3 9,5 15,5 15,3 17,3 17,1 16,1 17,1 17,5", Outcome::Win},
-    {8,
-     "5,1 5,3 7,3 7,1 17,1 13,1 13,3 17,3 17,5 15,5 15,7 11,7 11,5 11,3 9,3 9,5 3,5 3,3 3,5 9,5 9,3 11,3 "
-     "11,7 15,7 15,5 17,5 17,7",
-     Outcome::Win},
+    {8, "4,1 7,1 10,1 11,1 11,3 8,3 5,3", Outcome::Win},
     {9, "3,1 3,3 5,3 5,1 9,1 9,3 11,3 11,1 17,1 17,3 13,3", Outcome::Win},
+    {11, "9,1 9,2 9,1 3,1 1,1", Outcome::Win, [](tint::World&) { EXPECT_EQ(Force::color, 0); }},
+    {11, "3,1 9,1 9,2 9,1 12,1", Outcome::Win, [](tint::World&) { EXPECT_EQ(Force::color, 2); }},
     {14, "11,1 11,3 1,3 3,3 3,5 15,5 15,3", Outcome::Win},
     {15, "1,4 1,1 7,1 7,5 8,5 4,5 4,4 3,4 3,3 4,3 4,5 7,5 7,3 9,3 9,1 17,1", Outcome::Win},
     {16, "1,3 1,1 10,1 17,1 17,5 10,5", Outcome::Win},
-    {17,
-     "1,3 3,3 3,5 1,5 3,5 3,3 1,3 1,1 5,1 5,3 7,3 7,1 13,1 13,3 15,3 15,1 17,1 17,7 17,1 15,1 15,3 13,3 13,1 "
-     "7,1 7,3 5,3 5,1 1,1 1,3 3,3 3,5 9,5 9,3 11,3 11,7 4,7",
-     Outcome::Win},
+    {17, "2,2 1,1 10,2 12,2 12,1 13,2", Outcome::Win},
     {18, "1,3 3,3 1,3 1,1 6,1 6,3 8,3 8,1 15,1 8,1 8,5 17,5", Outcome::Win},
     {20, "7,3 7,1 1,1 1,3 7,3 17,3 17,1 11,1", Outcome::Win},
     {21, "10,1 10,3 1,3 17,3", Outcome::Win},
@@ -90,7 +87,9 @@ TEST(ClassicLevelsEarly, EachLevelIsWonAlongItsRoute) {
 // The obvious way loses (or leaves the character stuck) where a level's twist says so.
 TEST(ClassicLevelsEarly, TheTwistsCatchTheObviousWay) {
     const LevelRun runs[] = {
-        {14, "11,1 11,3 3,3 3,5 15,5", Outcome::Lose},             // no pill: green dies in green
+        {11, "3,1 12,1 9,1", Outcome::Lose},  // red without both keys, then back through the red door
+        {14, "11,1 11,3 3,3 3,5 15,5", Outcome::Lose},  // no pill: green dies in green
+        {17, "10,2 13,2 10,2", Outcome::Lose},          // the far half first: back through green while green
         {27, "2,1 2,3 2,1 j8,1 w200", Outcome::Neither, {}, 600},  // early pill: the portal refuses green
         {29, "5,3 w170 6,3 6,5 12,5 12,3 17,3", Outcome::Lose},    // round the bottom, into the minion
         {32, "9,3 13,3 17,3 17,5 12,5", Outcome::Lose},  // red from the red door, killed by a red minion

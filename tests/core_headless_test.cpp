@@ -55,11 +55,10 @@ TEST(HeadlessTest, SameSeedAndInputGiveAByteIdenticalDump) {
 }
 
 TEST(HeadlessTest, BadCommandLinesExitNonZero) {
-    for (const char* args :
-         {"--no-such-flag", "--headless --frames -3", "--headless --seed x", "--headless --frames",
-          "--dump out.json", "--headless --headless", "--headless --seed 1 --seed 2",
-          "--prefs a.json --prefs b.json", "--solve", "--solve --scene 9 --frames 5",
-          "--solve --scene-file x.level"})
+    for (const char* args : {"--no-such-flag", "--headless --frames -3", "--headless --seed x",
+                             "--headless --frames", "--dump out.json", "--headless --headless",
+                             "--headless --seed 1 --seed 2", "--prefs a.json --prefs b.json", "--solve",
+                             "--solve --scene 9 --frames 5", "--solve --scene-file x.level"})
         EXPECT_EQ(runBinary(args), 2) << args;
     EXPECT_EQ(runBinary("--help"), 0);
 }

@@ -91,7 +91,7 @@ std::unique_ptr<HeadlessGame> fly(int sceneIndex, std::vector<Cell> route) {
 }
 }  // namespace
 
-// Six small classic mazes (level n is scene n + 8), each played through the real physics and rules
+// Small classic mazes (level n is scene n + 8), each played through the real physics and rules
 // along a route a player would take.
 TEST(PlayerLevels, ARouteThroughEachDemoMazeWinsIt) {
     struct Run {
@@ -102,59 +102,6 @@ TEST(PlayerLevels, ARouteThroughEachDemoMazeWinsIt) {
         int green, red;
     };
     const Run runs[] = {
-        {"three keys, one exit",
-         14,
-         {{5, 1},  {5, 3},  {7, 3},  {7, 5}, {3, 5},  {3, 3},  {1, 3},  {1, 5},  {1, 3},
-          {3, 3},  {3, 5},  {5, 5},  {5, 7}, {11, 7}, {11, 5}, {13, 5}, {13, 7}, {17, 7},
-          {17, 3}, {15, 3}, {15, 1}, {7, 1}, {17, 1}, {15, 1}, {15, 5}},
-         0,
-         0,
-         0},
-        {"two exits share the keys: out through the white one",
-         19,
-         {{3, 1},
-          {3, 3},
-          {1, 3},
-          {1, 5},
-          {5, 5},
-          {5, 3},
-          {7, 3},
-          {7, 7},
-          {5, 7},
-          {11, 7},
-          {11, 5},
-          {13, 5},
-          {13, 7},
-          {17, 7},
-          {17, 1},
-          {11, 1},
-          {11, 3},
-          {15, 3},
-          {15, 5}},
-         0,
-         0,
-         0},
-        {"two exits share the keys: red through the door, out through the green one",
-         19,
-         {{3, 1},
-          {3, 3},
-          {1, 3},
-          {1, 5},
-          {5, 5},
-          {5, 3},
-          {7, 3},
-          {7, 7},
-          {5, 7},
-          {11, 7},
-          {11, 5},
-          {13, 5},
-          {13, 7},
-          {17, 7},
-          {17, 1},
-          {9, 1}},
-         2,
-         0,
-         1},
         {"green, then red, out through the green exit",
          18,
          {{5, 7}, {5, 5}, {1, 5}, {1, 1}, {9, 1}},

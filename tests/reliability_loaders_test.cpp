@@ -2,10 +2,10 @@
 // one clear message naming the file, with the game left where it was, never in an abort or a hang.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -28,7 +28,6 @@ namespace fs = std::filesystem;
 
 class BadInput : public ::testing::Test {
   protected:
-
     fs::path write(const std::string& name, const std::string& text) {
         fs::path file = folder / name;
         fs::create_directories(file.parent_path());
