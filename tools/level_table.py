@@ -34,11 +34,16 @@ def section(rows):
         by_series.setdefault(r["level"].split("/")[0], []).append(r)
     lines = [BEGIN, "", "Route length and game seconds to win, as the solver measured them."]
     classic = by_series.get("classic", [])
-    if len(classic) >= 40:
-        first, last = classic[:20], classic[-20:]
-        lines += ["", "| classic levels | route cells (mean) | seconds (mean) |", "|---|---|---|",
-                  "| first twenty | %.1f | %.1f |" % (average(first, "cells"), average(first, "seconds")),
-                  "| last twenty | %.1f | %.1f |" % (average(last, "cells"), average(last, "seconds"))]
+    number = lambda r: int(r["level"].split("/")[-1])
+    first = [r for r in classic if number(r) <= 20]
+    last = [r for r in classic if number(r) >= 141]
+    if first and last:
+        lines += ["", "| classic levels | solved by the solver | route cells (mean) | seconds (mean) |",
+                  "|---|---|---|---|",
+                  "| 1-20 | %d | %.1f | %.1f |" % (len(first), average(first, "cells"), average(first, "seconds")),
+                  "| 141-160 | %d | %.1f | %.1f |" % (len(last), average(last, "cells"), average(last, "seconds")),
+                  "", "Levels the solver cannot win yet have no figures here (their replays follow their "
+                  "designers' routes)."]
     for name in ("classic", "harder1", "harder2", "harder3", "missions", "training"):
         if name in by_series:
             lines += series_table(name, by_series[name])
