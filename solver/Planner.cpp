@@ -73,15 +73,7 @@ Planner::Plan Planner::plan(const LevelModel& model, bool stepwise) {
         next.statesSearched += first.statesSearched;
         return next;
     }
-    if (first.found && racing(model)) {
-        // A race to a star: time spent keeping a comfortable distance may be the race lost.
-        Planner close(model, true, stepwise);
-        close.dangerRadius_ = kCloseRadius;
-        Plan quick = close.search();
-        quick.statesSearched += first.statesSearched;
-        first.statesSearched = quick.statesSearched;
-        if (quick.found && !quick.partial && duration(quick) + 2 <= duration(first)) return quick;
-    }
+    if (first.found && racing(model)) return race(model, stepwise, first);
     if (first.found || !first.reason.empty()) return first;
     // Closer to the creatures than is comfortable: the way out when one is already near.
     Planner close(model, true, stepwise);
@@ -136,6 +128,25 @@ Planner::Plan Planner::plan(const LevelModel& model, bool stepwise) {
     first.reason = "every route is crossed by a creature that kills the character";
     first.blocked = true;
     return first;
+}
+
+// A race to a star: time spent keeping a comfortable distance may be the race lost. Closer to the
+// creatures, and then trusting their forecast to the cell time, as a runner who knows its pace.
+Planner::Plan Planner::race(const LevelModel& model, bool stepwise, Plan safe) {
+    Planner close(model, true, stepwise);
+    close.dangerRadius_ = kCloseRadius;
+    Plan quick = close.search();
+    Planner exact(model, true, stepwise);
+    exact.dangerRadius_ = kCloseRadius;
+    exact.slack_ = 0;
+    exact.eager_ = true;
+    Plan sharp = exact.search();
+    long searched = safe.statesSearched + quick.statesSearched + sharp.statesSearched;
+    Plan* best = &safe;
+    if (quick.found && !quick.partial && duration(quick) + 2 <= duration(*best)) best = &quick;
+    if (sharp.found && !sharp.partial && duration(sharp) <= duration(*best)) best = &sharp;
+    best->statesSearched = searched;
+    return *best;
 }
 
 bool Planner::racing(const LevelModel& model) {
@@ -200,7 +211,9 @@ Planner::Plan Planner::search(int startWait) {
         int at = queue.front();
         queue.pop_front();
         // Standing first: of two equally quick plans, the one that waits does not turn back and forth.
-        for (int direction = timed ? -1 : 0; direction < 4; ++direction) {
+        // A racer moves on first: of two equally quick plans, the one that walks keeps time in hand.
+        for (int order = timed ? -1 : 0; order < 4; ++order) {
+            int direction = eager_ && timed ? (order < 3 ? order + 1 : -1) : order;
             State s = nodes[static_cast<std::size_t>(at)].state;
             Entry e;
             e.clock = nodes[static_cast<std::size_t>(at)].clock;
@@ -491,7 +504,7 @@ bool Planner::dangerous(const State& s, int cellIndex, int clock) const {
     if (tooLate(s, clock)) return true;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i].future.empty() || !deadly(s, static_cast<int>(i))) continue;
-        for (int t = std::max(clock - 1, 0); t <= clock + 1; ++t) {
+        for (int t = std::max(clock - slack_, 0); t <= clock + slack_; ++t) {
             tint::Vec2 at;
             if (!LevelModel::forecast(items[i], t * kCellSeconds, at)) {
                 // Past the forecast a creature may be anywhere on its way.

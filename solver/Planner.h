@@ -45,6 +45,7 @@ class Planner {
     struct State;
     struct Entry;
     static bool racing(const LevelModel& model);
+    static Plan race(const LevelModel& model, bool stepwise, Plan safe);
     static int duration(const Plan& plan);
     Planner(const LevelModel& model, bool blockDanger, bool stepwise = false)
         : model_(model), blockDanger_(blockDanger), stepwise_(stepwise) {}
@@ -73,6 +74,8 @@ class Planner {
     bool blind_ = false;         // past the forecast, no creature is anywhere
     bool chase_ = false;         // a creature to catch counts wherever its way passes, at any time
     float dangerRadius_ = 1.2f;  // how near a deadly creature may come to a cell the route takes
+    bool eager_ = false;         // walking is tried before standing
+    int slack_ = 1;              // cell times either side of the forecast a creature may be early or late
     mutable std::vector<std::vector<char>> way_;  // per follower: cells near its forecast way
     bool stepwise_;
 };
