@@ -14,6 +14,7 @@ constexpr float kContactRadius = 0.7f;
 constexpr int kJumpCells = 4;  // a portal jump holds the character about a second
 constexpr int kWaits[] = {2, 4, 8, 12, 16, 24, 32};
 constexpr int kAmbushCells = 12;  // three seconds
+constexpr int kRaceMargin = 4;    // cell times to spare at the star below which a race is tight
 // The forecast's reach in cell times: past it, where a creature is is unknown and waiting is blind.
 constexpr int kHorizon = static_cast<int>(LevelModel::kSamples * LevelModel::kSampleSeconds / 0.25);
 
@@ -131,22 +132,35 @@ Planner::Plan Planner::plan(const LevelModel& model, bool stepwise) {
 }
 
 // A race to a star: time spent keeping a comfortable distance may be the race lost. Closer to the
-// creatures, and then trusting their forecast to the cell time, as a runner who knows its pace.
+// creatures; and when even that wins with little time to spare (the character gathers speed
+// slower than the plan counts), trusting their forecast to the cell time and walking on first.
 Planner::Plan Planner::race(const LevelModel& model, bool stepwise, Plan safe) {
     Planner close(model, true, stepwise);
     close.dangerRadius_ = kCloseRadius;
     Plan quick = close.search();
-    Planner exact(model, true, stepwise);
-    exact.dangerRadius_ = kCloseRadius;
-    exact.slack_ = 0;
-    exact.eager_ = true;
-    Plan sharp = exact.search();
-    long searched = safe.statesSearched + quick.statesSearched + sharp.statesSearched;
+    long searched = safe.statesSearched + quick.statesSearched;
     Plan* best = &safe;
     if (quick.found && !quick.partial && duration(quick) + 2 <= duration(*best)) best = &quick;
-    if (sharp.found && !sharp.partial && duration(sharp) <= duration(*best)) best = &sharp;
+    Plan sharp;
+    if (duration(*best) + kRaceMargin >= firstStar(model) / kCellSeconds) {
+        Planner exact(model, true, stepwise);
+        exact.dangerRadius_ = kCloseRadius;
+        exact.slack_ = 0;
+        exact.eager_ = true;
+        sharp = exact.search();
+        searched += sharp.statesSearched;
+        if (sharp.found && !sharp.partial && duration(sharp) < duration(*best)) best = &sharp;
+    }
     best->statesSearched = searched;
     return *best;
+}
+
+// Seconds until the first follower reaches a star.
+double Planner::firstStar(const LevelModel& model) {
+    double first = 1e9;
+    for (const LevelModel::Item& item : model.items())
+        if (item.star >= 0) first = std::min(first, item.star);
+    return first;
 }
 
 bool Planner::racing(const LevelModel& model) {

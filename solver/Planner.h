@@ -46,6 +46,7 @@ class Planner {
     struct Entry;
     static bool racing(const LevelModel& model);
     static Plan race(const LevelModel& model, bool stepwise, Plan safe);
+    static double firstStar(const LevelModel& model);
     static int duration(const Plan& plan);
     Planner(const LevelModel& model, bool blockDanger, bool stepwise = false)
         : model_(model), blockDanger_(blockDanger), stepwise_(stepwise) {}
