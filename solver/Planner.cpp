@@ -94,6 +94,16 @@ Planner::Plan Planner::plan(const LevelModel& model, bool stepwise) {
         chase.statesSearched = first.statesSearched;
         return chase;
     }
+    // The whole way outlasts the forecast: the next progress within it, safely, and plan again there.
+    if (!stepwise) {
+        Plan nearer = Planner(model, true, true).search();
+        first.statesSearched += nearer.statesSearched;
+        if (nearer.found && nearer.partial && onAWinningWay(model, nearer)) {
+            nearer.statesSearched = first.statesSearched;
+            nearer.outlasting = true;
+            return nearer;
+        }
+    }
     // Far ahead the forecast ends: take the way as free there, and plan again on the way.
     Planner hopeful(model, true, stepwise);
     hopeful.blind_ = true;
@@ -161,6 +171,21 @@ double Planner::firstStar(const LevelModel& model) {
     for (const LevelModel::Item& item : model.items())
         if (item.star >= 0) first = std::min(first, item.star);
     return first;
+}
+
+// A step of progress can be a trap (a key behind a half-wall that closes, or one taken too soon):
+// it counts only where a winning way that ignores the creatures takes the same kind of progress
+// there first. Without such a way (a creature to catch is the goal) there is nothing to check by.
+bool Planner::onAWinningWay(const LevelModel& model, const Plan& partial) {
+    Plan whole = Planner(model, false).search();
+    if (!whole.found)
+        return std::any_of(model.items().begin(), model.items().end(), [](const LevelModel::Item& item) {
+            return item.kind == LevelModel::Kind::Minion || item.kind == LevelModel::Kind::PinkMonster;
+        });
+    const Step& goal = partial.steps.back();
+    auto same = std::find_if(whole.steps.begin(), whole.steps.end(),
+                             [&](const Step& step) { return step.mechanic == goal.mechanic; });
+    return same != whole.steps.end() && same->cell == goal.cell;
 }
 
 bool Planner::racing(const LevelModel& model) {
