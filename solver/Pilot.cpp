@@ -116,7 +116,8 @@ Pilot::Signature Pilot::signature() const {
 
 bool Pilot::replan(Result& result, const LevelModel& model) {
     plan_ = Planner::plan(model, stepwise_);
-    stepwise_ = stepwise_ || plan_.partial;  // once too big, always: the level only gets smaller slowly
+    // Once too big, always: the level only gets smaller slowly.
+    stepwise_ = stepwise_ || (plan_.partial && !plan_.outlasting);
     sincePlan_ = 0;
     ++result.plans;
     if (std::getenv("SOLVER_DEBUG")) debugPlan(model);

@@ -14,6 +14,7 @@ constexpr float kContactRadius = 0.7f;
 constexpr int kJumpCells = 4;  // a portal jump holds the character about a second
 constexpr int kWaits[] = {2, 4, 8, 12, 16, 24, 32};
 constexpr int kAmbushCells = 12;  // three seconds
+constexpr int kRaceMargin = 4;    // cell times to spare at the star below which a race is tight
 // The forecast's reach in cell times: past it, where a creature is is unknown and waiting is blind.
 constexpr int kHorizon = static_cast<int>(LevelModel::kSamples * LevelModel::kSampleSeconds / 0.25);
 
@@ -73,15 +74,7 @@ Planner::Plan Planner::plan(const LevelModel& model, bool stepwise) {
         next.statesSearched += first.statesSearched;
         return next;
     }
-    if (first.found && racing(model)) {
-        // A race to a star: time spent keeping a comfortable distance may be the race lost.
-        Planner close(model, true, stepwise);
-        close.dangerRadius_ = kCloseRadius;
-        Plan quick = close.search();
-        quick.statesSearched += first.statesSearched;
-        first.statesSearched = quick.statesSearched;
-        if (quick.found && !quick.partial && duration(quick) + 2 <= duration(first)) return quick;
-    }
+    if (first.found && racing(model)) return race(model, stepwise, first);
     if (first.found || !first.reason.empty()) return first;
     // Closer to the creatures than is comfortable: the way out when one is already near.
     Planner close(model, true, stepwise);
@@ -100,6 +93,16 @@ Planner::Plan Planner::plan(const LevelModel& model, bool stepwise) {
     if (chase.found) {
         chase.statesSearched = first.statesSearched;
         return chase;
+    }
+    // The whole way outlasts the forecast: the next progress within it, safely, and plan again there.
+    if (!stepwise) {
+        Plan nearer = Planner(model, true, true).search();
+        first.statesSearched += nearer.statesSearched;
+        if (nearer.found && nearer.partial && onAWinningWay(model, nearer)) {
+            nearer.statesSearched = first.statesSearched;
+            nearer.outlasting = true;
+            return nearer;
+        }
     }
     // Far ahead the forecast ends: take the way as free there, and plan again on the way.
     Planner hopeful(model, true, stepwise);
@@ -136,6 +139,53 @@ Planner::Plan Planner::plan(const LevelModel& model, bool stepwise) {
     first.reason = "every route is crossed by a creature that kills the character";
     first.blocked = true;
     return first;
+}
+
+// A race to a star: time spent keeping a comfortable distance may be the race lost. Closer to the
+// creatures; and when even that wins with little time to spare (the character gathers speed
+// slower than the plan counts), trusting their forecast to the cell time and walking on first.
+Planner::Plan Planner::race(const LevelModel& model, bool stepwise, Plan safe) {
+    Planner close(model, true, stepwise);
+    close.dangerRadius_ = kCloseRadius;
+    Plan quick = close.search();
+    long searched = safe.statesSearched + quick.statesSearched;
+    Plan* best = &safe;
+    if (quick.found && !quick.partial && duration(quick) + 2 <= duration(*best)) best = &quick;
+    Plan sharp;
+    if (duration(*best) + kRaceMargin >= firstStar(model) / kCellSeconds) {
+        Planner exact(model, true, stepwise);
+        exact.dangerRadius_ = kCloseRadius;
+        exact.slack_ = 0;
+        exact.eager_ = true;
+        sharp = exact.search();
+        searched += sharp.statesSearched;
+        if (sharp.found && !sharp.partial && duration(sharp) < duration(*best)) best = &sharp;
+    }
+    best->statesSearched = searched;
+    return *best;
+}
+
+// Seconds until the first follower reaches a star.
+double Planner::firstStar(const LevelModel& model) {
+    double first = 1e9;
+    for (const LevelModel::Item& item : model.items())
+        if (item.star >= 0) first = std::min(first, item.star);
+    return first;
+}
+
+// A step of progress can be a trap (a key behind a half-wall that closes, or one taken too soon):
+// it counts only where a winning way that ignores the creatures takes the same kind of progress
+// there first. Without such a way (a creature to catch is the goal) there is nothing to check by.
+bool Planner::onAWinningWay(const LevelModel& model, const Plan& partial) {
+    Plan whole = Planner(model, false).search();
+    if (!whole.found)
+        return std::any_of(model.items().begin(), model.items().end(), [](const LevelModel::Item& item) {
+            return item.kind == LevelModel::Kind::Minion || item.kind == LevelModel::Kind::PinkMonster;
+        });
+    const Step& goal = partial.steps.back();
+    auto same = std::find_if(whole.steps.begin(), whole.steps.end(),
+                             [&](const Step& step) { return step.mechanic == goal.mechanic; });
+    return same != whole.steps.end() && same->cell == goal.cell;
 }
 
 bool Planner::racing(const LevelModel& model) {
@@ -200,7 +250,9 @@ Planner::Plan Planner::search(int startWait) {
         int at = queue.front();
         queue.pop_front();
         // Standing first: of two equally quick plans, the one that waits does not turn back and forth.
-        for (int direction = timed ? -1 : 0; direction < 4; ++direction) {
+        // A racer moves on first: of two equally quick plans, the one that walks keeps time in hand.
+        for (int order = timed ? -1 : 0; order < 4; ++order) {
+            int direction = eager_ && timed ? (order < 3 ? order + 1 : -1) : order;
             State s = nodes[static_cast<std::size_t>(at)].state;
             Entry e;
             e.clock = nodes[static_cast<std::size_t>(at)].clock;
@@ -491,7 +543,7 @@ bool Planner::dangerous(const State& s, int cellIndex, int clock) const {
     if (tooLate(s, clock)) return true;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i].future.empty() || !deadly(s, static_cast<int>(i))) continue;
-        for (int t = std::max(clock - 1, 0); t <= clock + 1; ++t) {
+        for (int t = std::max(clock - slack_, 0); t <= clock + slack_; ++t) {
             tint::Vec2 at;
             if (!LevelModel::forecast(items[i], t * kCellSeconds, at)) {
                 // Past the forecast a creature may be anywhere on its way.

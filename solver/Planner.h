@@ -23,10 +23,11 @@ class Planner {
         bool found = false;
         std::vector<Step> steps;  // from the character's cell to the winning touch
         long statesSearched = 0;
-        std::string reason;    // why there is no plan
-        bool blocked = false;  // only creatures stand in the way: waiting or stepping aside may help
-        bool partial = false;  // leads to the next step of progress only (the whole was too big)
-        bool gaveUp = false;   // the search ran out of states
+        std::string reason;       // why there is no plan
+        bool blocked = false;     // only creatures stand in the way: waiting or stepping aside may help
+        bool partial = false;     // leads to the next step of progress only (the whole was too big)
+        bool gaveUp = false;      // the search ran out of states
+        bool outlasting = false;  // partial because the whole way outlasts the forecast, not too big
     };
 
     static constexpr long kStateLimit = 400000;
@@ -45,6 +46,9 @@ class Planner {
     struct State;
     struct Entry;
     static bool racing(const LevelModel& model);
+    static Plan race(const LevelModel& model, bool stepwise, Plan safe);
+    static double firstStar(const LevelModel& model);
+    static bool onAWinningWay(const LevelModel& model, const Plan& partial);
     static int duration(const Plan& plan);
     Planner(const LevelModel& model, bool blockDanger, bool stepwise = false)
         : model_(model), blockDanger_(blockDanger), stepwise_(stepwise) {}
@@ -73,6 +77,8 @@ class Planner {
     bool blind_ = false;         // past the forecast, no creature is anywhere
     bool chase_ = false;         // a creature to catch counts wherever its way passes, at any time
     float dangerRadius_ = 1.2f;  // how near a deadly creature may come to a cell the route takes
+    bool eager_ = false;         // walking is tried before standing
+    int slack_ = 1;              // cell times either side of the forecast a creature may be early or late
     mutable std::vector<std::vector<char>> way_;  // per follower: cells near its forecast way
     bool stepwise_;
 };

@@ -149,7 +149,8 @@ TEST_F(SolverLevels, TheCommandPrintsTheScriptAndExitsNonZeroWithTheReason) {
 
 // Levels won only by reading the rules as the game plays them: the book's colour set on the first
 // frame, a creature waited for halfway, a clone already picked up, a racer caught before its star
-// (also after a ghost portal's jump).
+// (also after a ghost portal's jump, past a guard that sets off as the race starts, and on a way
+// longer than the creatures' forecast).
 TEST_F(SolverLevels, WinsWhatTimingAndTheRulesAsPlayedDecide) {
     struct Case {
         const char* what;
@@ -172,6 +173,27 @@ TEST_F(SolverLevels, WinsWhatTimingAndTheRulesAsPlayedDecide) {
          "[paths]\nrace = cells (8,1) (8,3)\n"
          "[objects]\npink_monster at cell 8,1 FollowPath.MyPath=\"race\" FollowPath.keyStart=1 "
          "FollowPath.waiter=1.5\n"},
+        // A guard sets off across the shaft as the race starts: go at once, just behind it.
+        {"race past a guard",
+         "[grid]\n###################\n#P................#\n#.###############.#\n#.................#\n"
+         "#.###############.#\n#k..............*.#\n###################\n"
+         "[paths]\nrace = cells (17,1) (17,5) (16,5)\nguard = cells (1,3) (17,3)\n"
+         "[objects]\npink_monster at cell 17,1 FollowPath.MyPath=\"race\" FollowPath.keyStart=1 "
+         "FollowPath.speed=0.8\n"
+         "pink_monster at cell 1,3 FollowPath.MyPath=\"guard\" FollowPath.keyStart=2 FollowPath.speed=2\n"},
+        // Both keys lie at the far ends of guarded shafts: the whole way outlasts the creatures'
+        // forecast, so the plan goes key by key.
+        {"longer than the forecast",
+         "[grid]\n###################\n#######.###k###.###\n#######.###.###.###\n#######.###.###.###\n"
+         "#...P............*#\n#######.###.###.###\n#######.###.###.###\n#######.###.###k###\n"
+         "###################\n"
+         "[paths]\nrace = cells (1,4) (17,4)\na = cells (7,7) (7,1)\nb = cells (11,7) (11,1)\n"
+         "c = cells (15,1) (15,7)\n"
+         "[objects]\npink_monster at cell 1,4 FollowPath.MyPath=\"race\" FollowPath.keyStart=2 "
+         "FollowPath.speed=0.5\n"
+         "pink_monster at cell 7,7 FollowPath.MyPath=\"a\" FollowPath.keyStart=3 FollowPath.speed=2\n"
+         "pink_monster at cell 11,7 FollowPath.MyPath=\"b\" FollowPath.keyStart=3 FollowPath.speed=1.5\n"
+         "pink_monster at cell 15,1 FollowPath.MyPath=\"c\" FollowPath.keyStart=3 FollowPath.speed=1.5\n"},
         // The ghost portal throws the racer past the character's shaft: meet it beyond.
         {"ghost portal",
          "[grid]\n###########\n#P.k..#####\n#####.#####\n#..q...Q.*#\n###########\n"
