@@ -9,20 +9,11 @@ here="$(cd "$(dirname "$0")" && pwd)"
 binary="$1"
 work="$2/window_menus"
 source_assets="$3"
-if ! command -v xvfb-run >/dev/null || ! command -v xauth >/dev/null; then
-    echo "SKIP: xvfb-run or xauth is not installed (apt-get install xvfb xauth)"
-    exit 77
-fi
-if ! command -v python3 >/dev/null; then
-    echo "SKIP: python3 is not installed"
-    exit 77
-fi
+source "$here/window_common.sh"
+window_test_needs "$binary"
 rm -rf "$work"
 mkdir -p "$work/assets"
 export XDG_DATA_HOME="$work/data"
-if ldd "$binary" 2>/dev/null | grep libasan >/dev/null; then
-    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-fi
 export SDL_RENDER_DRIVER=software
 # The real assets, with the scenes copied so that a shot can add its trigger.
 for entry in "$source_assets"/*; do

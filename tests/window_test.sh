@@ -6,24 +6,11 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 binary="$1"
 work="$2/window_test"
-if ! command -v xvfb-run >/dev/null || ! command -v xauth >/dev/null; then
-    echo "SKIP: xvfb-run or xauth is not installed (apt-get install xvfb xauth)"
-    exit 77
-fi
-if ! command -v python3 >/dev/null; then
-    echo "SKIP: python3 is not installed"
-    exit 77
-fi
+source "$here/window_common.sh"
+window_test_needs "$binary"
 rm -rf "$work"
 mkdir -p "$work"
 export XDG_DATA_HOME="$work/data"
-# A real X window (the test scripts may have chosen the dummy video driver for everything else).
-# SDL unloads the X libraries at exit, so the leak checker cannot tell their allocations from ours;
-# under the sanitizers this run checks addresses and undefined behaviour only. (grep reads all of
-# ldd's output: with -q it could quit early, and under pipefail ldd's broken pipe would fail the test.)
-if ldd "$binary" 2>/dev/null | grep libasan >/dev/null; then
-    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-fi
 run_window() {  # SCREEN OUTPUT FRAMES [flags...]
     local screen="$1" out="$2" frames="$3"
     shift 3
