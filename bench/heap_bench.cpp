@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "bench/HeapCalls.h"
+#include "flow/MenuMissions.h"
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessGame.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/scene/BuildList.h"
+#include "state/Save.h"
 
 namespace {
 constexpr int kFirstSecond = 60;
@@ -26,15 +29,22 @@ struct LevelHeap {
 LevelHeap countLevel(const std::filesystem::path& file) {
     LevelHeap result;
     tint::HeadlessGame game({});
-    if (!game.loadSceneFile(file)) return result;
     tint::World& w = game.world();
+    // The store of a player who has played before (and opened the missions once): the first
+    // ever write of a key is not play.
+    StoreWriter returningPlayer(w.prefs());
+    Save::fullSave(returningPlayer, false);
+    w.prefs().setInt("lives", MenuMissions::kStageLives);
+    if (!game.loadSceneFile(file)) return result;
     w.input().setAxesOverride(true);
     w.input().setAxes(kDirections[0]);
     game.run(kFirstSecond);
     for (int frame = 0; frame < kCountedFrames; ++frame) {
         w.input().setAxes(kDirections[(frame / 60) % std::size(kDirections)]);
         long before = bench::allocations.load();
+        bench::recordHeapSites(true);
         game.run(1);
+        bench::recordHeapSites(false);
         long calls = bench::allocations.load() - before;
         ++result.frames;
         result.calls += calls;
@@ -78,6 +88,7 @@ void BM_LevelHeapCalls(benchmark::State& state) {
         all.frames ? static_cast<double>(all.calls) / static_cast<double>(all.frames) : 0;
     state.counters["worst_frame"] = static_cast<double>(all.worstFrame);
     state.counters["goal"] = 0;
+    bench::printHeapSites();
     if (!worst.empty()) state.SetLabel("worst frame in " + worst);
 }
 BENCHMARK(BM_LevelHeapCalls)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "objects/Exit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "monsters/FollowPath.h"
@@ -25,6 +26,11 @@ TINT_COMPONENT(Exit) {
         .field("reversed", &Exit::reversed)
         .field("clone", &Exit::clone)
         .op("keyChange", &Exit::keyChange);
+}
+
+// Its locks at the start, then up to two again after each key.
+void Exit::onBuilt() {
+    world().expectSpawns(lockTemplate, static_cast<std::size_t>(std::max(keyStart, 0)) * 3);
 }
 
 void Exit::onCreate() {

@@ -36,6 +36,7 @@ class Exit : public tint::Component {
     tint::SpriteRef reversed;
     tint::ObjRef clone;
 
+    void onBuilt() override;
     void onCreate() override;
     void onFirstFrame() override;
     void onTriggerEnter(tint::SceneObject& other) override;

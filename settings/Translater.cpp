@@ -1,11 +1,21 @@
 #include "settings/Translater.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/core/ComponentRegistry.h"
 #include "settings/TextFont.h"
 #include "settings/TranslationTable.h"
 
 TINT_COMPONENT(Translater) {
     b.field("tx", &Translater::tx).field("Whatkey", &Translater::Whatkey).op("Change", &Translater::Change);
+}
+
+// Room for the text in either language, so a label first shown in play (a panel) or switched
+// to the other language writes into what it has.
+void Translater::onBuilt() {
+    const Translation* entry = findTranslation(Whatkey);
+    if (entry && tx) tx->text.reserve(std::max(std::strlen(entry->english), std::strlen(entry->russian)));
 }
 
 void Translater::onFirstFrame() {

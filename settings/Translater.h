@@ -10,6 +10,7 @@ class Translater : public tint::Component {
     tint::Ref<tint::Text> tx;
     float Whatkey = 0;
 
+    void onBuilt() override;
     void onFirstFrame() override;
     void Change();
 };

@@ -113,6 +113,50 @@ TEST(SceneFileTest, TemplatesSpawnWithOverridesAndInnerReferences) {
     EXPECT_EQ(spawned[1]->find<HookProbe>()->other->find<HookProbe>()->counter, 5);
 }
 
+// Spawns in play take instances made with the scene; each must be its own, as a fresh build is:
+// references inside point into the instance, one reaching outside finds the live object, spawns
+// past the spares still come, and a removed one reads as gone.
+TEST(SceneFileTest, SpawnsFromReadyInstancesAreTheirOwn) {
+    TempFolder folder("tint-spares");
+    folder.write("scenes.json", R"({"scenes": []})");
+    folder.write("templates/inner_pair.json", R"({"name": "Pair", "tag": "Pair",
+        "components": [{"type": "HookProbe", "other": "Inner"}],
+        "children": [{"name": "Inner", "components": [{"type": "HookProbe", "counter": 5}]}]})");
+    folder.write("templates/outward.json", R"({"name": "Outward", "tag": "Outward",
+        "components": [{"type": "HookProbe", "other": "Outside"}]})");
+    std::filesystem::path scene = folder.write("scene.json", R"({"objects": [{"name": "Outside"},
+        {"name": "A", "components": [{"type": "HookProbe", "spawnOnFirstFrame": "inner_pair"}]},
+        {"name": "B", "components": [{"type": "HookProbe", "label": "b", "spawnOnFirstFrame": "outward"}]}]})");
+    HeadlessGame::Options options;
+    options.assets = folder.path();
+    HeadlessGame game(options);
+    ASSERT_TRUE(game.loadSceneFile(scene));
+    World& w = game.world();
+    tint::TemplateRef pair = w.findByName("A")->find<HookProbe>()->spawnOnFirstFrame;
+    std::vector<SceneObject*> spawned;
+    for (int i = 0; i < 12; ++i) spawned.push_back(w.spawn(pair, {float(i), 0, 0}));
+    game.run(1);
+    for (SceneObject* root : spawned) {
+        ASSERT_NE(root, nullptr);
+        SceneObject* inner = root->find<HookProbe>()->other.get();
+        ASSERT_NE(inner, nullptr);
+        EXPECT_EQ(inner->parent(), root);
+        EXPECT_EQ(inner->find<HookProbe>()->counter, 5);
+    }
+    EXPECT_EQ(w.allTagged("Pair").size(), 13u);  // with the one spawned on the first frame
+    SceneObject* outward = w.firstTagged("Outward");
+    ASSERT_NE(outward, nullptr);
+    EXPECT_EQ(outward->find<HookProbe>()->other.get(), w.findByName("Outside"));
+
+    tint::ObjRef gone(spawned[0]);
+    tint::Ref<HookProbe> goneProbe(spawned[0]->find<HookProbe>());
+    w.remove(*spawned[0]);
+    game.run(1);
+    EXPECT_FALSE(gone);
+    EXPECT_FALSE(goneProbe);
+    EXPECT_EQ(w.allTagged("Pair").size(), 12u);
+}
+
 // A series in a lane with files missing (levels still being written) still finds each file by its
 // own index.
 TEST(BuildListLanes, ASeriesWithGapsFindsEachSceneByItsIndex) {

@@ -4,7 +4,8 @@
 set -u
 exe=$1
 work=$2/window_record
-command -v xvfb-run >/dev/null && command -v xauth >/dev/null || exit 77
+source "$(cd "$(dirname "$0")" && pwd)/window_common.sh"
+window_test_needs "$exe"
 rm -rf "$work" && mkdir -p "$work"
 echo '{"first": 1, "language": 1}' > "$work/prefs.json"
 SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s "-screen 0 1280x720x24" \

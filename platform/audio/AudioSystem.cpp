@@ -64,6 +64,8 @@ bool AudioSystem::openDevice() {
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(kMusicChannels);
     channels_.assign(kChannels, nullptr);
+    // The clips the scene named so far are decoded now, not at their first play.
+    for (auto& [name, c] : clips_) clip(name);
     return true;
 }
 
@@ -107,6 +109,10 @@ AudioSystem::Clip& AudioSystem::clip(const std::string& name) {
         Log::warning("sound '" + name + "': cannot tell its length, so it never counts as playing");
     }
     return c;
+}
+
+void AudioSystem::prepareClip(const std::string& name) {
+    clip(name);
 }
 
 double AudioSystem::clipSeconds(const std::string& name) {

@@ -33,6 +33,8 @@ class AudioSystem : public Service {
 
     // Seconds of a clip (from its WAV header); 0 for a clip that cannot be read (logged once).
     double clipSeconds(const std::string& name);
+    // Reads a clip ahead of its first play (its length; its sound too once there is a device).
+    void prepareClip(const std::string& name);
 
     // The sources' side: start and stop the sound of one source.
     void start(SoundPlayer& source);

@@ -41,6 +41,11 @@ bool SoundPlayer::isPlaying() const {
     return loop || world().time().realTime() - startedAt_ < length_;
 }
 
+void SoundPlayer::onBuilt() {
+    if (!clip) return;
+    if (auto* system = world().service<AudioSystem>()) system->prepareClip(clip.name);
+}
+
 void SoundPlayer::onEnable() {
     if (playOnCreate) play();
 }

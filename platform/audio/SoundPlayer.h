@@ -18,6 +18,7 @@ class SoundPlayer : public Component {
     void stop();
     bool isPlaying() const;
 
+    void onBuilt() override;
     void onEnable() override;
     void onDisable() override;
     void onRemove() override;

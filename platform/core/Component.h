@@ -39,6 +39,10 @@ class Component {
     template <class T>
     T* find() const;
 
+    // Once a scene or template built it, fields loaded, before any other hook (and perhaps long
+    // before it is spawned): room for what play will need, so play frames need not make it.
+    virtual void onBuilt() {}
+
     // Hooks, in the order a frame calls them.
     virtual void onCreate() {}
     virtual void onEnable() {}

@@ -23,6 +23,7 @@ class Ref {
 
   private:
     std::weak_ptr<SceneObject> owner_;
+    const SceneObject* ownerObject_ = nullptr;
     T* target_ = nullptr;
 };
 

@@ -4,6 +4,8 @@
 #include <exception>
 #include <utility>
 
+#include "platform/core/RoutineFrames.h"
+
 namespace tint {
 
 // What a suspended routine waits for. Durations become deadlines when the scheduler adopts the
@@ -27,6 +29,10 @@ class Routine {
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+        static void* operator new(std::size_t size) { return RoutineFrames::take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            RoutineFrames::give(frame, size);
+        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -59,6 +59,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   private:
     friend class World;
     friend class SceneBuilder;
+    template <class>
+    friend class Ref;
     void applyActivation(bool becameActive);
     void setActiveFlag(bool active);
     // Works out activeInTree_ again here and below; called whenever an own flag or a parent changes.
@@ -73,7 +75,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     bool activeInTree_ = true;  // active_ here and on every parent: read every frame, so kept
     bool removalPending_ = false;
     bool keep_ = false;
-    bool live_ = false;  // false while a scene or template is still being built
+    bool live_ = false;     // false while a scene or template is still being built
+    bool removed_ = false;  // its removal took effect; it is kept until its scene goes
     Transform transform_{*this};
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
@@ -120,15 +123,19 @@ T* Component::find() const {
 template <class T>
 Ref<T>::Ref(T* target) : target_(target) {
     if (!target) return;
+    SceneObject* owner;
     if constexpr (std::is_same_v<T, SceneObject>)
-        owner_ = target->weak_from_this();
+        owner = target;
     else
-        owner_ = target->object().weak_from_this();
+        owner = &target->object();
+    owner_ = owner->weak_from_this();
+    ownerObject_ = owner;
 }
 
+// A removed object is kept until its scene goes, but reads as gone from its removal on.
 template <class T>
 T* Ref<T>::get() const {
-    return owner_.expired() ? nullptr : target_;
+    return !owner_.expired() && !ownerObject_->removed_ ? target_ : nullptr;
 }
 
 using ObjRef = Ref<SceneObject>;

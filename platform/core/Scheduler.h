@@ -25,6 +25,7 @@ class Scheduler {
     void stopAll(const Component& owner);
     void clear();
     std::size_t count() const { return entries_.size(); }
+    void reserve(std::size_t routines) { entries_.reserve(routines); }
 
   private:
     struct Entry {

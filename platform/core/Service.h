@@ -15,6 +15,8 @@ class Service {
     virtual void draw(World&) {}
     virtual void objectRemoved(SceneObject&) {}
     virtual void sceneUnloaded(World&) {}
+    // Removed objects are about to be freed: drop whatever still points at them.
+    virtual void forgetDeadObjects(World&) {}
     virtual void appPause(World&) {}
     virtual void appQuit(World&) {}
 };

@@ -9,6 +9,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/DataFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/RoutineFrames.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/SceneError.h"
@@ -20,10 +21,14 @@ namespace tint {
 using nlohmann::json;
 
 World::World(Assets assets, PrefStore& prefs)
-    : assets_(std::move(assets)), prefs_(prefs), templates_(assets_) {}
+    : assets_(std::move(assets)), prefs_(prefs), templates_(assets_) {
+    RoutineFrames::prepare();
+}
 
 World::~World() {
     scheduler_.clear();
+    spares_.clear();
+    retired_.clear();
     for (auto& o : objects_) o->live_ = false;
     components_.clear();
     frameHooks_.clear();
@@ -208,6 +213,14 @@ SceneObject& World::createObject(std::string name, SceneObject* parent) {
 
 SceneObject* World::spawn(const TemplateRef& templ, Vec3 position, Vec3 eulerDegrees, SceneObject* parent) {
     if (!templ) return nullptr;
+    if (auto* spare = spares_.take(*templ.desc)) {
+        SceneObject* root = spare->front().get();
+        if (parent) root->setParent(parent, false);
+        root->transform().setPosition(position);
+        root->transform().setAngles(eulerDegrees);
+        commit(*spare);
+        return root;
+    }
     SceneBuilder builder(*this);
     SceneObject* root = nullptr;
     try {
@@ -221,6 +234,10 @@ SceneObject* World::spawn(const TemplateRef& templ, Vec3 position, Vec3 eulerDeg
     root->transform().setAngles(eulerDegrees);
     commit(builder.staged());
     return root;
+}
+
+void World::expectSpawns(const TemplateRef& templ, std::size_t count) {
+    spares_.expect(templ.desc, count);
 }
 
 namespace {
@@ -245,14 +262,13 @@ void World::commit(std::vector<std::shared_ptr<SceneObject>>& staged) {
 
 void World::remove(SceneObject& object) {
     if (object.removalPending_) return;
-    std::vector<SceneObject*> stack{&object};
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        o->removalPending_ = true;
-        for (auto* c : o->children_) stack.push_back(c);
-    }
+    markRemovalPending(object);
     removals_.push_back(&object);
+}
+
+void World::markRemovalPending(SceneObject& o) {
+    o.removalPending_ = true;
+    for (auto* c : o.children_) markRemovalPending(*c);
 }
 
 void World::keepAcrossLoads(SceneObject& object) {
@@ -272,23 +288,33 @@ void World::destroyObject(SceneObject& o, bool runHooks) {
     }
     for (auto& s : services_) s->objectRemoved(o);
     o.live_ = false;
+    o.removed_ = true;
     componentsRemoved_ = true;
 }
 
 void World::processRemovals() {
     if (removals_.empty()) return;
-    std::vector<SceneObject*> roots;
-    roots.swap(removals_);
-    for (SceneObject* root : roots) {
+    removing_.swap(removals_);
+    for (SceneObject* root : removing_) {
         destroyObject(*root, true);
         if (root->parent_) root->parent_->detachChild(root);
         root->parent_ = nullptr;
         root->refreshActiveInTree();
     }
+    removing_.clear();
     dropDeadComponents();
-    std::erase_if(objects_, [](const std::shared_ptr<SceneObject>& o) { return !o->live_; });
+    retireDeadObjects();
     componentsRemoved_ = false;
     if (!removals_.empty()) processRemovals();  // removal hooks asked for more
+}
+
+// A removed object is freed with its scene, not in the frame that removed it: play frames stay
+// clear of the heap. Handles read it as gone at once (it is no longer live).
+void World::retireDeadObjects() {
+    if (retired_.size() > kRetiredLimit) freeRetired();
+    for (auto& o : objects_)
+        if (!o->live_) retired_.push_back(std::move(o));
+    std::erase_if(objects_, [](const std::shared_ptr<SceneObject>& o) { return !o; });
 }
 
 SceneObject* World::firstTagged(std::string_view tag) const {
@@ -388,6 +414,8 @@ bool World::loadScene(const BuildList::Entry& entry) {
     unloadScene();
     scenes_.setActive(entry);
     commit(builder.staged());
+    spares_.prepare(*this, builder.templatesNamed());
+    reserveForPlay();
     return true;
 }
 
@@ -397,7 +425,29 @@ void World::unloadScene() {
     for (auto& s : services_) s->sceneUnloaded(*this);
     removals_.clear();
     dropDeadComponents();
+    freeRetired();  // while every dead object is still there to be forgotten
     std::erase_if(objects_, [](const std::shared_ptr<SceneObject>& o) { return !o->live_; });
+    spares_.clear();
+}
+
+void World::freeRetired() {
+    for (auto& s : services_) s->forgetDeadObjects(*this);
+    retired_.clear();
+}
+
+// Room for what the scene can grow to in play, so that removals, spawns and hooks coming and
+// going do not grow these lists in a play frame.
+void World::reserveForPlay() {
+    std::size_t objects = objects_.size() + spares_.objectCount() + kPlayHeadroom;
+    objects_.reserve(objects);
+    retired_.reserve(objects);
+    removals_.reserve(objects);
+    removing_.reserve(objects);
+    std::size_t components = components_.size() + spares_.componentCount() + kPlayHeadroom;
+    components_.reserve(components);
+    frameHooks_.reserve(components);
+    stepHooks_.reserve(components);
+    scheduler_.reserve(components);
 }
 
 // ---- the dump ----

@@ -15,6 +15,7 @@
 #include "platform/core/Scheduler.h"
 #include "platform/core/Service.h"
 #include "platform/scene/BuildList.h"
+#include "platform/scene/SpareInstances.h"
 #include "platform/scene/TemplateCache.h"
 
 namespace tint {
@@ -44,6 +45,9 @@ class World {
     SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
     SceneObject* spawn(const TemplateRef& templ, Vec3 position, Vec3 eulerDegrees = {},
                        SceneObject* parent = nullptr);
+    // Said while a scene is built (from Component::onBuilt): it will spawn `templ` about `count`
+    // times, so that many are made ready with the scene.
+    void expectSpawns(const TemplateRef& templ, std::size_t count);
     void remove(SceneObject& object);
     void keepAcrossLoads(SceneObject& object);
     SceneObject* firstTagged(std::string_view tag) const;
@@ -92,12 +96,17 @@ class World {
 
   private:
     friend class SceneBuilder;
+    friend class SpareInstances;
     void deactivateTree(SceneObject& o, bool changedHere);
     void runFirstFrames();
     void runStart(Component& c);
     void physicsSteps();
     void everyFrame();
     void processRemovals();
+    void retireDeadObjects();
+    void freeRetired();
+    void markRemovalPending(SceneObject& o);
+    void reserveForPlay();
     void destroyObject(SceneObject& o, bool runHooks);
     void unloadScene();
     bool loadScene(const BuildList::Entry& entry);
@@ -120,7 +129,12 @@ class World {
     // The components whose class has an every-frame or every-physics-step hook, in the same order.
     std::vector<Component*> frameHooks_, stepHooks_;
     bool startsWanted_ = false;  // some component waits for its first-frame hook
-    std::vector<SceneObject*> removals_;
+    std::vector<SceneObject*> removals_, removing_;
+    // Removed objects, freed with the scene (or when this many have gathered).
+    std::vector<std::shared_ptr<SceneObject>> retired_;
+    static constexpr std::size_t kRetiredLimit = 4096;
+    static constexpr std::size_t kPlayHeadroom = 256;
+    SpareInstances spares_;
     bool componentsRemoved_ = false;
     std::vector<std::unique_ptr<Service>> services_;
 };

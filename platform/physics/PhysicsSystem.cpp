@@ -141,7 +141,15 @@ Shape::Fixture* recordOf(b2Fixture* f) {
 }  // namespace
 
 PhysicsSystem::PhysicsSystem() : world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
-    world_->SetAllowSleeping(false);  // a body moved only by position would fall asleep and miss contacts
+    world_->SetAllowSleeping(false);     // a body moved only by position would fall asleep and miss contacts
+    constexpr std::size_t kPairs = 512;  // far more than a level has at once
+    pairs_.reserve(kPairs);
+    found_.reserve(kPairs);
+    overlaps_.reserve(kPairs);
+    nextOverlaps_.reserve(kPairs);
+    retiredBodies_.reserve(kPairs);
+    retiredFixtures_.reserve(kPairs);
+    hits_.reserve(kPairs);
 }
 
 // Box2D frees its bodies with the world; the components may be gone already and are not touched.
@@ -424,7 +432,10 @@ PhysicsSystem::Body* PhysicsSystem::ownerOf(Fixture& f, unsigned version) {
 }
 
 PhysicsSystem::Body& PhysicsSystem::stillBodyOf(SceneObject& object) {
-    if (auto it = stillBodies_.find(&object); it != stillBodies_.end()) return *it->second;
+    if (auto it = stillBodies_.find(&object); it != stillBodies_.end()) {
+        if (!it->second->body) createBody(*it->second);
+        return *it->second;
+    }
     auto b = std::make_unique<Body>();
     b->object = &object;
     Body& ref = *b;
@@ -524,13 +535,13 @@ void PhysicsSystem::dropFixture(Fixture& f) {
 void PhysicsSystem::dropEmptyStillBodies() {
     stillBodiesMayBeEmpty_ = false;
     bool dropped = false;
+    // The record stays (without a Box2D body) for the object's next shape: play allocates nothing.
     for (auto& b : bodies_) {
         if (b->bodyComponent || !b->body || b->body->GetFixtureList()) continue;
         destroyBody(*b);
-        stillBodies_.erase(b->object);
         dropped = true;
     }
-    if (dropped) std::erase_if(bodies_, [](auto& b) { return !b->bodyComponent && !b->body; });
+    if (dropped) ++generation_;
 }
 
 // ---- measuring ----
@@ -574,24 +585,34 @@ void PhysicsSystem::objectRemoved(SceneObject& object) {
         dropFixture(*f);
         f->shape->attachFixture(nullptr);
     }
-    std::erase_if(fixtures_, [&](auto& f) { return f->object == &object; });
+    for (auto& f : fixtures_)
+        if (f->object == &object) retiredFixtures_.push_back(std::move(f));
+    std::erase_if(fixtures_, [](auto& f) { return !f; });
     overlapsStale_ = true;
     for (auto& b : bodies_) {
         if (b->object != &object) continue;
         if (b->body) destroyBody(*b);
         if (b->bodyComponent) b->bodyComponent->attachBody(nullptr);
     }
-    std::erase_if(bodies_, [&](auto& b) { return b->object == &object; });
-    stillBodies_.erase(&object);
+    for (auto& b : bodies_)
+        if (b->object == &object) retiredBodies_.push_back(std::move(b));
+    std::erase_if(bodies_, [](auto& b) { return !b; });
     ++generation_;
-    std::uint64_t removedId = id->second;
-    ids_.erase(id);
+    std::uint64_t removedId = id->second;  // the entries of a removed object go in forgetDeadObjects
     // Last, since the exits may run game code that adds shapes.
     pairs_.objectRemoved(object.world(), object, removedId, object.removalPending());
 }
 
 void PhysicsSystem::sceneUnloaded(World& world) {
     pairs_.forgetDeadObjects(world);
+}
+
+void PhysicsSystem::forgetDeadObjects(World& world) {
+    pairs_.forgetDeadObjects(world);
+    std::erase_if(ids_, [&](auto& entry) { return !world.isLive(*entry.first); });
+    std::erase_if(stillBodies_, [&](auto& entry) { return !world.isLive(*entry.first); });
+    retiredBodies_.clear();
+    retiredFixtures_.clear();
 }
 
 }  // namespace tint

@@ -33,6 +33,7 @@ class PhysicsSystem : public Service {
     void physicsStep(World& world, float seconds) override;
     void objectRemoved(SceneObject& object) override;
     void sceneUnloaded(World& world) override;
+    void forgetDeadObjects(World& world) override;
 
     std::size_t bodyCount() const;  // Box2D bodies in the simulation
     // Whether a solid shape (not a trigger) of any object but `self` overlaps this circle, as the
@@ -73,6 +74,9 @@ class PhysicsSystem : public Service {
     std::unique_ptr<b2World> world_;
     std::vector<std::unique_ptr<Body>> bodies_;  // in the order they were first met
     std::vector<std::unique_ptr<Fixture>> fixtures_;
+    // Records of removed objects, freed with them (see forgetDeadObjects).
+    std::vector<std::unique_ptr<Body>> retiredBodies_;
+    std::vector<std::unique_ptr<Fixture>> retiredFixtures_;
     std::unordered_map<const SceneObject*, Body*> stillBodies_;
     std::unordered_map<const SceneObject*, std::uint64_t> ids_;
     std::uint64_t nextId_ = 1;

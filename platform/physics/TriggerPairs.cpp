@@ -71,6 +71,11 @@ void TriggerPairs::update(World& world, std::vector<Pair>& found) {
     current_.swap(next_);
 }
 
+void TriggerPairs::reserve(std::size_t pairs) {
+    for (auto* list : {&current_, &exits_, &enters_, &stays_, &next_}) list->reserve(pairs);
+    survivors_.reserve(pairs);
+}
+
 void TriggerPairs::objectRemoved(World& world, SceneObject& object, std::uint64_t id, bool deliverExits) {
     survivors_.clear();
     std::erase_if(current_, [&](const Pair& p) {

@@ -27,6 +27,8 @@ class TriggerPairs {
     // door's push), then entries, then the pairs that go on, each in id order.
     // `found` is sorted in place.
     void update(World& world, std::vector<Pair>& found);
+    // Room for this many pairs at once, so that pairs coming and going in play grow nothing.
+    void reserve(std::size_t pairs);
 
     // An object whose removal takes effect: its pairs end. The survivors get their exits only for
     // a real removal; a scene unload delivers nothing.

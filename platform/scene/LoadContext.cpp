@@ -40,9 +40,11 @@ SoundRef LoadContext::sound(const std::string& name) const {
     return {name};
 }
 
-TemplateRef LoadContext::templateRef(const std::string& name) const {
+TemplateRef LoadContext::templateRef(const std::string& name) {
     if (name.empty()) return {};
-    return {name, templates_.get(name, where())};
+    TemplateRef ref{name, templates_.get(name, where())};
+    named_.push_back(ref.desc);
+    return ref;
 }
 
 void LoadContext::deferObject(const std::string& path, Resolver resolve) {

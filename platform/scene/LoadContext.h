@@ -26,7 +26,9 @@ class LoadContext {
 
     SpriteRef sprite(const std::string& name) const;
     SoundRef sound(const std::string& name) const;
-    TemplateRef templateRef(const std::string& name) const;
+    TemplateRef templateRef(const std::string& name);
+    // Every template a loaded field named, once per naming: what the scene may spawn.
+    const std::vector<std::shared_ptr<const ObjectDesc>>& templatesNamed() const { return named_; }
 
     using Resolver = std::function<void(SceneObject*)>;
     // Runs `resolve` with the object at `path` (or none for an empty path) after all objects exist.
@@ -57,6 +59,7 @@ class LoadContext {
     SceneObject* self_ = nullptr;
     SceneObject* scope_ = nullptr;
     std::vector<Pending> pending_;
+    std::vector<std::shared_ptr<const ObjectDesc>> named_;
 };
 
 }  // namespace tint

@@ -31,7 +31,8 @@ void collectNamed(SceneObject& o, const std::string& name, std::vector<SceneObje
 }
 }  // namespace
 
-SceneBuilder::SceneBuilder(World& world) : world_(world), ctx_(world.assets(), world.templates()) {}
+SceneBuilder::SceneBuilder(World& world, Lookup lookup)
+    : world_(world), lookup_(lookup), ctx_(world.assets(), world.templates()) {}
 
 SceneObject* SceneBuilder::build(const ObjectDesc& desc, SceneObject* parent) {
     return desc.templ ? buildInstance(desc, parent) : buildPlain(desc, parent, nullptr, false);
@@ -124,6 +125,8 @@ void SceneBuilder::finish() {
     ctx_.resolveAll([this](const std::string& path, SceneObject* self, SceneObject* scope,
                            std::string& problem) { return find(path, self, scope, problem); });
     ctx_.setWhere("", "", "", "");
+    for (auto& o : staged_)
+        for (auto& c : o->components_) c->onBuilt();
 }
 
 SceneObject* SceneBuilder::find(const std::string& path, SceneObject* self, SceneObject* scope,
@@ -138,6 +141,10 @@ SceneObject* SceneBuilder::find(const std::string& path, SceneObject* self, Scen
     // The instance the field belongs to, then the batch being built, then what is already live.
     std::vector<SceneObject*> matches;
     if (scope) collectNamed(*scope, parts.front(), matches);
+    if (matches.empty() && lookup_ == Lookup::InstanceOnly) {
+        problem = "'" + path + "' is outside the instance";
+        return nullptr;
+    }
     if (matches.empty())
         for (auto& o : staged_)
             if (o->name() == parts.front() && (parts.size() == 1 || !o->parent())) matches.push_back(o.get());

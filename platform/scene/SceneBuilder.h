@@ -17,7 +17,9 @@ class World;
 // (a bad value, a dangling reference) throws away the whole batch and the game goes on as it was.
 class SceneBuilder {
   public:
-    explicit SceneBuilder(World& world);
+    // Where references that the instance itself does not hold are looked for.
+    enum class Lookup { BatchAndLive, InstanceOnly };
+    explicit SceneBuilder(World& world, Lookup lookup = Lookup::BatchAndLive);
 
     SceneObject* build(const ObjectDesc& desc, SceneObject* parent);
     // A template's own object, as spawned at run time.
@@ -25,6 +27,9 @@ class SceneBuilder {
     // Resolves references; names are looked up in the batch, then among the live objects.
     void finish();
     std::vector<std::shared_ptr<SceneObject>>& staged() { return staged_; }
+    const std::vector<std::shared_ptr<const ObjectDesc>>& templatesNamed() const {
+        return ctx_.templatesNamed();
+    }
 
   private:
     SceneObject* buildPlain(const ObjectDesc& desc, SceneObject* parent, SceneObject* scope,
@@ -39,6 +44,7 @@ class SceneBuilder {
                       std::string& problem) const;
 
     World& world_;
+    Lookup lookup_;
     LoadContext ctx_;
     std::vector<std::shared_ptr<SceneObject>> staged_;
 };

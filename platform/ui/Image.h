@@ -21,6 +21,10 @@ class Image : public Component {
 
     // The part of the sprite shown, 0..1 (1 without a fill).
     float shownFraction() const;
+    // Icons change in play (the goal display, a locked button): room for a long name.
+    void onBuilt() override { sprite.name.reserve(kNameRoom); }
+
+    static constexpr std::size_t kNameRoom = 40;
 };
 
 }  // namespace tint

@@ -130,28 +130,45 @@ TINT_COMPONENT(Looks) {
         .field("startValue", &Looks::startValue);
 }
 
+// Room for every parameter the looks name and for every tween and event they can start.
+void Looks::onBuilt() {
+    std::size_t events = 0;
+    for (const Look& look : looks) {
+        if (look.isFloat)
+            floats_.try_emplace(look.parameter);
+        else
+            ints_.try_emplace(look.parameter);
+        events += look.events.size();
+    }
+    if (!startParameter.empty()) ints_.try_emplace(startParameter);
+    tweens_.reserve(looks.size());
+    baseScales_.reserve(looks.size());
+    events_.reserve(events);
+    due_.reserve(events);
+}
+
 void Looks::setInteger(const std::string& name, int value) {
-    auto it = ints_.find(name);
-    bool changed = it == ints_.end() ? value != 0 : it->second != value;
-    ints_[name] = value;
+    auto& p = ints_[name];
+    bool changed = p.value != value;  // one never set reads 0
+    p = {value, true};
     if (changed) parameterChanged(name, false, value, 0);
 }
 
 void Looks::setFloat(const std::string& name, float value) {
-    auto it = floats_.find(name);
-    bool changed = it == floats_.end() ? value != 0 : it->second != value;
-    floats_[name] = value;
+    auto& p = floats_[name];
+    bool changed = p.value != value;
+    p = {value, true};
     if (changed) parameterChanged(name, true, 0, value);
 }
 
 int Looks::getInteger(const std::string& name) const {
     auto it = ints_.find(name);
-    return it == ints_.end() ? 0 : it->second;
+    return it == ints_.end() ? 0 : it->second.value;
 }
 
 float Looks::getFloat(const std::string& name) const {
     auto it = floats_.find(name);
-    return it == floats_.end() ? 0.f : it->second;
+    return it == floats_.end() ? 0.f : it->second.value;
 }
 
 // A parameter that was never set reads 0, so setting it to 0 is no change.
@@ -195,7 +212,7 @@ void Looks::apply(const Look& look) {
         }
         if (look.hasColor || look.hasScale) startTween(look, *target);
     }
-    for (const Event& e : look.events) events_.push_back({e, 0});
+    for (const Event& e : look.events) events_.push_back({&e, 0});
 }
 
 Vec3 Looks::baseScale(SceneObject& target) {
@@ -264,20 +281,22 @@ void Looks::stepTweens(double dt) {
 }
 
 void Looks::stepEvents(double dt) {
-    std::vector<Event> due;
+    due_.clear();
     for (auto it = events_.begin(); it != events_.end();) {
         it->elapsed += dt;
         // Half a microsecond of slack, so 0.05-second frames reach an event at 0.5 on time.
-        if (it->elapsed + 5e-7 >= it->event.at) {
-            due.push_back(it->event);
+        if (it->elapsed + 5e-7 >= it->event->at) {
+            due_.push_back(it->event);
             it = events_.erase(it);
         } else {
             ++it;
         }
     }
-    for (const Event& e : due)
-        callOperation(&object(), e.component, e.operation, e.argument,
-                      "animation event on '" + object().name() + "'");
+    // A call may start more looks, which adds to events_ and due_: walk a copy of the count.
+    for (std::size_t i = 0, n = due_.size(); i < n; ++i) {
+        const Event& e = *due_[i];
+        callOperation(&object(), e.component, e.operation, e.argument, "animation event");
+    }
 }
 
 void Looks::onFirstFrame() {
@@ -293,8 +312,10 @@ void Looks::onFrame() {
 
 void Looks::dumpState(json& into) const {
     json params = json::object();
-    for (auto& [name, value] : ints_) params[name] = value;
-    for (auto& [name, value] : floats_) params[name] = value;
+    for (auto& [name, p] : ints_)
+        if (p.set) params[name] = p.value;
+    for (auto& [name, p] : floats_)
+        if (p.set) params[name] = p.value;
     into["anim"] = std::move(params);
 }
 

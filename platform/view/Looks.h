@@ -54,6 +54,7 @@ class Looks : public Component {
     int getInteger(const std::string& name) const;
     float getFloat(const std::string& name) const;
 
+    void onBuilt() override;
     void onFirstFrame() override;
     void onFrame() override;
     void dumpState(nlohmann::json& into) const override;
@@ -68,8 +69,13 @@ class Looks : public Component {
         double elapsed, duration;
     };
     struct PendingEvent {
-        Event event;
+        const Event* event;  // in `looks`, which does not change once loaded
         double elapsed;
+    };
+    template <class V>
+    struct Parameter {
+        V value{};
+        bool set = false;  // made ahead, so the first setting in play inserts nothing
     };
 
     void parameterChanged(const std::string& name, bool isFloat, int intValue, float floatValue);
@@ -80,10 +86,11 @@ class Looks : public Component {
     void stepEvents(double dt);
     Vec3 baseScale(SceneObject& target);
 
-    std::map<std::string, int> ints_;
-    std::map<std::string, float> floats_;
+    std::map<std::string, Parameter<int>, std::less<>> ints_;
+    std::map<std::string, Parameter<float>, std::less<>> floats_;
     std::vector<Tween> tweens_;
     std::vector<PendingEvent> events_;
+    std::vector<const Event*> due_;
     std::vector<std::pair<ObjRef, Vec3>> baseScales_;
 };
 

@@ -22,7 +22,11 @@ class SpriteDisplay : public Component {
     // square instead of widening, so the run looks like single blocks side by side.
     bool tiled = false;
 
+    // Pictures change in play (a door's colour, a look's frame): room for a long name.
+    void onBuilt() override { sprite.name.reserve(kNameRoom); }
     void dumpState(nlohmann::json& into) const override;
+
+    static constexpr std::size_t kNameRoom = 40;
 };
 
 }  // namespace tint
