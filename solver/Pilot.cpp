@@ -115,7 +115,15 @@ Pilot::Signature Pilot::signature() const {
 }
 
 bool Pilot::replan(Result& result, const LevelModel& model) {
-    plan_ = Planner::plan(model, stepwise_);
+    Planner::Plan next = Planner::plan(model, stepwise_);
+    // Halfway along a way that nothing safe replaces (the character is slower than planned, and
+    // the margins no longer hold): going on beats turning back into a creature's dead end.
+    if (!next.found && next.blocked && plan_.found && !steering_.done() && !offRoute(model)) {
+        sincePlan_ = 0;
+        result.statesSearched += next.statesSearched;
+        return true;
+    }
+    plan_ = std::move(next);
     // Once too big, always: the level only gets smaller slowly.
     stepwise_ = stepwise_ || (plan_.partial && !plan_.outlasting);
     sincePlan_ = 0;

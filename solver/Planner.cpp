@@ -95,14 +95,28 @@ Planner::Plan Planner::plan(const LevelModel& model, bool stepwise) {
         return chase;
     }
     // The whole way outlasts the forecast: the next progress within it, safely, and plan again there.
-    if (!stepwise) {
-        Plan nearer = Planner(model, true, true).search();
+    // A progress in a creature's dead end counts with the way out of it, to where none passes
+    // (closer to the creatures, or trusting their forecast to the cell time, if need be); a
+    // progress off their ways counts alone.
+    struct Nearer {
+        float radius;
+        int slack;
+        bool haven;
+    };
+    for (Nearer n : {Nearer{planner.dangerRadius_, 1, true}, Nearer{kCloseRadius, 1, true},
+                     Nearer{kCloseRadius, 0, true}, Nearer{planner.dangerRadius_, 1, false}}) {
+        if (stepwise) break;
+        Planner nearerSearch(model, true, true);
+        nearerSearch.haven_ = n.haven;
+        nearerSearch.dangerRadius_ = n.radius;
+        nearerSearch.slack_ = n.slack;
+        Plan nearer = nearerSearch.search();
         first.statesSearched += nearer.statesSearched;
-        if (nearer.found && nearer.partial && onAWinningWay(model, nearer)) {
-            nearer.statesSearched = first.statesSearched;
-            nearer.outlasting = true;
-            return nearer;
-        }
+        if (!nearer.found || !nearer.partial || !onAWinningWay(model, nearer)) continue;
+        if (!n.haven && !nearerSearch.havenAt(progressStep(model, nearer).cell)) continue;
+        nearer.statesSearched = first.statesSearched;
+        nearer.outlasting = true;
+        return nearer;
     }
     // Far ahead the forecast ends: take the way as free there, and plan again on the way.
     Planner hopeful(model, true, stepwise);
@@ -182,10 +196,22 @@ bool Planner::onAWinningWay(const LevelModel& model, const Plan& partial) {
         return std::any_of(model.items().begin(), model.items().end(), [](const LevelModel::Item& item) {
             return item.kind == LevelModel::Kind::Minion || item.kind == LevelModel::Kind::PinkMonster;
         });
-    const Step& goal = partial.steps.back();
+    const Step& goal = progressStep(model, partial);
     auto same = std::find_if(whole.steps.begin(), whole.steps.end(),
                              [&](const Step& step) { return step.mechanic == goal.mechanic; });
     return same != whole.steps.end() && same->cell == goal.cell;
+}
+
+// The step of a partial plan that makes its progress: the last one, or on a way to a haven the
+// first that takes a goal item, a key, a book or a clone.
+const Planner::Step& Planner::progressStep(const LevelModel& model, const Plan& partial) {
+    static const char* kProgress[] = {"key", "candy", "book", "clone", "hole", "minion"};
+    for (const Step& step : partial.steps) {
+        bool progress = model.goalMode == 2 && step.mechanic.find("door") != std::string::npos;
+        for (const char* name : kProgress) progress = progress || step.mechanic.find(name) != std::string::npos;
+        if (progress) return step;
+    }
+    return partial.steps.back();
 }
 
 bool Planner::racing(const LevelModel& model) {
@@ -260,7 +286,7 @@ Planner::Plan Planner::search(int startWait) {
                                         : standStill(s, e);
             if (!moved) continue;
             if (timed) s.clock = static_cast<std::uint8_t>(std::min(e.now(), kHorizon));
-            bool partial = !e.won && stepwise_ && progressed(s);
+            bool partial = !e.won && stepwise_ && progressed(s) && (!haven_ || haven(s, s.cell));
             if (e.won || partial) {
                 result.partial = partial;
                 std::vector<std::vector<Step>*> chain;
@@ -567,6 +593,20 @@ bool Planner::tooLate(const State& s, int clock) const {
 
 bool Planner::progressed(const State& s) const {
     return s.goalSteps > 0 || s.keysTaken > 0 || s.books != 0 || (s.clone && !model_.hasClone);
+}
+
+// No deadly creature's way comes near the cell: the character may stand there as long as it likes.
+bool Planner::haven(const State& s, int cell) const {
+    for (std::size_t i = 0; i < model_.items().size(); ++i)
+        if (!model_.items()[i].future.empty() && deadly(s, static_cast<int>(i)) && onItsWay(i, cell))
+            return false;
+    return true;
+}
+
+bool Planner::havenAt(int cell) const {
+    State s;
+    s.colour = static_cast<std::uint8_t>(model_.colour);
+    return haven(s, cell);
 }
 
 bool Planner::goalStep(State& s) const {

@@ -48,6 +48,7 @@ class Planner {
     static bool racing(const LevelModel& model);
     static Plan race(const LevelModel& model, bool stepwise, Plan safe);
     static double firstStar(const LevelModel& model);
+    static const Step& progressStep(const LevelModel& model, const Plan& partial);
     static bool onAWinningWay(const LevelModel& model, const Plan& partial);
     static int duration(const Plan& plan);
     Planner(const LevelModel& model, bool blockDanger, bool stepwise = false)
@@ -72,6 +73,8 @@ class Planner {
 
     const LevelModel& model_;
     bool progressed(const State& s) const;
+    bool haven(const State& s, int cell) const;
+    bool havenAt(int cell) const;  // as the character stands now
 
     bool blockDanger_;
     bool blind_ = false;         // past the forecast, no creature is anywhere
@@ -81,4 +84,5 @@ class Planner {
     int slack_ = 1;              // cell times either side of the forecast a creature may be early or late
     mutable std::vector<std::vector<char>> way_;  // per follower: cells near its forecast way
     bool stepwise_;
+    bool haven_ = false;  // stepwise: the progress counts once the character stands off every deadly way
 };
