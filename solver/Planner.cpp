@@ -128,7 +128,8 @@ Planner::Plan Planner::plan(const LevelModel& model, bool stepwise) {
         return far;
     }
     Plan unsafe = Planner(model, false).search();
-    if (!unsafe.found) {
+    // The search that ignores creatures catches none either: with one to catch, timing decides.
+    if (!unsafe.found && !catchable(model)) {
         first.statesSearched += unsafe.statesSearched;
         first.reason = unsafe.reason.empty() ? planner.diagnose() : unsafe.reason;
         return first;
@@ -192,10 +193,7 @@ double Planner::firstStar(const LevelModel& model) {
 // there first. Without such a way (a creature to catch is the goal) there is nothing to check by.
 bool Planner::onAWinningWay(const LevelModel& model, const Plan& partial) {
     Plan whole = Planner(model, false).search();
-    if (!whole.found)
-        return std::any_of(model.items().begin(), model.items().end(), [](const LevelModel::Item& item) {
-            return item.kind == LevelModel::Kind::Minion || item.kind == LevelModel::Kind::PinkMonster;
-        });
+    if (!whole.found) return catchable(model);
     const Step& goal = progressStep(model, partial);
     auto same = std::find_if(whole.steps.begin(), whole.steps.end(),
                              [&](const Step& step) { return step.mechanic == goal.mechanic; });
@@ -212,6 +210,12 @@ const Planner::Step& Planner::progressStep(const LevelModel& model, const Plan& 
         if (progress) return step;
     }
     return partial.steps.back();
+}
+
+bool Planner::catchable(const LevelModel& model) {
+    return std::any_of(model.items().begin(), model.items().end(), [](const LevelModel::Item& item) {
+        return item.kind == LevelModel::Kind::Minion || item.kind == LevelModel::Kind::PinkMonster;
+    });
 }
 
 bool Planner::racing(const LevelModel& model) {
@@ -600,6 +604,29 @@ bool Planner::haven(const State& s, int cell) const {
     for (std::size_t i = 0; i < model_.items().size(); ++i)
         if (!model_.items()[i].future.empty() && deadly(s, static_cast<int>(i)) && onItsWay(i, cell))
             return false;
+    return true;
+}
+
+bool Planner::exposed(const LevelModel& model) {
+    return model.hasPlayer() && !Planner(model, true).havenAt(model.playerCell());
+}
+
+// Walks the rest of a plan against the forecast as it stands now, closer to the creatures than a
+// new plan would go, up to its first push or jump and for a few seconds at most.
+bool Planner::holds(const LevelModel& model, const Plan& plan, std::size_t next) {
+    constexpr int kHoldCells = 16;
+    Planner check(model, true);
+    check.dangerRadius_ = kCloseRadius;
+    State s;
+    s.colour = static_cast<std::uint8_t>(model.colour);
+    int clock = 0;
+    for (std::size_t i = next; i < plan.steps.size() && clock < kHoldCells; ++i) {
+        const Step& step = plan.steps[i];
+        clock += 1 + step.wait;
+        if (step.push || step.jump) break;
+        if (check.dangerous(s, step.cell, clock)) return false;
+        if (step.mechanic.find("key") != std::string::npos) ++s.keysTaken;
+    }
     return true;
 }
 

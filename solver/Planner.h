@@ -38,6 +38,10 @@ class Planner {
     // `stepwise` plans only as far as the next progress (a goal item, a key, a book, a clone): for
     // levels whose whole state is too big to search, the pilot plans again after each.
     static Plan plan(const LevelModel& model, bool stepwise = false);
+    // The character stands where a deadly creature's way passes.
+    static bool exposed(const LevelModel& model);
+    // The plan's steps from `next` on are still clear of the deadly creatures.
+    static bool holds(const LevelModel& model, const Plan& plan, std::size_t next);
     // The cell (the character's own or a neighbour) furthest from the deadly creatures over the
     // next second: where to step when no plan is safe.
     static int refuge(const LevelModel& model);
@@ -45,6 +49,7 @@ class Planner {
   private:
     struct State;
     struct Entry;
+    static bool catchable(const LevelModel& model);  // a minion or the pink monster is about
     static bool racing(const LevelModel& model);
     static Plan race(const LevelModel& model, bool stepwise, Plan safe);
     static double firstStar(const LevelModel& model);
