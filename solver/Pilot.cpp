@@ -95,7 +95,8 @@ std::optional<Vec2> Pilot::decide(tint::SceneObject& character, Result& result) 
     Signature now = signature();
     if (!(now == last_) && plan_.found) noteNearby(result, model, at);
     bool onRoute = plan_.found && !offRoute(model);
-    if (!onRoute || !(now == last_) || jumped || sincePlan_ > (creatures ? kReplanFrames : kQuietReplanFrames)) {
+    if (!onRoute || !(now == last_) || jumped ||
+        sincePlan_ > (creatures ? kReplanFrames : kQuietReplanFrames)) {
         bool routine = onRoute && now == last_ && !jumped;
         last_ = now;
         if (replan(result, model, routine)) {

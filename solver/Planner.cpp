@@ -203,11 +203,12 @@ bool Planner::onAWinningWay(const LevelModel& model, const Plan& partial) {
 // The step of a partial plan that makes its progress: the last one, or on a way to a haven the
 // first that takes a goal item, a key, a book or a clone.
 const Planner::Step& Planner::progressStep(const LevelModel& model, const Plan& partial) {
-    static const char* kProgress[] = {"key", "candy", "book", "clone", "hole", "minion"};
+    std::vector<std::string> progress = {"key", "candy", "book", "clone", "hole", "minion"};
+    if (model.goalMode == 2) progress.push_back("door");
     for (const Step& step : partial.steps) {
-        bool progress = model.goalMode == 2 && step.mechanic.find("door") != std::string::npos;
-        for (const char* name : kProgress) progress = progress || step.mechanic.find(name) != std::string::npos;
-        if (progress) return step;
+        std::string names = ", " + step.mechanic + ",";
+        for (const std::string& name : progress)
+            if (names.find(", " + name + ",") != std::string::npos) return step;
     }
     return partial.steps.back();
 }
