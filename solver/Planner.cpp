@@ -623,7 +623,7 @@ bool Planner::holds(const LevelModel& model, const Plan& plan, std::size_t next)
     int clock = 0;
     for (std::size_t i = next; i < plan.steps.size() && clock < kHoldCells; ++i) {
         const Step& step = plan.steps[i];
-        clock += 1 + step.wait;
+        clock += std::max(step.wait, 1);  // a step, or standing its cell times
         if (step.push || step.jump) break;
         if (check.dangerous(s, step.cell, clock)) return false;
         if (step.mechanic.find("key") != std::string::npos) ++s.keysTaken;
