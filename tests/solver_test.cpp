@@ -212,6 +212,17 @@ TEST_F(SolverLevels, WinsWhatTimingAndTheRulesAsPlayedDecide) {
          "[objects]\npink_monster at cell 3,7 FollowPath.MyPath=\"one\" FollowPath.keyStart=3 "
          "FollowPath.speed=1.5\n"
          "pink_monster at cell 9,1 FollowPath.MyPath=\"two\" FollowPath.keyStart=3 FollowPath.speed=1.5\n"},
+        // Two clones at the tops of the outer shafts, two holes at their feet, a third shaft between:
+        // halfway down to a hole the plan must not turn back each time the margin shrinks.
+        {"clones past three guarded shafts",
+         "[level]\ngoal = clones 2\n[grid]\n#################\n###c#####.###c###\n###.#####.###.###\n"
+         "###.#####.###.###\n#P....B.....B...#\n###.#####.###.###\n###.#####.###.###\n###h#####.###h###\n"
+         "#################\n"
+         "[paths]\na = cells (3,7) (3,1)\nb = cells (9,1) (9,7)\nc = cells (13,7) (13,1)\n"
+         "[objects]\npink_monster at cell 3,7 FollowPath.MyPath=\"a\" FollowPath.keyStart=3 "
+         "FollowPath.speed=2\n"
+         "pink_monster at cell 9,1 FollowPath.MyPath=\"b\" FollowPath.keyStart=3 FollowPath.speed=1.5\n"
+         "pink_monster at cell 13,7 FollowPath.MyPath=\"c\" FollowPath.keyStart=3 FollowPath.speed=1.5\n"},
         // The ghost portal throws the racer past the character's shaft: meet it beyond.
         {"ghost portal",
          "[grid]\n###########\n#P.k..#####\n#####.#####\n#..q...Q.*#\n###########\n"
