@@ -47,7 +47,7 @@ class LevelModel {
         double star = -1;                // followers: seconds until the forecast reaches a star, or -1
     };
     static constexpr double kSampleSeconds = 0.125;
-    static constexpr int kSamples = 96;  // twelve seconds ahead
+    static constexpr int kSamples = 192;  // twenty-four seconds ahead
 
     // Where a follower will be `seconds` from now; false past the forecast.
     static bool forecast(const Item& follower, double seconds, tint::Vec2& at);

@@ -94,10 +94,12 @@ std::optional<Vec2> Pilot::decide(tint::SceneObject& character, Result& result) 
     bool creatures = hasFollowers(model);
     Signature now = signature();
     if (!(now == last_) && plan_.found) noteNearby(result, model, at);
-    if (!plan_.found || !(now == last_) || jumped ||
-        sincePlan_ > (creatures ? kReplanFrames : kQuietReplanFrames) || offRoute(model)) {
+    bool onRoute = plan_.found && !offRoute(model);
+    if (!onRoute || !(now == last_) || jumped ||
+        sincePlan_ > (creatures ? kReplanFrames : kQuietReplanFrames)) {
+        bool routine = onRoute && now == last_ && !jumped;
         last_ = now;
-        if (replan(result, model)) {
+        if (replan(result, model, routine)) {
             waiting_ = 0;
         } else if (++waiting_ > (plan_.blocked ? kWaitLimit : kSettleFrames)) {
             result.reason = plan_.reason;
@@ -114,8 +116,24 @@ Pilot::Signature Pilot::signature() const {
             Player::DoorColor, Player::hasClone, static_cast<int>(run_.world().objects().size())};
 }
 
-bool Pilot::replan(Result& result, const LevelModel& model) {
-    plan_ = Planner::plan(model, stepwise_);
+bool Pilot::replan(Result& result, const LevelModel& model, bool routine) {
+    Planner::Plan next = Planner::plan(model, stepwise_);
+    // Where a creature passes, a plan still clear is walked on rather than swapped for one that
+    // turns back: the character loses the time it turns in, and the next plan turns it again.
+    if (routine && next.found && !steering_.done() && turnsAside(next) && Planner::exposed(model) &&
+        Planner::holds(model, plan_, steering_.next())) {
+        sincePlan_ = 0;
+        result.statesSearched += next.statesSearched;
+        return true;
+    }
+    // Halfway along a way that nothing safe replaces (the character is slower than planned, and
+    // the margins no longer hold): going on beats turning back into a creature's dead end.
+    if (!next.found && next.blocked && plan_.found && !steering_.done() && !offRoute(model)) {
+        sincePlan_ = 0;
+        result.statesSearched += next.statesSearched;
+        return true;
+    }
+    plan_ = std::move(next);
     // Once too big, always: the level only gets smaller slowly.
     stepwise_ = stepwise_ || (plan_.partial && !plan_.outlasting);
     sincePlan_ = 0;
@@ -150,6 +168,12 @@ bool Pilot::replan(Result& result, const LevelModel& model) {
     }
     steering_ = RouteSteering(std::move(route), first);
     return true;
+}
+
+// The new plan leaves the cell the current one walks to next for another.
+bool Pilot::turnsAside(const Planner::Plan& next) const {
+    if (steering_.done() || next.steps.size() < 2) return true;
+    return next.steps[1].cell != plan_.steps[steering_.next()].cell;
 }
 
 void Pilot::debugPlan(const LevelModel& model) const {

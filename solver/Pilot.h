@@ -42,7 +42,8 @@ class Pilot {
     };
     std::optional<tint::Vec2> decide(tint::SceneObject& character, Result& result);
     Signature signature() const;
-    bool replan(Result& result, const LevelModel& model);
+    bool replan(Result& result, const LevelModel& model, bool routine = false);
+    bool turnsAside(const Planner::Plan& next) const;
     void debugPlan(const LevelModel& model) const;  // SOLVER_DEBUG=1
     bool offRoute(const LevelModel& model) const;
     tint::Vec2 steer(tint::Vec2 at, Result& result);

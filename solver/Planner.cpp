@@ -95,14 +95,28 @@ Planner::Plan Planner::plan(const LevelModel& model, bool stepwise) {
         return chase;
     }
     // The whole way outlasts the forecast: the next progress within it, safely, and plan again there.
-    if (!stepwise) {
-        Plan nearer = Planner(model, true, true).search();
+    // A progress in a creature's dead end counts with the way out of it, to where none passes
+    // (closer to the creatures, or trusting their forecast to the cell time, if need be); a
+    // progress off their ways counts alone.
+    struct Nearer {
+        float radius;
+        int slack;
+        bool haven;
+    };
+    for (Nearer n : {Nearer{planner.dangerRadius_, 1, true}, Nearer{kCloseRadius, 1, true},
+                     Nearer{kCloseRadius, 0, true}, Nearer{planner.dangerRadius_, 1, false}}) {
+        if (stepwise) break;
+        Planner nearerSearch(model, true, true);
+        nearerSearch.haven_ = n.haven;
+        nearerSearch.dangerRadius_ = n.radius;
+        nearerSearch.slack_ = n.slack;
+        Plan nearer = nearerSearch.search();
         first.statesSearched += nearer.statesSearched;
-        if (nearer.found && nearer.partial && onAWinningWay(model, nearer)) {
-            nearer.statesSearched = first.statesSearched;
-            nearer.outlasting = true;
-            return nearer;
-        }
+        if (!nearer.found || !nearer.partial || !onAWinningWay(model, nearer)) continue;
+        if (!n.haven && !nearerSearch.havenAt(progressStep(model, nearer).cell)) continue;
+        nearer.statesSearched = first.statesSearched;
+        nearer.outlasting = true;
+        return nearer;
     }
     // Far ahead the forecast ends: take the way as free there, and plan again on the way.
     Planner hopeful(model, true, stepwise);
@@ -114,7 +128,8 @@ Planner::Plan Planner::plan(const LevelModel& model, bool stepwise) {
         return far;
     }
     Plan unsafe = Planner(model, false).search();
-    if (!unsafe.found) {
+    // The search that ignores creatures catches none either: with one to catch, timing decides.
+    if (!unsafe.found && !catchable(model)) {
         first.statesSearched += unsafe.statesSearched;
         first.reason = unsafe.reason.empty() ? planner.diagnose() : unsafe.reason;
         return first;
@@ -178,14 +193,30 @@ double Planner::firstStar(const LevelModel& model) {
 // there first. Without such a way (a creature to catch is the goal) there is nothing to check by.
 bool Planner::onAWinningWay(const LevelModel& model, const Plan& partial) {
     Plan whole = Planner(model, false).search();
-    if (!whole.found)
-        return std::any_of(model.items().begin(), model.items().end(), [](const LevelModel::Item& item) {
-            return item.kind == LevelModel::Kind::Minion || item.kind == LevelModel::Kind::PinkMonster;
-        });
-    const Step& goal = partial.steps.back();
+    if (!whole.found) return catchable(model);
+    const Step& goal = progressStep(model, partial);
     auto same = std::find_if(whole.steps.begin(), whole.steps.end(),
                              [&](const Step& step) { return step.mechanic == goal.mechanic; });
     return same != whole.steps.end() && same->cell == goal.cell;
+}
+
+// The step of a partial plan that makes its progress: the last one, or on a way to a haven the
+// first that takes a goal item, a key, a book or a clone.
+const Planner::Step& Planner::progressStep(const LevelModel& model, const Plan& partial) {
+    std::vector<std::string> progress = {"key", "candy", "book", "clone", "hole", "minion"};
+    if (model.goalMode == 2) progress.push_back("door");
+    for (const Step& step : partial.steps) {
+        std::string names = ", " + step.mechanic + ",";
+        for (const std::string& name : progress)
+            if (names.find(", " + name + ",") != std::string::npos) return step;
+    }
+    return partial.steps.back();
+}
+
+bool Planner::catchable(const LevelModel& model) {
+    return std::any_of(model.items().begin(), model.items().end(), [](const LevelModel::Item& item) {
+        return item.kind == LevelModel::Kind::Minion || item.kind == LevelModel::Kind::PinkMonster;
+    });
 }
 
 bool Planner::racing(const LevelModel& model) {
@@ -260,7 +291,7 @@ Planner::Plan Planner::search(int startWait) {
                                         : standStill(s, e);
             if (!moved) continue;
             if (timed) s.clock = static_cast<std::uint8_t>(std::min(e.now(), kHorizon));
-            bool partial = !e.won && stepwise_ && progressed(s);
+            bool partial = !e.won && stepwise_ && progressed(s) && (!haven_ || haven(s, s.cell));
             if (e.won || partial) {
                 result.partial = partial;
                 std::vector<std::vector<Step>*> chain;
@@ -567,6 +598,43 @@ bool Planner::tooLate(const State& s, int clock) const {
 
 bool Planner::progressed(const State& s) const {
     return s.goalSteps > 0 || s.keysTaken > 0 || s.books != 0 || (s.clone && !model_.hasClone);
+}
+
+// No deadly creature's way comes near the cell: the character may stand there as long as it likes.
+bool Planner::haven(const State& s, int cell) const {
+    for (std::size_t i = 0; i < model_.items().size(); ++i)
+        if (!model_.items()[i].future.empty() && deadly(s, static_cast<int>(i)) && onItsWay(i, cell))
+            return false;
+    return true;
+}
+
+bool Planner::exposed(const LevelModel& model) {
+    return model.hasPlayer() && !Planner(model, true).havenAt(model.playerCell());
+}
+
+// Walks the rest of a plan against the forecast as it stands now, closer to the creatures than a
+// new plan would go, up to its first push or jump and for a few seconds at most.
+bool Planner::holds(const LevelModel& model, const Plan& plan, std::size_t next) {
+    constexpr int kHoldCells = 16;
+    Planner check(model, true);
+    check.dangerRadius_ = kCloseRadius;
+    State s;
+    s.colour = static_cast<std::uint8_t>(model.colour);
+    int clock = 0;
+    for (std::size_t i = next; i < plan.steps.size() && clock < kHoldCells; ++i) {
+        const Step& step = plan.steps[i];
+        clock += std::max(step.wait, 1);  // a step, or standing its cell times
+        if (step.push || step.jump) break;
+        if (check.dangerous(s, step.cell, clock)) return false;
+        if (step.mechanic.find("key") != std::string::npos) ++s.keysTaken;
+    }
+    return true;
+}
+
+bool Planner::havenAt(int cell) const {
+    State s;
+    s.colour = static_cast<std::uint8_t>(model_.colour);
+    return haven(s, cell);
 }
 
 bool Planner::goalStep(State& s) const {

@@ -38,6 +38,10 @@ class Planner {
     // `stepwise` plans only as far as the next progress (a goal item, a key, a book, a clone): for
     // levels whose whole state is too big to search, the pilot plans again after each.
     static Plan plan(const LevelModel& model, bool stepwise = false);
+    // The character stands where a deadly creature's way passes.
+    static bool exposed(const LevelModel& model);
+    // The plan's steps from `next` on are still clear of the deadly creatures.
+    static bool holds(const LevelModel& model, const Plan& plan, std::size_t next);
     // The cell (the character's own or a neighbour) furthest from the deadly creatures over the
     // next second: where to step when no plan is safe.
     static int refuge(const LevelModel& model);
@@ -45,9 +49,11 @@ class Planner {
   private:
     struct State;
     struct Entry;
+    static bool catchable(const LevelModel& model);  // a minion or the pink monster is about
     static bool racing(const LevelModel& model);
     static Plan race(const LevelModel& model, bool stepwise, Plan safe);
     static double firstStar(const LevelModel& model);
+    static const Step& progressStep(const LevelModel& model, const Plan& partial);
     static bool onAWinningWay(const LevelModel& model, const Plan& partial);
     static int duration(const Plan& plan);
     Planner(const LevelModel& model, bool blockDanger, bool stepwise = false)
@@ -72,6 +78,8 @@ class Planner {
 
     const LevelModel& model_;
     bool progressed(const State& s) const;
+    bool haven(const State& s, int cell) const;
+    bool havenAt(int cell) const;  // as the character stands now
 
     bool blockDanger_;
     bool blind_ = false;         // past the forecast, no creature is anywhere
@@ -81,4 +89,5 @@ class Planner {
     int slack_ = 1;              // cell times either side of the forecast a creature may be early or late
     mutable std::vector<std::vector<char>> way_;  // per follower: cells near its forecast way
     bool stepwise_;
+    bool haven_ = false;  // stepwise: the progress counts once the character stands off every deadly way
 };

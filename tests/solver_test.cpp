@@ -150,7 +150,7 @@ TEST_F(SolverLevels, TheCommandPrintsTheScriptAndExitsNonZeroWithTheReason) {
 // Levels won only by reading the rules as the game plays them: the book's colour set on the first
 // frame, a creature waited for halfway, a clone already picked up, a racer caught before its star
 // (also after a ghost portal's jump, past a guard that sets off as the race starts, and on a way
-// longer than the creatures' forecast).
+// longer than the creatures' forecast), a key or a clone in a guarded dead end.
 TEST_F(SolverLevels, WinsWhatTimingAndTheRulesAsPlayedDecide) {
     struct Case {
         const char* what;
@@ -194,6 +194,35 @@ TEST_F(SolverLevels, WinsWhatTimingAndTheRulesAsPlayedDecide) {
          "pink_monster at cell 7,7 FollowPath.MyPath=\"a\" FollowPath.keyStart=3 FollowPath.speed=2\n"
          "pink_monster at cell 11,7 FollowPath.MyPath=\"b\" FollowPath.keyStart=3 FollowPath.speed=1.5\n"
          "pink_monster at cell 15,1 FollowPath.MyPath=\"c\" FollowPath.keyStart=3 FollowPath.speed=1.5\n"},
+        // Each key lies at the far end of a shaft that a pink monster which cannot be beaten runs:
+        // take it behind the monster and be out before it comes back.
+        {"key in a guarded dead end",
+         "[grid]\n###############\n###k#######.###\n###.#######.###\n###.#######.###\n#P...........F#\n"
+         "###.#######.###\n###.#######.###\n###.#######k###\n###############\n"
+         "[paths]\na = cells (3,1) (3,7)\nb = cells (11,7) (11,1)\n"
+         "[objects]\npink_monster at cell 3,7 FollowPath.MyPath=\"a\" FollowPath.keyStart=3 "
+         "FollowPath.speed=2\n"
+         "pink_monster at cell 11,1 FollowPath.MyPath=\"b\" FollowPath.keyStart=3 FollowPath.speed=1.5\n"},
+        // The clone from the top of one guarded shaft, through the blue wall, into the hole at the
+        // bottom of the other, each in the short while its monster is away.
+        {"clone between guarded shafts",
+         "[level]\ngoal = clones 1\n[grid]\n#############\n###c#########\n###.#####.###\n###.#####.###\n"
+         "#P.....B....#\n###.#####.###\n###.#####.###\n#########h###\n#############\n"
+         "[paths]\none = cells (3,7) (3,1)\ntwo = cells (9,1) (9,7)\n"
+         "[objects]\npink_monster at cell 3,7 FollowPath.MyPath=\"one\" FollowPath.keyStart=3 "
+         "FollowPath.speed=1.5\n"
+         "pink_monster at cell 9,1 FollowPath.MyPath=\"two\" FollowPath.keyStart=3 FollowPath.speed=1.5\n"},
+        // Two clones at the tops of the outer shafts, two holes at their feet, a third shaft between:
+        // halfway down to a hole the plan must not turn back each time the margin shrinks.
+        {"clones past three guarded shafts",
+         "[level]\ngoal = clones 2\n[grid]\n#################\n###c#####.###c###\n###.#####.###.###\n"
+         "###.#####.###.###\n#P....B.....B...#\n###.#####.###.###\n###.#####.###.###\n###h#####.###h###\n"
+         "#################\n"
+         "[paths]\na = cells (3,7) (3,1)\nb = cells (9,1) (9,7)\nc = cells (13,7) (13,1)\n"
+         "[objects]\npink_monster at cell 3,7 FollowPath.MyPath=\"a\" FollowPath.keyStart=3 "
+         "FollowPath.speed=2\n"
+         "pink_monster at cell 9,1 FollowPath.MyPath=\"b\" FollowPath.keyStart=3 FollowPath.speed=1.5\n"
+         "pink_monster at cell 13,7 FollowPath.MyPath=\"c\" FollowPath.keyStart=3 FollowPath.speed=1.5\n"},
         // The ghost portal throws the racer past the character's shaft: meet it beyond.
         {"ghost portal",
          "[grid]\n###########\n#P.k..#####\n#####.#####\n#..q...Q.*#\n###########\n"
