@@ -314,6 +314,8 @@ void LevelModel::readItems(tint::World& world, const std::vector<Vec2>& spentPor
             }
         }
     std::vector<Vec2> stars;
+    // A key taken takes one from the first pink monster only, however many there are.
+    const tint::SceneObject* keyHolder = world.firstTagged("PinkMonster");
     for (auto* o : world.allTagged("PinkWin"))
         if (live(*o) && anyColliderOn(*o)) stars.push_back(o->transform().position().xy());
     for (auto& object : world.objects()) {
@@ -328,6 +330,7 @@ void LevelModel::readItems(tint::World& world, const std::vector<Vec2>& spentPor
             item.kind = Kind::PinkMonster;
             item.colour = follower->startColor;
             item.keys = follower->keyCount;
+            item.losesKeys = &o == keyHolder;
             addItem(item);
         }
         for (auto& [tag, colour] : kMinions)

@@ -45,6 +45,7 @@ class LevelModel {
         int keys = 0;                    // pink monster: the keys it holds
         std::vector<tint::Vec2> future;  // followers: where their path takes them, every kSampleSeconds
         double star = -1;                // followers: seconds until the forecast reaches a star, or -1
+        bool losesKeys = false;          // pink monster: the one a key taken takes a key from
     };
     static constexpr double kSampleSeconds = 0.125;
     static constexpr int kSamples = 192;  // twenty-four seconds ahead

@@ -484,7 +484,7 @@ bool Planner::meetFollowers(State& s, int cellIndex, int clock, Entry& out) cons
             s.set(index);
             addMechanic(step, "minion");
             if (goalStep(s)) return out.won = true;
-        } else if (item.kind == LevelModel::Kind::PinkMonster && item.keys - s.keysTaken == 0) {
+        } else if (item.kind == LevelModel::Kind::PinkMonster && keysHeld(s, item) == 0) {
             addMechanic(step, "pink monster");
             return out.won = true;
         }
@@ -564,7 +564,7 @@ bool Planner::deadly(const State& s, int index) const {
     if (s.has(index)) return false;
     if (item.kind == LevelModel::Kind::Minion) return item.colour != 0 && s.colour == item.colour;
     if (item.kind != LevelModel::Kind::PinkMonster) return false;
-    int keys = item.keys - s.keysTaken;
+    int keys = keysHeld(s, item);
     return keys > 0 || (keys == 0 && item.colour != 0 && item.colour == s.colour);
 }
 
@@ -640,6 +640,10 @@ bool Planner::havenAt(int cell) const {
 bool Planner::goalStep(State& s) const {
     ++s.goalSteps;
     return model_.collect - s.goalSteps <= 0;
+}
+
+int Planner::keysHeld(const State& s, const LevelModel::Item& monster) {
+    return monster.keys - (monster.losesKeys ? s.keysTaken : 0);
 }
 
 int Planner::keysLeft(const State& s) const {

@@ -72,6 +72,7 @@ class Planner {
     bool dangerous(const State& s, int cell, int clock) const;
     bool tooLate(const State& s, int clock) const;
     bool goalStep(State& s) const;
+    static int keysHeld(const State& s, const LevelModel::Item& monster);
     int keysLeft(const State& s) const;
     std::string diagnose() const;
     std::string unreachable() const;

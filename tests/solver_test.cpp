@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "solver/LevelModel.h"
+#include "solver/LevelRun.h"
 #include "solver/Planner.h"
 #include "solver/Solver.h"
 
@@ -235,4 +237,21 @@ TEST_F(SolverLevels, WinsWhatTimingAndTheRulesAsPlayedDecide) {
         Solver::Report r = solve(c.level);
         EXPECT_TRUE(r.won) << r.reason;
     }
+}
+
+// A key taken takes a key from the first pink monster listed only: with the key, the plan meets that
+// one, however near the other stands.
+TEST_F(SolverLevels, AKeyTakesAKeyFromTheFirstPinkMonsterOnly) {
+    std::string level =
+        "[grid]\n#############\n#..k..P.....#\n#############\n"
+        "[paths]\na = cells (11,1)\nb = cells (1,1)\n"
+        "[objects]\npink_monster at cell 11,1 FollowPath.MyPath=\"a\" FollowPath.keyStart=1\n"
+        "pink_monster at cell 1,1 FollowPath.MyPath=\"b\" FollowPath.keyStart=1\n";
+    LevelRun run({write(level + legendFor(level)), std::nullopt}, {});
+    run.game().run(2);
+    LevelModel model = LevelModel::read(run.world());
+    Planner::Plan plan = Planner::plan(model);
+    ASSERT_TRUE(plan.found) << plan.reason;
+    EXPECT_EQ(plan.steps.back().mechanic, "pink monster");
+    EXPECT_GT(model.centre(plan.steps.back().cell).x, model.playerAt().x);
 }

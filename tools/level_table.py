@@ -41,9 +41,10 @@ def section(rows):
         lines += ["", "| classic levels | solved by the solver | route cells (mean) | seconds (mean) |",
                   "|---|---|---|---|",
                   "| 1-20 | %d | %.1f | %.1f |" % (len(first), average(first, "cells"), average(first, "seconds")),
-                  "| 141-160 | %d | %.1f | %.1f |" % (len(last), average(last, "cells"), average(last, "seconds")),
-                  "", "Levels the solver cannot win yet have no figures here (their replays follow their "
-                  "designers' routes)."]
+                  "| 141-160 | %d | %.1f | %.1f |" % (len(last), average(last, "cells"), average(last, "seconds"))]
+        if len(first) < 20 or len(last) < 20:
+            lines += ["", "Levels the solver cannot win yet have no figures here (their replays follow their "
+                      "designers' routes)."]
     for name in ("classic", "harder1", "harder2", "harder3", "missions", "training"):
         if name in by_series:
             lines += series_table(name, by_series[name])
