@@ -252,6 +252,7 @@ void World::remove(SceneObject& object) {
         o->removalPending_ = true;
         for (auto* c : o->children_) stack.push_back(c);
     }
+    object.reportTreeChange();
     removals_.push_back(&object);
 }
 
