@@ -72,6 +72,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     template <class T, class... Args>
     T& add(Args&&... args);
     Component& add(std::unique_ptr<Component> component);
+    // Whether some component here has a while-in-trigger hook: most trigger pairs go on without one.
+    bool hasStayHooks() const { return stayHooks_; }
 
   private:
     friend class World;
@@ -92,6 +94,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     bool removalPending_ = false;
     bool keep_ = false;
     bool live_ = false;  // false while a scene or template is still being built
+    bool stayHooks_ = false;
     Transform transform_{*this};
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;

@@ -135,6 +135,10 @@ struct Hits : b2QueryCallback {
     }
 };
 
+std::pair<std::uint64_t, std::uint64_t> objectPairOf(const Shape::Fixture& a, const Shape::Fixture& b) {
+    return std::minmax(a.objectId, b.objectId);
+}
+
 Shape::Fixture* recordOf(b2Fixture* f) {
     return reinterpret_cast<Shape::Fixture*>(f->GetUserData().pointer);
 }
@@ -394,6 +398,12 @@ void PhysicsSystem::findTriggerPairs() {
         const Fixture& low = aLow ? *a : *b;
         const Fixture& high = aLow ? *b : *a;
         found_.push_back({low.objectId, high.objectId, low.object, high.object});
+    }
+    // Kept in the order the pairs are handed on, so that the next steps find them sorted already.
+    if (!std::is_sorted(found_.begin(), found_.end())) {
+        std::sort(overlaps_.begin(), overlaps_.end(), [](const auto& x, const auto& y) {
+            return objectPairOf(*x.first, *x.second) < objectPairOf(*y.first, *y.second);
+        });
     }
 }
 
