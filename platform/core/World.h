@@ -155,6 +155,7 @@ S& World::addService(std::unique_ptr<S> service) {
     S& ref = *service;
     services_.push_back(std::move(service));
     serviceLookups_.clear();
+    serviceLookups_.reserve(32);  // the kinds hooks ask for, so that a frame never grows it
     return ref;
 }
 

@@ -155,6 +155,14 @@ PhysicsSystem* PhysicsSystem::of(World& world) {
     return world.service<PhysicsSystem>();
 }
 
+namespace {
+// Scratch lists grow when records come (with a load or a spawn), so that a step never grows them.
+template <class List>
+void roomFor(List& list, std::size_t n) {
+    if (list.capacity() < n) list.reserve(std::max(n, 2 * list.capacity()));
+}
+}  // namespace
+
 void PhysicsSystem::Watch::objectChanged(SceneObject&) {
     system->queue(*this);
 }
@@ -174,6 +182,8 @@ PhysicsSystem::Watch& PhysicsSystem::watchOf(SceneObject& object) {
         w.object = &object;
         w.id = nextId_++;
         object.setWatcher(&w);
+        roomFor(changed_, watches_.size());
+        roomFor(taken_, watches_.size());
     }
     return *at->second;
 }
@@ -192,6 +202,9 @@ void PhysicsSystem::add(Shape& shape) {
     w.fixtures.push_back(f.get());
     queue(w);
     fixtures_.push_back(std::move(f));
+    roomFor(dirtyFixtures_, fixtures_.size());
+    roomFor(movedFixtures_, fixtures_.size());
+    roomFor(hits_, fixtures_.size());  // a query meets each fixture once at most
 }
 
 void PhysicsSystem::add(PhysicsBody& bodyComponent) {
@@ -205,6 +218,7 @@ void PhysicsSystem::add(PhysicsBody& bodyComponent) {
     bodyComponent.attachBody(b.get());
     componentBodies_.push_back(b.get());
     bodies_.push_back(std::move(b));
+    roomFor(dirtyBodies_, bodies_.size());
 }
 
 std::size_t PhysicsSystem::bodyCount() const {
@@ -519,6 +533,7 @@ PhysicsSystem::Body& PhysicsSystem::stillBodyOf(SceneObject& object) {
     bodies_.push_back(std::move(b));
     stillBodies_[&object] = &ref;
     watchOf(object).bodies.push_back(&ref);
+    roomFor(dirtyBodies_, bodies_.size());
     createBody(ref);
     stillBodiesMayBeEmpty_ = true;
     return ref;

@@ -48,6 +48,9 @@ void TriggerPairs::update(World& world, std::vector<Pair>& found) {
     found.erase(std::unique(found.begin(), found.end(), [](auto& a, auto& b) { return a.sameAs(b); }),
                 found.end());
 
+    // Room for the round below is made while the pairs form, not when they first change later.
+    for (auto* list : {&stays_, &next_})
+        if (list->capacity() < found.size()) list->reserve(std::max(found.size(), 2 * list->capacity()));
     // Mostly nothing began or ended: every pair goes on, and current_ stands as it is.
     if (found.size() == current_.size() && std::equal(found.begin(), found.end(), current_.begin(),
                                                       [](auto& a, auto& b) { return a.sameAs(b); })) {
