@@ -44,7 +44,8 @@ void buildField(tint::World& w, int things) {
         path.PathType = PathTypes::loop;
         path.points = {{at.x, at.y}, {at.x + 1, at.y}, {at.x + 1, at.y + 1}, {at.x, at.y + 1}};
         tint::SceneObject* m = w.spawn(minion, at);
-        if (auto* follow = m ? m->find<FollowPath>() : nullptr) follow->MyPath = tint::Ref<MovementPath>(&path);
+        if (auto* follow = m ? m->find<FollowPath>() : nullptr)
+            follow->MyPath = tint::Ref<MovementPath>(&path);
     }
 }
 
@@ -59,8 +60,9 @@ void BM_FieldFrame(benchmark::State& state) {
         game.world().frame(tint::HeadlessGame::kFrameSeconds);
         ++frames;
     }
-    state.counters["us/object"] = benchmark::Counter(static_cast<double>(frames) * things * 1e-6,
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["us/object"] =
+        benchmark::Counter(static_cast<double>(frames) * things * 1e-6,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["heap/frame"] =
         static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames);
 }
@@ -106,6 +108,7 @@ void BM_HeaviestLevelOverBareBox2D(benchmark::State& state) {
     state.counters["objects"] = objects;
     state.counters["bare_us"] = bare * 1e6;
     state.counters["ratio"] = frame / bare;
+    state.counters["trigger_pairs"] = static_cast<double>(tint::PhysicsSystem::of(w)->triggerPairCount());
     state.counters["goal"] = 1.5;
 }
 BENCHMARK(BM_HeaviestLevelOverBareBox2D)->Unit(benchmark::kMicrosecond);

@@ -41,11 +41,29 @@ void GoalDisplay::onFrame() {
     }
 }
 
+namespace {
+// One look over the objects, every frame: is an exit there, and else the pink monster?
+struct ExitOrMonster {
+    bool exit = false, monster = false;
+};
+
+ExitOrMonster lookForExitOrMonster(const tint::World& world) {
+    ExitOrMonster found;
+    for (auto& o : world.objects()) {
+        const std::string& tag = o->tag();
+        bool isExit = tag == "Green Exit" || tag == "Red Exit" || tag == "White Exit";
+        if (!(isExit || tag == "PinkMonster") || !world.isLive(*o) || !o->activeInTree()) continue;
+        if (isExit) return {true, false};
+        found.monster = true;
+    }
+    return found;
+}
+}  // namespace
+
 void GoalDisplay::showExitGoal() {
-    const bool exit = world().firstTagged("Green Exit") || world().firstTagged("Red Exit") ||
-                      world().firstTagged("White Exit");
+    const ExitOrMonster found = lookForExitOrMonster(world());
     // Levels won by beating the pink monster have no exit to walk to.
-    if (!exit && world().firstTagged("PinkMonster")) return show(monsterIcon, "");
+    if (!found.exit && found.monster) return show(monsterIcon, "");
     if (Exit::keycount > 0) return show(keyIcon, left(Exit::keycount));
     show(exitIcon, "✓");
 }

@@ -139,8 +139,8 @@ void Pause_Menu::onFirstFrame() {
 void Pause_Menu::onFrame() {
     countPlayTime();
     pauseKey();
-    const StageClear* stage = object().find<StageClear>();
-    const MissionsPlay* missions = object().find<MissionsPlay>();
+    const StageClear* stage = stage_.in(object());
+    const MissionsPlay* missions = missions_.in(object());
     notePanelsForKeys(world(),
                       {panelPause.get(), panelWin.get(), panelWinNext.get(), panelLose.get(),
                        stage ? stage->panel.get() : nullptr, missions ? missions->FullLose.get() : nullptr});

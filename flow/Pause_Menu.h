@@ -5,8 +5,12 @@
 #include "ads/AdsManager.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/core/Component.h"
+#include "platform/core/FoundComponent.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
+
+class MissionsPlay;
+class StageClear;
 
 // The panel controller of a level (and the handler of menu buttons): pause, win and lose panels,
 // restart, next level, back to a menu, language, advert buttons; counts play time; where `Check`
@@ -69,4 +73,6 @@ class Pause_Menu : public tint::Component {
     tint::Ref<tint::SceneObject> panelWin;
     tint::Ref<tint::SceneObject> panelLose;
     tint::Ref<tint::SceneObject> panelWinNext;
+    tint::FoundComponent<StageClear> stage_;
+    tint::FoundComponent<MissionsPlay> missions_;
 };

@@ -18,13 +18,14 @@ void BannerCaption::onFirstFrame() {
 }
 
 void BannerCaption::onFrame() {
-    auto* label = find<tint::Text>();
+    auto* label = label_.in(object());
     const bool shown = target && target->activeInTree();
     if (label) label->setEnabled(shown);
+    if (!shown) return;  // most of a level: nothing to place, so nothing looked up
     const tint::Camera* camera = tint::Camera::main(world());
-    auto* rect = find<tint::UiRect>();
+    auto* rect = rect_.in(object());
     const tint::Canvas* canvas = tint::UiLayout::canvasOf(object());
-    if (!shown || !camera || !rect || !canvas) return;
+    if (!camera || !rect || !canvas) return;
     // The rect hangs from the canvas's bottom-left corner, in reference pixels.
     const float scale = tint::UiLayout::canvasScale(*canvas, tint::UiLayout::screenOf(world()));
     const tint::Vec2 at = camera->worldToScreen(target->transform().position());

@@ -1,8 +1,14 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/FoundComponent.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+
+namespace tint {
+class Text;
+class UiRect;
+}  // namespace tint
 
 // A label that sits on a picture of the world (the goal banner's ribbon) wherever the camera puts
 // it, and shows only while that picture is shown.
@@ -13,4 +19,8 @@ class BannerCaption : public tint::Component {
 
     void onFirstFrame() override;
     void onFrame() override;
+
+  private:
+    tint::FoundComponent<tint::Text> label_;
+    tint::FoundComponent<tint::UiRect> rect_;
 };

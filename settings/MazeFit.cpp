@@ -84,8 +84,8 @@ MazeFit::Bounds MazeFit::mazeBounds() const {
         auto* box = o->find<tint::BoxShape>();
         if (!box || box->trigger() || !box->enabled() || !o->activeInTree()) continue;
         const tint::Vec3 at = o->transform().position(), scale = o->transform().worldScale();
-        const float hw = std::abs(box->size.x * scale.x) / 2, hh = std::abs(box->size.y * scale.y) / 2;
-        const float cx = at.x + box->offset.x * scale.x, cy = at.y + box->offset.y * scale.y;
+        const float hw = std::abs(box->size->x * scale.x) / 2, hh = std::abs(box->size->y * scale.y) / 2;
+        const float cx = at.x + box->offset->x * scale.x, cy = at.y + box->offset->y * scale.y;
         b = {std::min(b.x0, cx - hw), std::min(b.y0, cy - hh), std::max(b.x1, cx + hw),
              std::max(b.y1, cy + hh)};
     }

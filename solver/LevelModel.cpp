@@ -53,7 +53,7 @@ struct Box {
 
 Box boxOf(const tint::SceneObject& o, const tint::BoxShape& box) {
     tint::Vec3 s = o.transform().worldScale();
-    Vec2 half{std::fabs(box.size.x * s.x) / 2, std::fabs(box.size.y * s.y) / 2};
+    Vec2 half{std::fabs(box.size->x * s.x) / 2, std::fabs(box.size->y * s.y) / 2};
     if (turned(o.transform().worldAngleZ())) std::swap(half.x, half.y);
     return {o.transform().localToWorld(box.offset), half};
 }

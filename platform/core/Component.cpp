@@ -17,6 +17,7 @@ World& Component::world() const {
 void Component::setEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
+    object_->reportChange();
     world().componentEnabledChanged(*this);
 }
 

@@ -15,6 +15,7 @@ void SceneObject::refreshActiveInTree() {
     bool inTree = active_ && (!parent_ || parent_->activeInTree_);
     if (inTree == activeInTree_) return;
     activeInTree_ = inTree;
+    reportChange();
     for (auto* child : children_) child->refreshActiveInTree();
 }
 
@@ -39,11 +40,33 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPosition) {
     if (parent_) parent_->detachChild(this);
     parent_ = parent;
     if (parent_) parent_->attachChild(this);
+    if (watchedBelow_) markWatchedUpwards();
     refreshActiveInTree();
     if (keepWorldPosition) {
         transform_.setPosition(position);
         transform_.setAngles(euler);
     }
+    reportTreeChange();  // a new parent chain, even where the world place stayed
+}
+
+void SceneObject::setWatcher(ChangeWatcher* watcher) {
+    watcher_ = watcher;
+    if (watcher_) markWatchedUpwards();
+}
+
+void SceneObject::markWatchedUpwards() {
+    watchedBelow_ = true;
+    for (SceneObject* p = parent_; p && !p->watchedBelow_; p = p->parent_) p->watchedBelow_ = true;
+}
+
+void SceneObject::reportChange() {
+    if (watcher_) watcher_->objectChanged(*this);
+}
+
+void SceneObject::reportTreeChange() {
+    if (!watchedBelow_) return;
+    reportChange();
+    for (auto* child : children_) child->reportTreeChange();
 }
 
 SceneObject* SceneObject::findChild(std::string_view name) const {
@@ -64,6 +87,7 @@ Component& SceneObject::add(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
     if (!c.meta_) c.meta_ = ComponentRegistry::instance().find(std::type_index(typeid(c)));
+    if (!c.meta_ || c.meta_->stayHook) stayHooks_ = true;
     components_.push_back(std::move(component));
     if (live_) world_.componentAdded(c);
     return c;

@@ -13,6 +13,18 @@ namespace tint {
 
 class World;
 
+// Told when something that decides where an object's shapes stand may have changed: its place or a
+// parent's, its activity, a component switched, its removal asked for. The physics system watches
+// the objects it has records of, so that still ones cost it nothing. A change may be told more
+// than once; the watcher sorts that out.
+class ChangeWatcher {
+  public:
+    virtual void objectChanged(SceneObject& object) = 0;
+
+  protected:
+    ~ChangeWatcher() = default;
+};
+
 class SceneObject : public std::enable_shared_from_this<SceneObject> {
   public:
     SceneObject(World& world, std::string name);
@@ -41,6 +53,11 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     void setParent(SceneObject* parent, bool keepWorldPosition = true);
     SceneObject* findChild(std::string_view name) const;
 
+    // One watcher an object; null stops the telling.
+    void setWatcher(ChangeWatcher* watcher);
+    void reportChange();      // this object only
+    void reportTreeChange();  // this object and everything below it
+
     // Set when a removal was requested; the object goes at the end of the frame.
     bool removalPending() const { return removalPending_; }
     bool keptAcrossLoads() const { return keep_; }
@@ -55,6 +72,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     template <class T, class... Args>
     T& add(Args&&... args);
     Component& add(std::unique_ptr<Component> component);
+    // Whether some component here has a while-in-trigger hook: most trigger pairs go on without one.
+    bool hasStayHooks() const { return stayHooks_; }
 
   private:
     friend class World;
@@ -67,6 +86,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     void refreshActiveInTree();
     void attachChild(SceneObject* child);
     void detachChild(SceneObject* child);
+    void markWatchedUpwards();
 
     World& world_;
     std::string name_;
@@ -77,10 +97,14 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     bool keep_ = false;
     bool live_ = false;     // false while a scene or template is still being built
     bool removed_ = false;  // its removal took effect; it is kept until its scene goes
+    bool stayHooks_ = false;
     Transform transform_{*this};
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    ChangeWatcher* watcher_ = nullptr;
+    // This object or one below it has (or had) a watcher: changes elsewhere walk no subtree.
+    bool watchedBelow_ = false;
 };
 
 template <class T>

@@ -22,16 +22,19 @@ const Transform* parentTransform(const SceneObject& o) {
 void Transform::setLocalPosition(Vec3 p) {
     localPosition_ = p;
     ++version_;
+    owner_.reportTreeChange();
 }
 
 void Transform::setLocalAngles(Vec3 degrees) {
     localEuler_ = degrees;
     ++version_;
+    owner_.reportTreeChange();
 }
 
 void Transform::setLocalScale(Vec3 s) {
     localScale_ = s;
     ++version_;
+    owner_.reportTreeChange();
 }
 
 Vec3 Transform::position() const {

@@ -34,6 +34,7 @@ World::~World() {
     frameHooks_.clear();
     stepHooks_.clear();
     objects_.clear();
+    serviceLookups_.clear();
     services_.clear();
 }
 
@@ -263,6 +264,7 @@ void World::commit(std::vector<std::shared_ptr<SceneObject>>& staged) {
 void World::remove(SceneObject& object) {
     if (object.removalPending_) return;
     markRemovalPending(object);
+    object.reportTreeChange();
     removals_.push_back(&object);
 }
 
@@ -317,16 +319,23 @@ void World::retireDeadObjects() {
     std::erase_if(objects_, [](const std::shared_ptr<SceneObject>& o) { return !o; });
 }
 
+namespace {
+// Hooks look for tags among every object each frame; most tags differ in length or first letter.
+bool sameTag(const std::string& a, std::string_view b) {
+    return a.size() == b.size() && (b.empty() || (a[0] == b[0] && std::string_view(a) == b));
+}
+}  // namespace
+
 SceneObject* World::firstTagged(std::string_view tag) const {
     for (auto& o : objects_)
-        if (o->tag_ == tag && o->live_ && o->activeInTree()) return o.get();
+        if (sameTag(o->tag_, tag) && o->live_ && o->activeInTree()) return o.get();
     return nullptr;
 }
 
 std::vector<SceneObject*> World::allTagged(std::string_view tag) const {
     std::vector<SceneObject*> found;
     for (auto& o : objects_)
-        if (o->tag_ == tag && o->live_ && o->activeInTree()) found.push_back(o.get());
+        if (sameTag(o->tag_, tag) && o->live_ && o->activeInTree()) found.push_back(o.get());
     return found;
 }
 
@@ -365,6 +374,7 @@ void World::dispatchTriggerEnter(SceneObject& self, SceneObject& other) {
 }
 
 void World::dispatchTriggerStay(SceneObject& self, SceneObject& other) {
+    if (!self.hasStayHooks()) return;
     for (std::size_t i = 0; i < self.components_.size(); ++i) {
         Component& c = *self.components_[i];
         if (c.meta_ && !c.meta_->stayHook) continue;

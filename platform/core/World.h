@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -137,6 +139,8 @@ class World {
     SpareInstances spares_;
     bool componentsRemoved_ = false;
     std::vector<std::unique_ptr<Service>> services_;
+    // Answers of service<S>() by type (null included) since the last service came.
+    mutable std::vector<std::pair<const std::type_info*, Service*>> serviceLookups_;
 };
 
 template <class T>
@@ -147,17 +151,25 @@ T* World::findComponent() const {
     return nullptr;
 }
 
+// Hooks ask for services every frame: the answer is kept per type, so that each kind is cast for once.
 template <class S>
 S* World::service() const {
+    const std::type_info* type = &typeid(S);
+    for (auto& [known, found] : serviceLookups_)
+        if (known == type) return static_cast<S*>(found);
+    S* typed = nullptr;
     for (auto& s : services_)
-        if (auto* typed = dynamic_cast<S*>(s.get())) return typed;
-    return nullptr;
+        if ((typed = dynamic_cast<S*>(s.get()))) break;
+    serviceLookups_.emplace_back(type, typed);
+    return typed;
 }
 
 template <class S>
 S& World::addService(std::unique_ptr<S> service) {
     S& ref = *service;
     services_.push_back(std::move(service));
+    serviceLookups_.clear();
+    serviceLookups_.reserve(32);  // the kinds hooks ask for, so that a frame never grows it
     return ref;
 }
 

@@ -5,8 +5,8 @@
 namespace tint {
 
 TINT_COMPONENT(BoxShape) {
-    b.field("trigger", static_cast<bool BoxShape::*>(&BoxShape::triggerOn))
-        .field("offset", static_cast<Vec2 BoxShape::*>(&BoxShape::offset))
+    b.field("trigger", static_cast<ShapeField<bool> BoxShape::*>(&BoxShape::triggerOn))
+        .field("offset", static_cast<ShapeField<Vec2> BoxShape::*>(&BoxShape::offset))
         .field("size", &BoxShape::size);
 }
 

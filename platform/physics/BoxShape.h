@@ -6,11 +6,8 @@ namespace tint {
 
 class BoxShape : public Shape {
   public:
-    Vec2 size{1, 1};  // before the object's scale
-    void setSize(Vec2 s) {
-        size = s;
-        shapeChanged();
-    }
+    ShapeField<Vec2> size{*this, {1, 1}};  // before the object's scale
+    void setSize(Vec2 s) { size = s; }
 };
 
 }  // namespace tint

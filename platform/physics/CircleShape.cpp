@@ -5,8 +5,8 @@
 namespace tint {
 
 TINT_COMPONENT(CircleShape) {
-    b.field("trigger", static_cast<bool CircleShape::*>(&CircleShape::triggerOn))
-        .field("offset", static_cast<Vec2 CircleShape::*>(&CircleShape::offset))
+    b.field("trigger", static_cast<ShapeField<bool> CircleShape::*>(&CircleShape::triggerOn))
+        .field("offset", static_cast<ShapeField<Vec2> CircleShape::*>(&CircleShape::offset))
         .field("radius", &CircleShape::radius);
 }
 

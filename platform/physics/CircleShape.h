@@ -6,11 +6,8 @@ namespace tint {
 
 class CircleShape : public Shape {
   public:
-    float radius = 0.5f;  // before the object's scale (the larger of x and y)
-    void setRadius(float r) {
-        radius = r;
-        shapeChanged();
-    }
+    ShapeField<float> radius{*this, 0.5f};  // before the object's scale (the larger of x and y)
+    void setRadius(float r) { radius = r; }
 };
 
 }  // namespace tint

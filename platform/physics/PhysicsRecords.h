@@ -37,6 +37,8 @@ struct PhysicsBody::Body {
     float placedAngle = 0;
     float appliedMass = -1;
     bool massDirty = true;
+    std::uint64_t order = 0;            // rises with each record made: the order of the old full scans
+    float seenPlace[4] = {0, 0, 0, 0};  // where the trigger search last saw it: x, y, sine, cosine
 };
 
 // What a fixture's geometry is computed from. While none of it changes, the fixture stands as built.
@@ -63,11 +65,10 @@ struct Shape::Fixture {
     PhysicsBody::Body* owner = nullptr;  // cached answer to "which body does it belong to"
     unsigned ownerVersion = 0;
     unsigned ownerGeneration = ~0u;
-    // Where the trigger search last saw it: overlaps of fixtures that have not moved since hold.
-    const b2Fixture* seenFixture = nullptr;
-    bool seenSensor = false;
-    float seenPlace[4] = {0, 0, 0, 0};  // body position x, y and rotation sine, cosine
-    bool moved = true;
+    std::uint64_t order = 0;  // rises with each record made: the order of the old full scans
+    // Moved, or turned trigger or solid, since the last trigger search: overlaps of fixtures that
+    // did neither hold without a test.
+    bool moved = false;
 };
 
 }  // namespace tint

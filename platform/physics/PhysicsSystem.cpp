@@ -78,7 +78,7 @@ void placeIn(ShapeGeometry& g, const Shape& c, const SceneObject& bodyObject) {
     const Transform& t = c.object().transform();
     if (&c.object() == &bodyObject) {
         Vec3 s = t.worldScale();
-        g.center = {c.offset.x * s.x, c.offset.y * s.y};
+        g.center = {c.offset->x * s.x, c.offset->y * s.y};
         return;
     }
     const Transform& bt = bodyObject.transform();
@@ -103,7 +103,7 @@ ShapeGeometry geometryOf(const Shape::Fixture& f, const SceneObject& bodyObject)
     Vec3 s = c.object().transform().worldScale();
     float sx = std::abs(s.x), sy = std::abs(s.y);
     if (f.box) {
-        g.halfSize = {std::abs(f.box->size.x) * sx / 2, std::abs(f.box->size.y) * sy / 2};
+        g.halfSize = {std::abs(f.box->size->x) * sx / 2, std::abs(f.box->size->y) * sy / 2};
         if (usable(g.halfSize.x) && usable(g.halfSize.y)) g.kind = ShapeGeometry::Kind::Box;
     } else if (f.circle) {
         g.radius = std::abs(f.circle->radius) * std::max(sx, sy);
@@ -135,6 +135,10 @@ struct Hits : b2QueryCallback {
     }
 };
 
+std::pair<std::uint64_t, std::uint64_t> objectPairOf(const Shape::Fixture& a, const Shape::Fixture& b) {
+    return std::minmax(a.objectId, b.objectId);
+}
+
 Shape::Fixture* recordOf(b2Fixture* f) {
     return reinterpret_cast<Shape::Fixture*>(f->GetUserData().pointer);
 }
@@ -149,6 +153,7 @@ PhysicsSystem::PhysicsSystem() : world_(std::make_unique<b2World>(b2Vec2(0, 0)))
     nextOverlaps_.reserve(kPairs);
     retiredBodies_.reserve(kPairs);
     retiredFixtures_.reserve(kPairs);
+    retiredWatches_.reserve(kPairs);
     hits_.reserve(kPairs);
 }
 
@@ -159,10 +164,37 @@ PhysicsSystem* PhysicsSystem::of(World& world) {
     return world.service<PhysicsSystem>();
 }
 
-std::uint64_t PhysicsSystem::idOf(SceneObject& object) {
-    auto [at, added] = ids_.try_emplace(&object, nextId_);
-    if (added) ++nextId_;
-    return at->second;
+namespace {
+// Scratch lists grow when records come (with a load or a spawn), so that a step never grows them.
+template <class List>
+void roomFor(List& list, std::size_t n) {
+    if (list.capacity() < n) list.reserve(std::max(n, 2 * list.capacity()));
+}
+}  // namespace
+
+void PhysicsSystem::Watch::objectChanged(SceneObject&) {
+    system->queue(*this);
+}
+
+void PhysicsSystem::queue(Watch& w) {
+    if (w.queued) return;
+    w.queued = true;
+    changed_.push_back(&w);
+}
+
+PhysicsSystem::Watch& PhysicsSystem::watchOf(SceneObject& object) {
+    auto [at, added] = watches_.try_emplace(&object);
+    if (added || !at->second) {
+        at->second = std::make_unique<Watch>();
+        Watch& w = *at->second;
+        w.system = this;
+        w.object = &object;
+        w.id = nextId_++;
+        object.setWatcher(&w);
+        roomFor(changed_, watches_.size());
+        roomFor(taken_, watches_.size());
+    }
+    return *at->second;
 }
 
 void PhysicsSystem::add(Shape& shape) {
@@ -172,9 +204,16 @@ void PhysicsSystem::add(Shape& shape) {
     f->box = dynamic_cast<const BoxShape*>(&shape);
     f->circle = dynamic_cast<const CircleShape*>(&shape);
     f->object = &shape.object();
-    f->objectId = idOf(shape.object());
+    Watch& w = watchOf(shape.object());
+    f->objectId = w.id;
+    f->order = nextOrder_++;
     shape.attachFixture(f.get());
+    w.fixtures.push_back(f.get());
+    queue(w);
     fixtures_.push_back(std::move(f));
+    roomFor(dirtyFixtures_, fixtures_.size());
+    roomFor(movedFixtures_, fixtures_.size());
+    roomFor(hits_, fixtures_.size());  // a query meets each fixture once at most
 }
 
 void PhysicsSystem::add(PhysicsBody& bodyComponent) {
@@ -182,9 +221,13 @@ void PhysicsSystem::add(PhysicsBody& bodyComponent) {
     auto b = std::make_unique<Body>();
     b->object = &bodyComponent.object();
     b->bodyComponent = &bodyComponent;
-    idOf(bodyComponent.object());
+    b->order = nextOrder_++;
+    Watch& w = watchOf(bodyComponent.object());
+    w.bodies.push_back(b.get());
     bodyComponent.attachBody(b.get());
+    componentBodies_.push_back(b.get());
     bodies_.push_back(std::move(b));
+    roomFor(dirtyBodies_, bodies_.size());
 }
 
 std::size_t PhysicsSystem::bodyCount() const {
@@ -195,8 +238,10 @@ std::size_t PhysicsSystem::bodyCount() const {
 
 void PhysicsSystem::physicsStep(World& world, float seconds) {
     syncBodyComponents();
+    takeChanges();
     syncFixtures();
     placeMovedBodies();
+    taken_.clear();
     applyForces();
     world_->Step(seconds, kVelocityIterations, kPositionIterations);
     writeBack();
@@ -205,9 +250,8 @@ void PhysicsSystem::physicsStep(World& world, float seconds) {
 }
 
 void PhysicsSystem::syncBodyComponents() {
-    for (std::size_t i = 0; i < bodies_.size(); ++i) {
-        Body& b = *bodies_[i];
-        if (!b.bodyComponent) continue;
+    for (std::size_t i = 0; i < componentBodies_.size(); ++i) {
+        Body& b = *componentBodies_[i];
         bool wanted = alive(*b.object);
         if (wanted && !b.body) createBody(b);
         if (!wanted && b.body) destroyBody(b);
@@ -215,11 +259,44 @@ void PhysicsSystem::syncBodyComponents() {
     }
 }
 
+// The objects changed since the last step; changes made from here on wait for the next one.
+void PhysicsSystem::takeChanges() {
+    taken_.swap(changed_);
+    changed_.clear();
+    for (Watch* w : taken_) w->queued = false;
+    // A body that came or went may be the one some other object's shapes hang on.
+    if (generation_ != syncedGeneration_) syncAll_ = true;
+}
+
+namespace {
+template <class Record>
+void sortByOrder(std::vector<Record*>& records) {
+    std::sort(records.begin(), records.end(),
+              [](const Record* a, const Record* b) { return a->order < b->order; });
+}
+}  // namespace
+
+// Only the shapes of changed objects are worked out again, in the order of their records, as a
+// full scan would have met them, so that Box2D sees the same calls in the same order.
 void PhysicsSystem::syncFixtures() {
-    for (std::size_t i = 0; i < fixtures_.size(); ++i) syncFixture(*fixtures_[i]);
+    unsigned generation = generation_;
+    if (syncAll_) {
+        for (std::size_t i = 0; i < fixtures_.size(); ++i) syncFixture(*fixtures_[i]);
+    } else {
+        dirtyFixtures_.clear();
+        for (Watch* w : taken_)
+            dirtyFixtures_.insert(dirtyFixtures_.end(), w->fixtures.begin(), w->fixtures.end());
+        sortByOrder(dirtyFixtures_);
+        for (std::size_t i = 0; i < dirtyFixtures_.size(); ++i) syncFixture(*dirtyFixtures_[i]);
+    }
+    syncedGeneration_ = generation;
     if (stillBodiesMayBeEmpty_) dropEmptyStillBodies();
-    for (auto& b : bodies_) {
-        if (!b->bodyComponent || !b->body || b->body->GetType() != b2_dynamicBody) continue;
+    syncMass();
+}
+
+void PhysicsSystem::syncMass() {
+    for (Body* b : componentBodies_) {
+        if (!b->body || b->body->GetType() != b2_dynamicBody) continue;
         float mass = std::isfinite(b->bodyComponent->mass) && b->bodyComponent->mass > 0
                          ? b->bodyComponent->mass
                          : 1.f;
@@ -245,7 +322,6 @@ void PhysicsSystem::syncFixture(Fixture& f) {
         dropFixture(f);
         return;
     }
-    // Most fixtures stand still and unchanged: nothing to work out again.
     ShapeInputs in = inputsOf(f, *owner, version);
     bool unchanged =
         in == f.inputs && (f.fixture ? f.body == owner : f.geometry.kind == ShapeGeometry::Kind::None);
@@ -263,28 +339,41 @@ void PhysicsSystem::syncFixture(Fixture& f) {
             return;
         }
     }
-    if (f.fixture && f.fixture->IsSensor() != f.shape->trigger()) f.fixture->SetSensor(f.shape->trigger());
-}
-
-void PhysicsSystem::placeMovedBodies() {
-    for (auto& b : bodies_) {
-        if (!b->body) continue;
-        const Transform& t = b->object->transform();
-        unsigned version = t.version();
-        if (version == b->placedVersion) continue;
-        Vec3 p = t.position();
-        p = {placeable(p.x), placeable(p.y), 0};
-        float angle = placeable(radians(t.worldAngleZ()));
-        b->body->SetTransform(b2Vec2(p.x, p.y), angle);
-        b->placedVersion = version;
-        b->placedPosition = {p.x, p.y};
-        b->placedAngle = angle;
+    if (f.fixture && f.fixture->IsSensor() != f.shape->trigger()) {
+        f.fixture->SetSensor(f.shape->trigger());
+        markMoved(f);
     }
 }
 
+void PhysicsSystem::placeMovedBodies() {
+    if (syncAll_) {
+        for (std::size_t i = 0; i < bodies_.size(); ++i) placeBody(*bodies_[i]);
+        syncAll_ = false;
+        return;
+    }
+    dirtyBodies_.clear();
+    for (Watch* w : taken_) dirtyBodies_.insert(dirtyBodies_.end(), w->bodies.begin(), w->bodies.end());
+    sortByOrder(dirtyBodies_);
+    for (Body* b : dirtyBodies_) placeBody(*b);
+}
+
+void PhysicsSystem::placeBody(Body& b) {
+    if (!b.body) return;
+    const Transform& t = b.object->transform();
+    unsigned version = t.version();
+    if (version == b.placedVersion) return;
+    Vec3 p = t.position();
+    p = {placeable(p.x), placeable(p.y), 0};
+    float angle = placeable(radians(t.worldAngleZ()));
+    b.body->SetTransform(b2Vec2(p.x, p.y), angle);
+    b.placedVersion = version;
+    b.placedPosition = {p.x, p.y};
+    b.placedAngle = angle;
+    markMoved(b);
+}
+
 void PhysicsSystem::applyForces() {
-    for (auto& b : bodies_) {
-        if (!b->bodyComponent) continue;
+    for (Body* b : componentBodies_) {
         Vec2 force = b->bodyComponent->pendingForce();
         b->bodyComponent->clearForce();
         if (b->body && (force.x != 0 || force.y != 0) && std::isfinite(force.x) && std::isfinite(force.y))
@@ -293,8 +382,8 @@ void PhysicsSystem::applyForces() {
 }
 
 void PhysicsSystem::writeBack() {
-    for (auto& b : bodies_) {
-        if (!b->bodyComponent || !b->body || b->body->GetType() == b2_staticBody) continue;
+    for (Body* b : componentBodies_) {
+        if (!b->body || b->body->GetType() == b2_staticBody) continue;
         Transform& t = b->object->transform();
         b2Vec2 p = b->body->GetPosition();
         float angle = b->body->GetAngle();
@@ -310,8 +399,8 @@ void PhysicsSystem::writeBack() {
     }
 }
 
-// Only fixtures that moved (or were rebuilt, or turned trigger or solid) are searched for again; an
-// overlap of two fixtures that both stood still holds as it was.
+// Only fixtures that moved (or turned trigger or solid) are searched for again; an overlap of two
+// fixtures that both stood still holds as it was. Rebuilt fixtures make the whole search run again.
 void PhysicsSystem::findTriggerPairs() {
     markMovedFixtures();
     nextOverlaps_.clear();
@@ -323,6 +412,8 @@ void PhysicsSystem::findTriggerPairs() {
             if (!a->moved && !b->moved && a->fixture && b->fixture) nextOverlaps_.emplace_back(a, b);
         searchMoved();
     }
+    for (Fixture* f : movedFixtures_) f->moved = false;
+    movedFixtures_.clear();
     overlaps_.swap(nextOverlaps_);
     found_.clear();
     for (auto& [a, b] : overlaps_) {
@@ -331,23 +422,34 @@ void PhysicsSystem::findTriggerPairs() {
         const Fixture& high = aLow ? *b : *a;
         found_.push_back({low.objectId, high.objectId, low.object, high.object});
     }
+    // Kept in the order the pairs are handed on, so that the next steps find them sorted already.
+    if (!std::is_sorted(found_.begin(), found_.end())) {
+        std::sort(overlaps_.begin(), overlaps_.end(), [](const auto& x, const auto& y) {
+            return objectPairOf(*x.first, *x.second) < objectPairOf(*y.first, *y.second);
+        });
+    }
 }
 
+void PhysicsSystem::markMoved(Fixture& f) {
+    if (f.moved) return;
+    f.moved = true;
+    movedFixtures_.push_back(&f);
+}
+
+void PhysicsSystem::markMoved(Body& b) {
+    for (b2Fixture* f = b.body->GetFixtureList(); f; f = f->GetNext())
+        if (Fixture* record = recordOf(f)) markMoved(*record);
+}
+
+// Still bodies move only when placed; the others may have been moved by the step.
 void PhysicsSystem::markMovedFixtures() {
-    for (auto& f : fixtures_) {
-        if (!f->fixture) {
-            f->moved = f->seenFixture != nullptr;
-            f->seenFixture = nullptr;
-            continue;
-        }
-        const b2Transform& t = f->fixture->GetBody()->GetTransform();
+    for (Body* b : componentBodies_) {
+        if (!b->body) continue;
+        const b2Transform& t = b->body->GetTransform();
         float place[4] = {t.p.x, t.p.y, t.q.s, t.q.c};
-        bool sensor = f->fixture->IsSensor();
-        f->moved = f->seenFixture != f->fixture || f->seenSensor != sensor ||
-                   !std::equal(std::begin(place), std::end(place), std::begin(f->seenPlace));
-        f->seenFixture = f->fixture;
-        f->seenSensor = sensor;
-        std::copy(std::begin(place), std::end(place), std::begin(f->seenPlace));
+        if (std::equal(std::begin(place), std::end(place), std::begin(b->seenPlace))) continue;
+        std::copy(std::begin(place), std::end(place), std::begin(b->seenPlace));
+        markMoved(*b);
     }
 }
 
@@ -396,8 +498,8 @@ void PhysicsSystem::searchAll() {
 
 void PhysicsSystem::searchMoved() {
     Hits hits(hits_);
-    for (auto& f : fixtures_) {
-        if (!f->moved || !f->fixture) continue;
+    for (Fixture* f : movedFixtures_) {
+        if (!f->fixture) continue;
         hits.found.clear();
         world_->QueryAABB(&hits, f->fixture->GetAABB(0));
         bool mineSensor = f->fixture->IsSensor();
@@ -406,7 +508,7 @@ void PhysicsSystem::searchMoved() {
             if (!other || hit->GetBody() == f->fixture->GetBody() || other->objectId == f->objectId) continue;
             if (!mineSensor && !hit->IsSensor()) continue;
             // Two moved fixtures find each other twice: keep one.
-            if (other->moved && other < f.get()) continue;
+            if (other->moved && other < f) continue;
             keepOverlap(*f, *other);
         }
     }
@@ -433,14 +535,25 @@ PhysicsSystem::Body* PhysicsSystem::ownerOf(Fixture& f, unsigned version) {
 
 PhysicsSystem::Body& PhysicsSystem::stillBodyOf(SceneObject& object) {
     if (auto it = stillBodies_.find(&object); it != stillBodies_.end()) {
-        if (!it->second->body) createBody(*it->second);
-        return *it->second;
+        Body& kept = *it->second;
+        if (!kept.body) {
+            // Back as if new: last in the order a full scan meets bodies.
+            auto at = std::find_if(bodies_.begin(), bodies_.end(), [&](auto& b) { return b.get() == &kept; });
+            if (at != bodies_.end()) std::rotate(at, at + 1, bodies_.end());
+            kept.order = nextOrder_++;
+            createBody(kept);
+            stillBodiesMayBeEmpty_ = true;
+        }
+        return kept;
     }
     auto b = std::make_unique<Body>();
     b->object = &object;
+    b->order = nextOrder_++;
     Body& ref = *b;
     bodies_.push_back(std::move(b));
     stillBodies_[&object] = &ref;
+    watchOf(object).bodies.push_back(&ref);
+    roomFor(dirtyBodies_, bodies_.size());
     createBody(ref);
     stillBodiesMayBeEmpty_ = true;
     return ref;
@@ -577,11 +690,16 @@ double PhysicsSystem::bareStepSeconds(int steps) const {
 
 // ---- removal ----
 
+// Records of a removed object are kept, like the object, until forgetDeadObjects: a removal
+// frees nothing in a play frame.
 void PhysicsSystem::objectRemoved(SceneObject& object) {
-    auto id = ids_.find(&object);
-    if (id == ids_.end()) return;
-    for (auto& f : fixtures_) {
-        if (f->object != &object) continue;
+    auto at = watches_.find(&object);
+    if (at == watches_.end() || !at->second) return;
+    Watch* watch = at->second.get();
+    retiredWatches_.push_back(std::move(at->second));
+    object.setWatcher(nullptr);
+    std::erase(changed_, watch);
+    for (Fixture* f : watch->fixtures) {
         dropFixture(*f);
         f->shape->attachFixture(nullptr);
     }
@@ -589,18 +707,17 @@ void PhysicsSystem::objectRemoved(SceneObject& object) {
         if (f->object == &object) retiredFixtures_.push_back(std::move(f));
     std::erase_if(fixtures_, [](auto& f) { return !f; });
     overlapsStale_ = true;
-    for (auto& b : bodies_) {
-        if (b->object != &object) continue;
+    for (Body* b : watch->bodies) {
         if (b->body) destroyBody(*b);
         if (b->bodyComponent) b->bodyComponent->attachBody(nullptr);
     }
+    std::erase_if(componentBodies_, [&](Body* b) { return b->object == &object; });
     for (auto& b : bodies_)
         if (b->object == &object) retiredBodies_.push_back(std::move(b));
     std::erase_if(bodies_, [](auto& b) { return !b; });
     ++generation_;
-    std::uint64_t removedId = id->second;  // the entries of a removed object go in forgetDeadObjects
     // Last, since the exits may run game code that adds shapes.
-    pairs_.objectRemoved(object.world(), object, removedId, object.removalPending());
+    pairs_.objectRemoved(object.world(), object, watch->id, object.removalPending());
 }
 
 void PhysicsSystem::sceneUnloaded(World& world) {
@@ -609,8 +726,9 @@ void PhysicsSystem::sceneUnloaded(World& world) {
 
 void PhysicsSystem::forgetDeadObjects(World& world) {
     pairs_.forgetDeadObjects(world);
-    std::erase_if(ids_, [&](auto& entry) { return !world.isLive(*entry.first); });
+    std::erase_if(watches_, [&](auto& entry) { return !world.isLive(*entry.first); });
     std::erase_if(stillBodies_, [&](auto& entry) { return !world.isLive(*entry.first); });
+    retiredWatches_.clear();
     retiredBodies_.clear();
     retiredFixtures_.clear();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Service.h"
 #include "platform/physics/PhysicsRecords.h"
 #include "platform/physics/TriggerPairs.h"
@@ -49,10 +50,27 @@ class PhysicsSystem : public Service {
     using Body = PhysicsBody::Body;
     using Fixture = Shape::Fixture;
 
+    // What physics keeps of one object: its id, its records, and whether a change of the object
+    // waits to be looked at in the next step. Objects nobody changes are not looked at.
+    struct Watch final : ChangeWatcher {
+        PhysicsSystem* system = nullptr;
+        SceneObject* object = nullptr;
+        std::uint64_t id = 0;
+        bool queued = false;
+        std::vector<Fixture*> fixtures;
+        std::vector<Body*> bodies;
+        void objectChanged(SceneObject&) override;
+    };
+
     void syncBodyComponents();
+    void takeChanges();
     void syncFixtures();
     void syncFixture(Fixture& f);
+    void syncMass();
     void placeMovedBodies();
+    void placeBody(Body& b);
+    void markMoved(Body& b);
+    void markMoved(Fixture& f);
     void applyForces();
     void writeBack();
     void findTriggerPairs();  // into found_
@@ -69,22 +87,32 @@ class PhysicsSystem : public Service {
     void buildFixture(Fixture& f, Body& owner, const ShapeGeometry& g);
     void dropFixture(Fixture& f);
     void dropEmptyStillBodies();
-    std::uint64_t idOf(SceneObject& object);
+    Watch& watchOf(SceneObject& object);
+    void queue(Watch& w);
 
     std::unique_ptr<b2World> world_;
     std::vector<std::unique_ptr<Body>> bodies_;  // in the order they were first met
+    std::vector<Body*> componentBodies_;         // those of PhysicsBody components, in that order
     std::vector<std::unique_ptr<Fixture>> fixtures_;
     // Records of removed objects, freed with them (see forgetDeadObjects).
     std::vector<std::unique_ptr<Body>> retiredBodies_;
     std::vector<std::unique_ptr<Fixture>> retiredFixtures_;
+    std::vector<std::unique_ptr<Watch>> retiredWatches_;
     std::unordered_map<const SceneObject*, Body*> stillBodies_;
-    std::unordered_map<const SceneObject*, std::uint64_t> ids_;
+    std::unordered_map<const SceneObject*, std::unique_ptr<Watch>> watches_;
+    std::vector<Watch*> changed_;  // queued since the last step
     std::uint64_t nextId_ = 1;
-    unsigned generation_ = 0;  // bumped whenever a PhysicsBody's body appears or goes
+    std::uint64_t nextOrder_ = 1;
+    unsigned generation_ = 0;          // bumped whenever a PhysicsBody's body appears or goes
+    unsigned syncedGeneration_ = ~0u;  // another one means every fixture asks for its body again
+    bool syncAll_ = true;
     TriggerPairs pairs_;
     bool stillBodiesMayBeEmpty_ = false;  // a fixture went or a still body came since the last check
     // Scratch space of every step, kept so that a running game allocates nothing here.
     std::vector<b2Fixture*> hits_;
+    std::vector<Watch*> taken_;
+    std::vector<Fixture*> dirtyFixtures_, movedFixtures_;
+    std::vector<Body*> dirtyBodies_;
     std::vector<TriggerPairs::Pair> found_;
     // Fixture pairs (at least one a trigger) that overlapped at the last search.
     std::vector<std::pair<Fixture*, Fixture*>> overlaps_, nextOverlaps_;

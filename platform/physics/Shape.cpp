@@ -1,14 +1,18 @@
 #include "platform/physics/Shape.h"
 
+#include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/physics/PhysicsRecords.h"
 #include "platform/physics/PhysicsSystem.h"
 
 namespace tint {
 
-void Shape::setTrigger(bool on) {
-    if (triggerOn == on) return;
-    triggerOn = on;
-    shapeChanged();
+void noteShapeChanged(Shape& shape) {
+    shape.shapeChanged();
+}
+
+void Shape::shapeChanged() {
+    if (fixture_) fixture_->object->reportChange();
 }
 
 void Shape::onEnable() {

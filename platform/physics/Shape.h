@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/physics/ShapeField.h"
 
 namespace tint {
 
@@ -9,12 +10,12 @@ namespace tint {
 // hooks; a solid one blocks dynamic bodies. Both can be switched while the game runs.
 class Shape : public Component {
   public:
-    // Editor fields.
-    bool triggerOn = false;
-    Vec2 offset{};
+    // Editor fields; a change takes effect before the next physics step.
+    ShapeField<bool> triggerOn{*this, false};
+    ShapeField<Vec2> offset{*this, {}};
 
     bool trigger() const { return triggerOn; }
-    void setTrigger(bool on);  // takes effect before the next physics step
+    void setTrigger(bool on) { triggerOn = on; }
 
     void onEnable() override;
     void onDisable() override;
@@ -24,14 +25,11 @@ class Shape : public Component {
     struct Fixture;
     Fixture* fixture() const { return fixture_; }
     void attachFixture(Fixture* f) { fixture_ = f; }
-    unsigned shapeVersion() const { return shapeVersion_; }
-
-  protected:
-    void shapeChanged() { ++shapeVersion_; }
+    // Tells the physics system to look at this shape again before its next step.
+    void shapeChanged();
 
   private:
     Fixture* fixture_ = nullptr;
-    unsigned shapeVersion_ = 0;
 };
 
 }  // namespace tint
