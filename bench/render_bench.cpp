@@ -30,16 +30,21 @@ void BM_DrawLevel(benchmark::State& state) {
         state.SkipWithError("no such level in the build list");
         return;
     }
-    world.input().setAxes({0.3f, 0.2f});
+    // The character stands: a level in play (held on, it walks into the pink monster of level 27,
+    // and the frames measured would be the lose panel's).
+    world.input().setAxes({0, 0});
     world.input().setAxesOverride(true);
     game.run(120);  // settle: textures and labels made
     long before = bench::allocations.load();
     long callsBefore = target.geometryCalls();
     long frames = 0;
+    bench::recordHeapSites(true);
     for (auto _ : state) {
         world.frame(tint::HeadlessGame::kFrameSeconds);
         ++frames;
     }
+    bench::recordHeapSites(false);
+    bench::printHeapSites();
     double n = static_cast<double>(frames);
     state.counters["heap/frame"] = static_cast<double>(bench::allocations.load() - before) / n;
     state.counters["calls/frame"] = static_cast<double>(target.geometryCalls() - callsBefore) / n;

@@ -149,3 +149,23 @@ TEST(PhysicsChangeTest, AWallRemovedInAStepHookNoLongerBlocksThatStep) {
     p.steps();
     EXPECT_NEAR(hero.transform().position().x, -0.9f, 0.02);
 }
+
+// Box2D keeps no contact for a pair with a trigger in it; a trigger turned solid where a body
+// already stands must still start holding it, though neither moved.
+TEST(PhysicsChangeTest, ATriggerTurnedSolidHoldsABodyAlreadyInIt) {
+    PhysicsWorld p;
+    SceneObject& hero = p.object("Hero", {-0.9f, 0});
+    PhysicsBody& rb = p.body(hero, PhysicsBody::Motion::Free);
+    p.circle(hero, 0.5f, false);
+    SceneObject& door = p.object("Door", {0, 0});
+    BoxShape& doorShape = p.box(door, {1, 4}, true);
+    p.steps(3);
+    EXPECT_FALSE(p.takeLog().empty());  // inside the trigger
+    doorShape.setTrigger(false);
+    p.steps(10);
+    // Pushed out to the door's face at -0.5, instead of staying inside it.
+    EXPECT_LT(hero.transform().position().x, -0.95f);
+    rb.setVelocity({5, 0});
+    p.steps(10);
+    EXPECT_NEAR(hero.transform().position().x, -1, 0.02);
+}

@@ -144,8 +144,20 @@ Shape::Fixture* recordOf(b2Fixture* f) {
 }
 }  // namespace
 
+namespace {
+// Triggers are found by the game's own overlap search, so Box2D keeps no contact for a pair with a
+// trigger in it: fewer contacts to update each step, and none to allocate as things pass pickups.
+struct SolidPairsOnly : b2ContactFilter {
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return !a->IsSensor() && !b->IsSensor() && b2ContactFilter::ShouldCollide(a, b);
+    }
+};
+SolidPairsOnly solidPairsOnly;  // stateless
+}  // namespace
+
 PhysicsSystem::PhysicsSystem() : world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
-    world_->SetAllowSleeping(false);     // a body moved only by position would fall asleep and miss contacts
+    world_->SetAllowSleeping(false);  // a body moved only by position would fall asleep and miss contacts
+    world_->SetContactFilter(&solidPairsOnly);
     constexpr std::size_t kPairs = 512;  // far more than a level has at once
     pairs_.reserve(kPairs);
     found_.reserve(kPairs);
@@ -341,6 +353,7 @@ void PhysicsSystem::syncFixture(Fixture& f) {
     }
     if (f.fixture && f.fixture->IsSensor() != f.shape->trigger()) {
         f.fixture->SetSensor(f.shape->trigger());
+        f.fixture->Refilter();  // a pair left out while it was a trigger is looked at again
         markMoved(f);
     }
 }
@@ -662,6 +675,7 @@ void PhysicsSystem::dropEmptyStillBodies() {
 double PhysicsSystem::bareStepSeconds(int steps) const {
     b2World bare(b2Vec2(0, 0));
     bare.SetAllowSleeping(false);
+    bare.SetContactFilter(&solidPairsOnly);  // the same contacts as the game's world keeps
     for (const b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
         b2BodyDef def;
         def.type = b->GetType();
