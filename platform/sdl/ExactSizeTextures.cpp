@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
+
+#include "platform/sdl/Quad.h"
 
 namespace tint {
 
@@ -95,6 +98,26 @@ void ExactSizeTextures::endFrame() {
         if (copy.texture) SDL_DestroyTexture(copy.texture);
         return true;
     });
+}
+
+// Each side is rounded on its own, so equal sprites keep one size wherever they stand.
+bool ExactSizeTextures::snapUpright(Quad& q, int& w, int& h) {
+    constexpr float kSlack = 0.01f;
+    Vec2* c = q.corners;
+    if (std::abs(c[0].y - c[1].y) > kSlack || std::abs(c[0].x - c[3].x) > kSlack) return false;
+    float dx = c[1].x - c[0].x, dy = c[3].y - c[0].y;
+    w = static_cast<int>(std::lround(std::abs(dx)));
+    h = static_cast<int>(std::lround(std::abs(dy)));
+    constexpr int kLargest = 4096;
+    if (w <= 0 || h <= 0 || w > kLargest || h > kLargest) return false;
+    float sx = dx < 0 ? -static_cast<float>(w) : static_cast<float>(w);
+    float sy = dy < 0 ? -static_cast<float>(h) : static_cast<float>(h);
+    Vec2 origin{std::round(c[0].x), std::round(c[0].y)};
+    c[0] = origin;
+    c[1] = {origin.x + sx, origin.y};
+    c[2] = {origin.x + sx, origin.y + sy};
+    c[3] = {origin.x, origin.y + sy};
+    return true;
 }
 
 }  // namespace tint

@@ -8,6 +8,8 @@ struct SDL_Texture;
 
 namespace tint {
 
+struct Quad;
+
 // Copies of sprite textures at exactly the size they are drawn at. SDL's software renderer blends
 // an unscaled picture many times faster than a scaled one, and copies one without see-through
 // pixels faster still, so upright sprites are drawn from such a copy there. A copy is made once a
@@ -29,6 +31,9 @@ class ExactSizeTextures {
     SDL_Texture* get(SDL_Texture* source, int w, int h, bool fullAlpha, std::uint64_t sourcesReplaced,
                      bool& opaque);
     void endFrame();
+    // Snaps a quad that stands upright (unturned, perhaps mirrored) to whole pixels, with its size
+    // in pixels; false for a turned quad or an impossible size.
+    static bool snapUpright(Quad& q, int& w, int& h);
 
   private:
     struct Copy {

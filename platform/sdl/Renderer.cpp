@@ -60,27 +60,6 @@ bool offScreen(const Quad& q, Vec2 screen) {
     return maxX < 0 || maxY < 0 || minX > screen.x || minY > screen.y;
 }
 
-// An upright quad (any flip, no turn) moved onto whole pixels, its size rounded on its own so that
-// equal sprites keep one size wherever they stand; or false.
-bool snapUpright(Quad& q, int& w, int& h) {
-    constexpr float kSlack = 0.01f;
-    Vec2* c = q.corners;
-    if (std::abs(c[0].y - c[1].y) > kSlack || std::abs(c[0].x - c[3].x) > kSlack) return false;
-    float dx = c[1].x - c[0].x, dy = c[3].y - c[0].y;
-    w = static_cast<int>(std::lround(std::abs(dx)));
-    h = static_cast<int>(std::lround(std::abs(dy)));
-    constexpr int kLargest = 4096;
-    if (w <= 0 || h <= 0 || w > kLargest || h > kLargest) return false;
-    float sx = dx < 0 ? -static_cast<float>(w) : static_cast<float>(w);
-    float sy = dy < 0 ? -static_cast<float>(h) : static_cast<float>(h);
-    Vec2 origin{std::round(c[0].x), std::round(c[0].y)};
-    c[0] = origin;
-    c[1] = {origin.x + sx, origin.y};
-    c[2] = {origin.x + sx, origin.y + sy};
-    c[3] = {origin.x, origin.y + sy};
-    return true;
-}
-
 // An upright quad that reaches past every edge of the screen.
 bool covers(const Quad& q, Vec2 screen) {
     float minX = std::min(q.corners[0].x, q.corners[1].x), maxX = std::max(q.corners[0].x, q.corners[1].x);
@@ -137,7 +116,7 @@ Renderer::Renderer(SDL_Renderer* renderer, const Assets& assets)
       exact_(std::make_unique<ExactSizeTextures>(renderer)),
       sprites_(std::make_unique<SpriteCache>(renderer, assets)),
       texts_(std::make_unique<TextCache>(renderer, assets)),
-      ui_(std::make_unique<UiPainter>(*batch_, *sprites_, *texts_)) {}
+      ui_(std::make_unique<UiPainter>(*batch_, *sprites_, *texts_, *exact_)) {}
 
 Renderer::~Renderer() = default;
 
@@ -206,7 +185,7 @@ void Renderer::drawSpriteQuad(World& world, SDL_Texture* texture, const Quad& q,
     Quad snapped = q;
     int w = 0, h = 0;
     bool opaque = false;
-    if (exact_->wanted() && snapUpright(snapped, w, h))
+    if (exact_->wanted() && ExactSizeTextures::snapUpright(snapped, w, h))
         if (SDL_Texture* copy = exact_->get(texture, w, h, q.color.a >= 1, sprites_->replaced(), opaque)) {
             if (!cleared_ && opaque && covers(snapped, screen)) cleared_ = true;
             clearOnce(world);

@@ -1,4 +1,5 @@
 #include "platform/sdl/UiPainter.h"
+
 #include "platform/sdl/QuadBatch.h"
 
 #include <SDL.h>
@@ -7,6 +8,7 @@
 #include <cmath>
 
 #include "platform/core/World.h"
+#include "platform/sdl/ExactSizeTextures.h"
 #include "platform/sdl/Quad.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextCache.h"
@@ -97,6 +99,21 @@ void UiPainter::drawImage(const SceneObject& o, const UiBox& box, float screenHe
         texture = sprites_.get(image->sprite.name, std::max(std::abs(box.w), std::abs(box.h)));
         if (!texture) return;  // a missing sprite draws nothing, not a white block
     }
+    addPicture(texture, q);
+}
+
+// A whole picture drawn upright comes from a copy at its exact size, as sprites in the world do:
+// the joystick alone cost as much as the rest of a level scaled on the fly.
+void UiPainter::addPicture(SDL_Texture* texture, const Quad& q) {
+    Quad snapped = q;
+    int w = 0, h = 0;
+    bool opaque = false;
+    bool whole = q.u0 == 0 && q.u1 == 1 && q.v0 == 0 && q.v1 == 1;
+    if (texture && whole && exact_.wanted() && ExactSizeTextures::snapUpright(snapped, w, h))
+        if (SDL_Texture* copy = exact_.get(texture, w, h, q.color.a >= 1, sprites_.replaced(), opaque)) {
+            batch_.add(copy, snapped);
+            return;
+        }
     batch_.add(texture, q);
 }
 
@@ -121,7 +138,7 @@ void UiPainter::drawScrollbar(const SceneObject& o, const UiBox& box, float scre
     Vec2 at = bar->vertical ? Vec2{box.x + box.w / 2, box.y + box.h * v}
                             : Vec2{box.x + box.w * v, box.y + box.h / 2};
     if (auto* handle = sprites_.get(kHandleSprite, side))
-        batch_.add(handle, boxQuad(at.x - side / 2, at.y - side / 2, side, side, screenHeight, {1, 1, 1, 1}));
+        addPicture(handle, boxQuad(at.x - side / 2, at.y - side / 2, side, side, screenHeight, {1, 1, 1, 1}));
 }
 
 void UiPainter::drawJoystick(const SceneObject& o, const UiBox& box, float screenHeight) {
@@ -129,13 +146,13 @@ void UiPainter::drawJoystick(const SceneObject& o, const UiBox& box, float scree
     if (!j) return;
     if (!enabledOn<Image>(o) && j->base)
         if (auto* base = sprites_.get(j->base.name, std::max(box.w, box.h)))
-            batch_.add(base, boxQuad(box.x, box.y, box.w, box.h, screenHeight, {1, 1, 1, 1}));
+            addPicture(base, boxQuad(box.x, box.y, box.w, box.h, screenHeight, {1, 1, 1, 1}));
     if (!j->knob) return;
     float side = box.w * j->knobSize;
     float radius = std::min(box.w, box.h) / 2;
     Vec2 c = box.centre() + j->deflection() * radius;
     if (auto* knob = sprites_.get(j->knob.name, side))
-        batch_.add(knob, boxQuad(c.x - side / 2, c.y - side / 2, side, side, screenHeight, {1, 1, 1, 1}));
+        addPicture(knob, boxQuad(c.x - side / 2, c.y - side / 2, side, side, screenHeight, {1, 1, 1, 1}));
 }
 
 void UiPainter::drawText(const SceneObject& o, const UiBox& box, float screenHeight) {

@@ -5,13 +5,16 @@
 #include "platform/ui/UiLayout.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace tint {
 
 class Button;
 class Canvas;
+class ExactSizeTextures;
 class SceneObject;
 class QuadBatch;
+struct Quad;
 class SpriteCache;
 class TextCache;
 class World;
@@ -20,8 +23,8 @@ class World;
 class UiPainter {
   public:
     // Quads go into `batch`; the caller flushes it.
-    UiPainter(QuadBatch& batch, SpriteCache& sprites, TextCache& texts)
-        : batch_(batch), sprites_(sprites), texts_(texts) {}
+    UiPainter(QuadBatch& batch, SpriteCache& sprites, TextCache& texts, ExactSizeTextures& exact)
+        : batch_(batch), sprites_(sprites), texts_(texts), exact_(exact) {}
 
     void draw(World& world);
 
@@ -32,10 +35,12 @@ class UiPainter {
     void drawScrollbar(const SceneObject& o, const UiBox& box, float screenHeight);
     void drawJoystick(const SceneObject& o, const UiBox& box, float screenHeight);
     void drawText(const SceneObject& o, const UiBox& box, float screenHeight);
+    void addPicture(SDL_Texture* texture, const Quad& q);
 
     QuadBatch& batch_;
     SpriteCache& sprites_;
     TextCache& texts_;
+    ExactSizeTextures& exact_;
     // Kept between frames, so drawing allocates nothing once they have grown.
     std::vector<Canvas*> canvases_;
     std::vector<UiLayout::Element> elements_;
