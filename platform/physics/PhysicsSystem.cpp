@@ -153,11 +153,31 @@ struct SolidPairsOnly : b2ContactFilter {
     }
 };
 SolidPairsOnly solidPairsOnly;  // stateless
+
+// Box2D's block allocator grows a size class by a 16 KB chunk the first time a level holds that
+// many contacts, in a play frame. A contact shares its size class with the proxy list of a
+// seven-part chain; a switched-off body (no proxies, nothing to meet) carrying such chains fills
+// the class ahead, and gives the blocks back when it goes.
+void warmContactBlocks(b2World& world) {
+    static_assert(sizeof(b2Contact) > 192 && sizeof(b2Contact) <= 224);
+    static_assert(7 * sizeof(b2FixtureProxy) > 192 && 7 * sizeof(b2FixtureProxy) <= 224);
+    constexpr int kContacts = 292;  // four chunks
+    b2BodyDef def;
+    def.enabled = false;
+    b2Body* body = world.CreateBody(&def);
+    b2Vec2 points[8];
+    for (int i = 0; i < 8; ++i) points[i] = {static_cast<float>(i), 0};
+    b2ChainShape chain;
+    chain.CreateChain(points, 8, {-1, 0}, {8, 0});
+    for (int i = 0; i < kContacts; ++i) body->CreateFixture(&chain, 0);
+    world.DestroyBody(body);
+}
 }  // namespace
 
 PhysicsSystem::PhysicsSystem() : world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
     world_->SetAllowSleeping(false);  // a body moved only by position would fall asleep and miss contacts
     world_->SetContactFilter(&solidPairsOnly);
+    warmContactBlocks(*world_);
     constexpr std::size_t kPairs = 512;  // far more than a level has at once
     pairs_.reserve(kPairs);
     found_.reserve(kPairs);
