@@ -152,7 +152,6 @@ struct SolidPairsOnly : b2ContactFilter {
         return !a->IsSensor() && !b->IsSensor() && b2ContactFilter::ShouldCollide(a, b);
     }
 };
-SolidPairsOnly solidPairsOnly;  // stateless
 
 // Box2D's block allocator grows a size class by a 16 KB chunk the first time a level holds that
 // many contacts, in a play frame. A contact shares its size class with the proxy list of a
@@ -174,9 +173,10 @@ void warmContactBlocks(b2World& world) {
 }
 }  // namespace
 
-PhysicsSystem::PhysicsSystem() : world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
+PhysicsSystem::PhysicsSystem()
+    : contactFilter_(std::make_unique<SolidPairsOnly>()), world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
     world_->SetAllowSleeping(false);  // a body moved only by position would fall asleep and miss contacts
-    world_->SetContactFilter(&solidPairsOnly);
+    world_->SetContactFilter(contactFilter_.get());
     warmContactBlocks(*world_);
     constexpr std::size_t kPairs = 512;  // far more than a level has at once
     pairs_.reserve(kPairs);
@@ -695,7 +695,7 @@ void PhysicsSystem::dropEmptyStillBodies() {
 double PhysicsSystem::bareStepSeconds(int steps) const {
     b2World bare(b2Vec2(0, 0));
     bare.SetAllowSleeping(false);
-    bare.SetContactFilter(&solidPairsOnly);  // the same contacts as the game's world keeps
+    bare.SetContactFilter(contactFilter_.get());  // the same contacts as the game's world keeps
     for (const b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
         b2BodyDef def;
         def.type = b->GetType();

@@ -12,6 +12,7 @@
 #include "platform/physics/TriggerPairs.h"
 
 class b2Fixture;
+class b2ContactFilter;
 class b2World;
 
 namespace tint {
@@ -90,6 +91,7 @@ class PhysicsSystem : public Service {
     Watch& watchOf(SceneObject& object);
     void queue(Watch& w);
 
+    std::unique_ptr<b2ContactFilter> contactFilter_;  // before the world that points at it
     std::unique_ptr<b2World> world_;
     std::vector<std::unique_ptr<Body>> bodies_;  // in the order they were first met
     std::vector<Body*> componentBodies_;         // those of PhysicsBody components, in that order
