@@ -11,4 +11,15 @@ extern std::atomic<long> allocations;
 // printHeapSites() can say where the calls of the frames that should make none come from.
 void recordHeapSites(bool on);
 void printHeapSites();
+
+// Records for its lifetime, then prints what it recorded.
+struct HeapSiteRecording {
+    HeapSiteRecording() { recordHeapSites(true); }
+    ~HeapSiteRecording() {
+        recordHeapSites(false);
+        printHeapSites();
+    }
+    HeapSiteRecording(const HeapSiteRecording&) = delete;
+    HeapSiteRecording& operator=(const HeapSiteRecording&) = delete;
+};
 }  // namespace bench

@@ -38,13 +38,13 @@ void BM_DrawLevel(benchmark::State& state) {
     long before = bench::allocations.load();
     long callsBefore = target.geometryCalls();
     long frames = 0;
-    bench::recordHeapSites(true);
-    for (auto _ : state) {
-        world.frame(tint::HeadlessGame::kFrameSeconds);
-        ++frames;
+    {
+        bench::HeapSiteRecording recording;
+        for (auto _ : state) {
+            world.frame(tint::HeadlessGame::kFrameSeconds);
+            ++frames;
+        }
     }
-    bench::recordHeapSites(false);
-    bench::printHeapSites();
     double n = static_cast<double>(frames);
     state.counters["heap/frame"] = static_cast<double>(bench::allocations.load() - before) / n;
     state.counters["calls/frame"] = static_cast<double>(target.geometryCalls() - callsBefore) / n;
@@ -87,16 +87,16 @@ void drawInWindow(benchmark::State& state, const std::string& rendererName) {
     long before = bench::allocations.load();
     long callsBefore = target.geometryCalls();
     long frames = 0, inGame = 0;
-    bench::recordHeapSites(true);
-    for (auto _ : state) {
-        long frameStart = bench::allocations.load();
-        world.frame(tint::HeadlessGame::kFrameSeconds);
-        inGame += bench::allocations.load() - frameStart;
-        target.present();
-        ++frames;
+    {
+        bench::HeapSiteRecording recording;
+        for (auto _ : state) {
+            long frameStart = bench::allocations.load();
+            world.frame(tint::HeadlessGame::kFrameSeconds);
+            inGame += bench::allocations.load() - frameStart;
+            target.present();
+            ++frames;
+        }
     }
-    bench::recordHeapSites(false);
-    bench::printHeapSites();
     double n = static_cast<double>(frames);
     state.counters["heap/frame"] = static_cast<double>(bench::allocations.load() - before) / n;
     // The game's frame with its drawing into the batch; the rest is the renderer and the driver.

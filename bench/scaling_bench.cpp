@@ -56,13 +56,13 @@ void BM_FieldFrame(benchmark::State& state) {
     game.run(120);  // settle
     long before = bench::allocations.load();
     long frames = 0;
-    bench::recordHeapSites(true);
-    for (auto _ : state) {
-        game.world().frame(tint::HeadlessGame::kFrameSeconds);
-        ++frames;
+    {
+        bench::HeapSiteRecording recording;
+        for (auto _ : state) {
+            game.world().frame(tint::HeadlessGame::kFrameSeconds);
+            ++frames;
+        }
     }
-    bench::recordHeapSites(false);
-    bench::printHeapSites();
     state.counters["us/object"] =
         benchmark::Counter(static_cast<double>(frames) * things * 1e-6,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

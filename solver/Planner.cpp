@@ -62,6 +62,14 @@ struct StateHash {
         return static_cast<std::size_t>(h);
     }
 };
+
+// A fallback's plan counts every state searched before it; false (only counted) when it found none.
+bool adopt(Planner::Plan& fallback, Planner::Plan& first) {
+    first.statesSearched += fallback.statesSearched;
+    if (!fallback.found) return false;
+    fallback.statesSearched = first.statesSearched;
+    return true;
+}
 }  // namespace
 
 Planner::Plan Planner::plan(const LevelModel& model, bool stepwise) {
@@ -80,20 +88,12 @@ Planner::Plan Planner::plan(const LevelModel& model, bool stepwise) {
     Planner close(model, true, stepwise);
     close.dangerRadius_ = kCloseRadius;
     Plan tight = close.search();
-    first.statesSearched += tight.statesSearched;
-    if (tight.found) {
-        tight.statesSearched = first.statesSearched;
-        return tight;
-    }
+    if (adopt(tight, first)) return tight;
     // No meeting foreseen in time: walk to where a creature to catch passes later, and plan again.
     Planner chaser(model, true, stepwise);
     chaser.chase_ = true;
     Plan chase = chaser.search();
-    first.statesSearched += chase.statesSearched;
-    if (chase.found) {
-        chase.statesSearched = first.statesSearched;
-        return chase;
-    }
+    if (adopt(chase, first)) return chase;
     // The whole way outlasts the forecast: the next progress within it, safely, and plan again there.
     // A progress in a creature's dead end counts with the way out of it, to where none passes
     // (closer to the creatures, or trusting their forecast to the cell time, if need be); a
@@ -122,11 +122,7 @@ Planner::Plan Planner::plan(const LevelModel& model, bool stepwise) {
     Planner hopeful(model, true, stepwise);
     hopeful.blind_ = true;
     Plan far = hopeful.search();
-    first.statesSearched += far.statesSearched;
-    if (far.found) {
-        far.statesSearched = first.statesSearched;
-        return far;
-    }
+    if (adopt(far, first)) return far;
     Plan unsafe = Planner(model, false).search();
     // The search that ignores creatures catches none either: with one to catch, timing decides.
     if (!unsafe.found && !catchable(model)) {
