@@ -86,6 +86,8 @@ int main(int argc, char** argv) {
         window.assets = assets;
         window.prefsFile = cli.prefs;
         window.seed = cli.seedGiven ? cli.seed : static_cast<std::uint32_t>(std::random_device{}());
+        if (cli.watch && !cli.seedGiven) window.seed = InputScript::load(*cli.watch).seed().value_or(1);
+        window.watch = cli.watch;
         window.scene = cli.scene;
         if (cli.sceneFile) window.sceneFile = std::filesystem::absolute(*cli.sceneFile);
         window.frames = cli.frames;

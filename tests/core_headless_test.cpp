@@ -110,3 +110,18 @@ TEST(HeadlessTest, OperationsAreCalledByName) {
     EXPECT_FALSE(ComponentRegistry::invoke(probe, "Nope", 0));
     EXPECT_EQ(probe.counter, 5);
 }
+
+// A solver's route watched in a (dummy-driver) window plays through to the win, as headless.
+TEST(HeadlessTest, AWatchedRouteWinsInTheWindow) {
+    auto dir = std::filesystem::temp_directory_path() / "tint-watch";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "prefs.json") << R"({"first": 1, "reset": 1, "language": 1, "level": 55})";
+    std::string args = "--watch " + std::string(TINT_REPLAYS) + "/classic/055.input --scene 63 --frames 275 --prefs " +
+                       (dir / "prefs.json").string();
+    std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software " +
+                          std::string(TINT_BINARY) + " " + args + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << args;
+    auto prefs = nlohmann::json::parse(readFile(dir / "prefs.json"));
+    EXPECT_EQ(prefs["level"], 56);
+}
