@@ -119,6 +119,12 @@ Vec2 Window::pixelScale() const {
     return {d.x / w, d.y / h};
 }
 
+void Window::setDrawableSize(int width, int height) {
+    if (fullscreen_) return;
+    Vec2 scale = pixelScale();
+    SDL_SetWindowSize(window_, static_cast<int>(width / scale.x), static_cast<int>(height / scale.y));
+}
+
 bool Window::saveScreenshot(const std::filesystem::path& file) const {
     Vec2 size = drawableSize();
     int w = static_cast<int>(size.x), h = static_cast<int>(size.y);

@@ -44,6 +44,7 @@ class Window {
     SDL_Renderer* renderer() const { return renderer_; }
     Vec2 drawableSize() const;
     Vec2 pixelScale() const;  // drawable pixels per window point
+    void setDrawableSize(int width, int height);  // a window (not full screen) of that many pixels
     bool vsync() const { return vsync_; }
 
     // Writes what has been drawn so far (before presenting) as a PNG; false with a log line.
