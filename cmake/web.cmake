@@ -13,6 +13,7 @@ target_link_libraries(tint_game PUBLIC tint_engine tint_physics tint_audio)
 # The command line's headless paths; app/node/ stands in for the window.
 tint_layer(tint_app FOLDERS app EXCLUDE /app/WindowCommand\\.cpp$)
 target_link_libraries(tint_app PUBLIC tint_game)
+target_compile_definitions(tint_app PRIVATE ${TINT_APP_DEFINITIONS})
 
 set(TINT_LAYERS tint_app tint_game tint_audio tint_physics tint_engine)
 set(TINT_GAME_LAYERS tint_game tint_audio tint_physics tint_engine)
