@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/RendererChoice.h"
 
 namespace tint {
 
@@ -79,12 +80,7 @@ bool Window::open(bool fullscreen, const std::optional<DisplayMode::Place>& plac
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    vsync_ = renderer_ != nullptr;
-    if (!renderer_) {
-        Log::info(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
+    renderer_ = RendererChoice::create(window_, vsync_);
     if (!renderer_) {
         error = std::string("cannot draw into the window: ") + SDL_GetError();
         return false;

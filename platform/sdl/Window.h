@@ -31,8 +31,7 @@ class SdlSession {
     std::string error_;
 };
 
-// The game's window and its renderer: accelerated where there is one, software otherwise
-// (SDL's dummy video driver has only that).
+// The game's window and its renderer: GL with a real GPU, software otherwise (see RendererChoice).
 class Window {
   public:
     Window() = default;
