@@ -27,20 +27,17 @@ AWAITING = {
     "one idea": {
         "classic/010", "classic/029",
     },
-    "taught": {
-        "harder1/01", "harder1/02", "harder1/03", "harder2/01", "harder2/02", "harder3/01", "harder3/02",
-        "harder3/03", "harder3/04", "harder3/06", "harder3/07", "harder3/11",
-    },
+    "taught": set(),
     "won by": set(),
     "distinct": {
         "classic/002", "classic/009", "classic/037", "classic/045", "classic/047", "classic/049",
-        "classic/059", "harder2/02", "harder2/09", "harder2/11", "harder2/22", "harder2/25", "harder2/26",
-        "harder3/05", "harder3/06", "harder3/08", "harder3/09", "harder3/11", "harder3/16", "harder3/18",
-        "harder3/21", "harder3/24", "harder3/25", "harder3/26", "missions/03", "missions/05", "missions/06",
-        "missions/07", "missions/08", "missions/09", "missions/10", "missions/11", "missions/13",
-        "missions/14", "missions/15", "missions/16", "missions/17", "missions/18", "missions/19",
-        "missions/20", "missions/21", "missions/22", "missions/23", "missions/24", "missions/25",
-        "missions/26", "missions/27", "missions/28", "missions/29", "missions/30",
+        "classic/059", "harder2/04", "harder2/11", "harder2/25", "harder2/26", "harder3/04", "harder3/07",
+        "harder3/14", "harder3/16", "harder3/18", "harder3/21", "harder3/24", "harder3/25", "harder3/26",
+        "missions/03", "missions/05", "missions/06", "missions/07", "missions/08", "missions/09",
+        "missions/10", "missions/11", "missions/13", "missions/14", "missions/15", "missions/16",
+        "missions/17", "missions/18", "missions/19", "missions/20", "missions/21", "missions/22",
+        "missions/23", "missions/24", "missions/25", "missions/26", "missions/27", "missions/28",
+        "missions/29", "missions/30",
     },
     "harder": {
         "harder1", "harder2", "harder3",
@@ -49,11 +46,11 @@ AWAITING = {
     "waiting": {
         "classic/032", "classic/033", "classic/059", "classic/066", "classic/073", "classic/095",
         "classic/100", "classic/110", "classic/114", "classic/131", "classic/132", "classic/148",
-        "classic/157", "harder1/02", "harder1/07", "harder1/09", "harder1/20", "harder1/21", "harder1/22",
-        "harder1/24", "harder1/26", "harder2/05", "harder2/06", "harder2/09", "harder2/13", "harder2/18",
-        "harder2/20", "harder3/02", "harder3/03", "harder3/05", "harder3/06", "harder3/08", "harder3/11",
-        "harder3/13", "harder3/17", "harder3/18", "harder3/20", "harder3/21", "harder3/22", "harder3/23",
-        "harder3/27", "missions/08", "missions/14", "missions/23", "missions/27",
+        "classic/157", "harder1/07", "harder1/08", "harder1/09", "harder1/20", "harder1/21", "harder1/22",
+        "harder1/24", "harder1/26", "harder2/07", "harder2/08", "harder2/11", "harder2/14", "harder2/19",
+        "harder2/21", "harder3/06", "harder3/07", "harder3/11", "harder3/13", "harder3/14", "harder3/17",
+        "harder3/18", "harder3/20", "harder3/21", "harder3/22", "harder3/23", "harder3/27", "missions/08",
+        "missions/14", "missions/23", "missions/27",
     },
 }
 
