@@ -209,6 +209,7 @@ SceneObject& World::createObject(std::string name, SceneObject* parent) {
     if (parent) object->setParent(parent, false);
     object->live_ = true;
     objects_.push_back(object);
+    index_.invalidate();
     return *object;
 }
 
@@ -250,6 +251,7 @@ bool isStaged(const std::vector<std::shared_ptr<SceneObject>>& staged, const Sce
 }  // namespace
 
 void World::commit(std::vector<std::shared_ptr<SceneObject>>& staged) {
+    index_.invalidate();
     for (auto& o : staged) {
         o->live_ = true;
         objects_.push_back(o);
@@ -316,42 +318,35 @@ void World::retireDeadObjects() {
     if (retired_.size() > kRetiredLimit) freeRetired();
     for (auto& o : objects_)
         if (!o->live_) retired_.push_back(std::move(o));
-    std::erase_if(objects_, [](const std::shared_ptr<SceneObject>& o) { return !o; });
+    if (std::erase_if(objects_, [](const std::shared_ptr<SceneObject>& o) { return !o; })) index_.invalidate();
 }
-
-namespace {
-// Hooks look for tags among every object each frame; most tags differ in length or first letter.
-bool sameTag(const std::string& a, std::string_view b) {
-    return a.size() == b.size() && (b.empty() || (a[0] == b[0] && std::string_view(a) == b));
-}
-}  // namespace
 
 SceneObject* World::firstTagged(std::string_view tag) const {
-    for (auto& o : objects_)
-        if (sameTag(o->tag_, tag) && o->live_ && o->activeInTree()) return o.get();
+    for (SceneObject* o : index_.tagged(tag, objects_))
+        if (o->live_ && o->activeInTree()) return o;
     return nullptr;
 }
 
 std::vector<SceneObject*> World::allTagged(std::string_view tag) const {
     std::vector<SceneObject*> found;
-    for (auto& o : objects_)
-        if (sameTag(o->tag_, tag) && o->live_ && o->activeInTree()) found.push_back(o.get());
+    for (SceneObject* o : index_.tagged(tag, objects_))
+        if (o->live_ && o->activeInTree()) found.push_back(o);
     return found;
 }
 
 SceneObject* World::findByName(std::string_view name) const {
-    for (auto& o : objects_)
-        if (o->name_ == name && o->live_ && o->activeInTree()) return o.get();
+    for (SceneObject* o : index_.named(name, objects_))
+        if (o->live_ && o->activeInTree()) return o;
     return nullptr;
 }
 
 SceneObject* World::findByPath(const std::string& path) const {
     auto slash = path.find('/');
     if (slash == std::string::npos) return findByName(path);
-    std::string first = path.substr(0, slash);
-    for (auto& o : objects_) {
-        if (o->parent_ || o->name_ != first || !o->live_) continue;
-        SceneObject* at = o.get();
+    std::string_view first = std::string_view(path).substr(0, slash);
+    for (SceneObject* o : index_.named(first, objects_)) {
+        if (o->parent_ || !o->live_) continue;
+        SceneObject* at = o;
         std::size_t start = slash + 1;
         while (at && start <= path.size()) {
             auto next = path.find('/', start);
@@ -437,6 +432,7 @@ void World::unloadScene() {
     dropDeadComponents();
     freeRetired();  // while every dead object is still there to be forgotten
     std::erase_if(objects_, [](const std::shared_ptr<SceneObject>& o) { return !o->live_; });
+    index_.invalidate();
     spares_.clear();
 }
 
@@ -458,6 +454,7 @@ void World::reserveForPlay() {
     frameHooks_.reserve(components);
     stepHooks_.reserve(components);
     scheduler_.reserve(components);
+    index_.prepare(objects_, spares_.objects());
 }
 
 // ---- the dump ----
