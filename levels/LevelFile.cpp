@@ -10,6 +10,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/DataFile.h"
+#include "platform/core/JsonReader.h"
 #include "platform/scene/LoadContext.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneFormats.h"
@@ -208,6 +209,7 @@ void LevelFile::read() {
             (error ? "more than " + std::to_string(kMaxFileBytes) : std::to_string(bytes)) +
             " bytes; a level file may have at most 1 MB");
     }
+    if (content.rfind("\xEF\xBB\xBF", 0) == 0) content.erase(0, 3);  // a byte-order mark some editors write
     std::istringstream lines(content);
     std::string section, text;
     int number = 0;
@@ -361,8 +363,11 @@ void LevelFile::applySetting(Placement& p, const std::string& token, const Line&
         else
             fail(line.number, valueColumn, "scale must be a number or X,Y");
     } else if (key == "name" || key == "tag") {
-        if (value.size() >= 2 && value.front() == '"')
-            value = json::parse(value, nullptr, false).get<std::string>();
+        if (!value.empty() && value.front() == '"') {
+            json text = readValue(key, value, line, valueColumn);
+            if (!text.is_string()) fail(line.number, valueColumn, key + " must be text, in quotes or not");
+            value = text.get<std::string>();
+        }
         if (value.empty()) fail(line.number, valueColumn, key + " must not be empty");
         p.object[key] = value;
     } else if (key == "active") {
@@ -370,10 +375,7 @@ void LevelFile::applySetting(Placement& p, const std::string& token, const Line&
             fail(line.number, valueColumn, "active must be true or false");
         p.object["active"] = value == "true";
     } else if (key.find('.') != std::string::npos) {
-        json v = json::parse(value, nullptr, false);
-        if (v.is_discarded())
-            fail(line.number, valueColumn,
-                 "the value of " + key + " is not a JSON value (put text in quotes)");
+        json v = readValue(key, value, line, valueColumn);
         checkField(key, v, line, column, valueColumn);
         p.object["set"][key] = v;
         if (namesFollowerPath(key) && v.is_string())
@@ -383,6 +385,19 @@ void LevelFile::applySetting(Placement& p, const std::string& token, const Line&
              "unknown setting " + inQuotes(key) +
                  " (rotation, scale, name, tag, active, runs, Component.field)");
     }
+}
+
+// A setting's value in JSON, its problems told at their own column of the line.
+json LevelFile::readValue(const std::string& key, const std::string& value, const Line& line,
+                          std::size_t valueColumn) const {
+    tint::JsonReader::Problem bad;
+    std::optional<json> v = tint::JsonReader::parse(value, bad);
+    if (v) return std::move(*v);
+    std::size_t column = valueColumn + (bad.line == 1 ? bad.column - 1 : 0);
+    const bool word = !value.empty() && value.front() != '"' && value.front() != '[' && value.front() != '{' &&
+                      value.front() != '-' && (value.front() < '0' || value.front() > '9');
+    fail(line.number, column,
+         "the value of " + key + " is not a JSON value" + (word ? " (put text in quotes)" : ": " + bad.what));
 }
 
 // Checked here rather than only when the scene is built, so that the message can point at the setting.

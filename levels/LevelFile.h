@@ -56,6 +56,8 @@ class LevelFile {
     void readObject(const Line& line);
     Placement readPlacement(const Line& line, std::size_t from, const std::string& what);
     void applySetting(Placement& p, const std::string& token, const Line& line, std::size_t column);
+    nlohmann::json readValue(const std::string& key, const std::string& value, const Line& line,
+                             std::size_t valueColumn) const;
     void checkTemplate(const std::string& name, const Line& line, std::size_t column);
     void checkField(const std::string& key, const nlohmann::json& value, const Line& line, std::size_t column,
                     std::size_t valueColumn);

@@ -8,6 +8,7 @@
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/DataFile.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/RoutineFrames.h"
 #include "platform/prefs/PrefStore.h"
@@ -229,7 +230,7 @@ SceneObject* World::spawn(const TemplateRef& templ, Vec3 position, Vec3 eulerDeg
         root = builder.buildTemplate(*templ.desc, parent);
         builder.finish();
     } catch (const std::exception& e) {
-        Log::error(std::string("cannot spawn '") + templ.name + "': " + e.what());
+        Log::error(std::string("cannot spawn '") + templ.name + "': " + JsonReader::describe(e));
         return nullptr;
     }
     root->transform().setPosition(position);
@@ -413,7 +414,8 @@ bool World::loadScene(const BuildList::Entry& entry) {
         Log::error(std::string("cannot load scene '") + entry.name + "': " + e.what());
         return false;
     } catch (const std::exception& e) {  // whatever a broken file provokes, the game stays where it was
-        Log::error(std::string("cannot load scene '") + entry.name + "': " + file.string() + ": " + e.what());
+        Log::error(std::string("cannot load scene '") + entry.name + "': " + file.string() + ": " +
+                   JsonReader::describe(e));
         return false;
     }
     unloadScene();
