@@ -62,6 +62,9 @@ class LevelFile {
     void checkField(const std::string& key, const nlohmann::json& value, const Line& line, std::size_t column,
                     std::size_t valueColumn);
 
+    void checkGridSections() const;
+    void checkWholeCell(double c, double r, const Line& line, std::size_t column) const;
+    void checkInField(double x, double y, const Line& line, std::size_t column) const;
     void checkPathReferences() const;
     void checkLegendUsed() const;
     void checkGoal(const nlohmann::json& objects) const;
@@ -78,6 +81,12 @@ class LevelFile {
     const tint::Assets& assets_;
     std::string base_;
     int baseLine_ = 0;
+    struct GridSection {
+        int line = 0;
+        std::size_t firstRow = 0;  // into grid_
+        std::size_t column = 0;
+    };
+    std::vector<GridSection> gridSections_;
     bool hasGoal_ = false;
     int goalKind_ = 0, goalCount_ = 0, goalLine_ = 0;
     std::size_t goalCountColumn_ = 0;
