@@ -1,8 +1,8 @@
 #include "platform/audio/AudioSystem.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
+#include "platform/audio/MixerLibrary.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/audio/WavInfo.h"
 #include "platform/core/DataFile.h"
@@ -20,9 +20,9 @@ namespace {
 constexpr int kChannels = 32;
 constexpr int kMusicChannels = 2;  // looping sources: the game and the menu music may overlap
 
-bool openMixer() {
+bool openMixer(const MixerLibrary& mixer) {
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    if (mixer.openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
@@ -35,34 +35,39 @@ int volumeOf(const SoundPlayer& source) {
 
 AudioSystem::~AudioSystem() {
     if (!device_) return;
-    Mix_HaltChannel(-1);
+    mixer_->haltChannel(-1);
     for (auto& [name, c] : clips_)
-        if (c.chunk) Mix_FreeChunk(c.chunk);
-    Mix_CloseAudio();
+        if (c.chunk) mixer_->freeChunk(c.chunk);
+    mixer_->closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 int AudioSystem::deviceChannelsPlaying() const {
-    return device_ ? Mix_Playing(-1) : 0;
+    return device_ ? mixer_->playing(-1) : 0;
 }
 
 int AudioSystem::deviceChannelsPaused() const {
-    return device_ ? Mix_Paused(-1) : 0;
+    return device_ ? mixer_->paused(-1) : 0;
 }
 
 bool AudioSystem::openDevice() {
     if (device_) return true;
-    if (!openMixer()) {
-        Log::info(std::string("no sound device (") + Mix_GetError() + "); trying the dummy driver");
+    mixer_ = MixerLibrary::get();
+    if (!mixer_) {
+        Log::info(std::string("sound is off: ") + SDL_GetError());
+        return false;
+    }
+    if (!openMixer(*mixer_)) {
+        Log::info(std::string("no sound device (") + SDL_GetError() + "); trying the dummy driver");
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (!openMixer()) {
-            Log::info(std::string("sound is off: ") + Mix_GetError());
+        if (!openMixer(*mixer_)) {
+            Log::info(std::string("sound is off: ") + SDL_GetError());
             return false;
         }
     }
     device_ = true;
-    Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(kMusicChannels);
+    mixer_->allocateChannels(kChannels);
+    mixer_->reserveChannels(kMusicChannels);
     channels_.assign(kChannels, nullptr);
     // The clips the scene named so far are decoded now, not at their first play.
     for (auto& [name, c] : clips_) clip(name);
@@ -92,14 +97,14 @@ AudioSystem::Clip& AudioSystem::clip(const std::string& name) {
     if (device_ && !c.chunk && !c.chunkFailed) {
         // The mixer decodes a whole clip into memory, so an oversized file is refused first.
         std::string problem = file ? DataFile::problem(*file) : "no such file";
-        c.chunk = problem.empty() ? Mix_LoadWAV(file->string().c_str()) : nullptr;
+        c.chunk = problem.empty() ? mixer_->loadWav(file->string().c_str()) : nullptr;
         if (!c.chunk) {
             c.chunkFailed = true;
-            Log::warning("cannot play sound '" + name + "': " + (problem.empty() ? Mix_GetError() : problem));
+            Log::warning("cannot play sound '" + name + "': " + (problem.empty() ? SDL_GetError() : problem));
         } else if (c.seconds == 0) {
             int freq = 0, channels = 0;
             Uint16 format = 0;
-            Mix_QuerySpec(&freq, &format, &channels);
+            mixer_->querySpec(&freq, &format, &channels);
             double bytesPerSecond = static_cast<double>(freq) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
             if (bytesPerSecond > 0) c.seconds = c.chunk->alen / bytesPerSecond;
         }
@@ -122,7 +127,7 @@ double AudioSystem::clipSeconds(const std::string& name) {
 int AudioSystem::freeChannel(bool music) {
     if (music)
         for (int ch = 0; ch < kMusicChannels; ++ch)
-            if (!Mix_Playing(ch)) return ch;
+            if (!mixer_->playing(ch)) return ch;
     return -1;  // the mixer picks a free channel outside the reserved ones
 }
 
@@ -131,10 +136,10 @@ void AudioSystem::start(SoundPlayer& source) {
     halt(source);
     Clip& c = clip(source.clip.name);
     if (!c.chunk) return;
-    int channel = Mix_PlayChannel(freeChannel(source.loop), c.chunk, source.loop ? -1 : 0);
+    int channel = mixer_->playChannel(freeChannel(source.loop), c.chunk, source.loop ? -1 : 0);
     if (channel < 0 || channel >= static_cast<int>(channels_.size())) return;  // all channels busy
-    Mix_Volume(channel, volumeOf(source));
-    if (paused_) Mix_Pause(channel);
+    mixer_->volume(channel, volumeOf(source));
+    if (paused_) mixer_->pause(channel);
     channels_[channel] = &source;
 }
 
@@ -143,24 +148,24 @@ void AudioSystem::setPaused(bool paused) {
     paused_ = paused;
     if (!device_) return;
     if (paused) {
-        Mix_Pause(-1);
+        mixer_->pause(-1);
         return;
     }
     for (std::size_t ch = 0; ch < channels_.size(); ++ch) {
         SoundPlayer* s = channels_[ch].get();
         if (s && !s->isPlaying()) {
-            Mix_HaltChannel(static_cast<int>(ch));
+            mixer_->haltChannel(static_cast<int>(ch));
             channels_[ch] = nullptr;
         }
     }
-    Mix_Resume(-1);
+    mixer_->resume(-1);
 }
 
 void AudioSystem::halt(SoundPlayer& source) {
     if (!device_) return;
     for (std::size_t ch = 0; ch < channels_.size(); ++ch)
         if (channels_[ch].get() == &source) {
-            Mix_HaltChannel(static_cast<int>(ch));
+            mixer_->haltChannel(static_cast<int>(ch));
             channels_[ch] = nullptr;
         }
 }
@@ -168,7 +173,7 @@ void AudioSystem::halt(SoundPlayer& source) {
 void AudioSystem::setVolume(SoundPlayer& source) {
     if (!device_) return;
     for (std::size_t ch = 0; ch < channels_.size(); ++ch)
-        if (channels_[ch].get() == &source) Mix_Volume(static_cast<int>(ch), volumeOf(source));
+        if (channels_[ch].get() == &source) mixer_->volume(static_cast<int>(ch), volumeOf(source));
 }
 
 // Volume follows the sources' field; a source whose object is gone falls silent.
@@ -177,9 +182,9 @@ void AudioSystem::beginFrame(World&) {
     for (std::size_t ch = 0; ch < channels_.size(); ++ch) {
         int channel = static_cast<int>(ch);
         if (SoundPlayer* s = channels_[ch].get()) {
-            if (Mix_Playing(channel)) Mix_Volume(channel, volumeOf(*s));
-        } else if (Mix_Playing(channel)) {
-            Mix_HaltChannel(channel);
+            if (mixer_->playing(channel)) mixer_->volume(channel, volumeOf(*s));
+        } else if (mixer_->playing(channel)) {
+            mixer_->haltChannel(channel);
         }
     }
 }

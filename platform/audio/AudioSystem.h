@@ -15,8 +15,9 @@ namespace tint {
 
 class SoundPlayer;
 class Assets;
+struct MixerLibrary;
 
-// Sound output on SDL2_mixer. Every world has one; it only makes sound once the window opens the
+// Sound output on SDL2_mixer, which is loaded when the device opens. Every world has one; it only makes sound once the window opens the
 // device. Without a device the sources still keep time, so game code that asks whether a sound is
 // playing sees the same answers headless.
 class AudioSystem : public Service {
@@ -62,6 +63,7 @@ class AudioSystem : public Service {
     int freeChannel(bool music);
 
     const Assets& assets_;
+    const MixerLibrary* mixer_ = nullptr;  // loaded with the device
     bool device_ = false;
     bool paused_ = false;
     std::map<std::string, Clip> clips_;
