@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
+#include "app/LaunchCheck.h"
 #include "app/SceneCheck.h"
 #include "app/SolveCommand.h"
 #include "platform/core/Log.h"
@@ -58,16 +59,25 @@ int main(int argc, char** argv) {
     try {
         cli = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::invalid_argument& e) {
-        std::fprintf(stderr, "tintmaze: %s\n%s", e.what(), CommandLine::usage());
+        std::fprintf(stderr, "tintmaze: %s\n%s", e.what(), CommandLine::usage(docsFolder().string()).c_str());
         return 2;
     }
     if (cli.help) {
-        std::fputs(CommandLine::usage(), stdout);
+        std::fputs(CommandLine::usage(docsFolder().string()).c_str(), stdout);
+        return 0;
+    }
+    if (cli.version) {
+        std::fputs(CommandLine::versionText().c_str(), stdout);
         return 0;
     }
     StopSignal::install();
     std::filesystem::path assets = cli.assets ? *cli.assets : Assets::locate(argc > 0 ? argv[0] : nullptr);
     assets = std::filesystem::absolute(assets);
+    // --check reports a folder without a build list itself, as a failed check.
+    if (auto problem = cli.check ? std::nullopt : launchProblem(cli, assets)) {
+        std::fprintf(stderr, "tintmaze: %s\n", problem->c_str());
+        return 2;
+    }
     try {
         if (cli.check) return checkScenes(assets) ? 0 : 1;
         if (cli.solve) return solveLevel(cli, assets);
@@ -76,6 +86,8 @@ int main(int argc, char** argv) {
         window.assets = assets;
         window.prefsFile = cli.prefs;
         window.seed = cli.seedGiven ? cli.seed : static_cast<std::uint32_t>(std::random_device{}());
+        if (cli.watch && !cli.seedGiven) window.seed = InputScript::load(*cli.watch).seed().value_or(1);
+        window.watch = cli.watch;
         window.scene = cli.scene;
         if (cli.sceneFile) window.sceneFile = std::filesystem::absolute(*cli.sceneFile);
         window.frames = cli.frames;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/RendererChoice.h"
 
 namespace tint {
 
@@ -64,12 +65,7 @@ bool Window::open(bool fullscreen, std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    vsync_ = renderer_ != nullptr;
-    if (!renderer_) {
-        Log::info(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
+    renderer_ = RendererChoice::create(window_, vsync_);
     if (!renderer_) {
         error = std::string("cannot draw into the window: ") + SDL_GetError();
         return false;
@@ -121,6 +117,12 @@ Vec2 Window::pixelScale() const {
     Vec2 d = drawableSize();
     if (w <= 0 || h <= 0) return {1, 1};
     return {d.x / w, d.y / h};
+}
+
+void Window::setDrawableSize(int width, int height) {
+    if (fullscreen_) return;
+    Vec2 scale = pixelScale();
+    SDL_SetWindowSize(window_, static_cast<int>(width / scale.x), static_cast<int>(height / scale.y));
 }
 
 bool Window::saveScreenshot(const std::filesystem::path& file) const {

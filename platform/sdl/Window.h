@@ -29,8 +29,7 @@ class SdlSession {
     std::string error_;
 };
 
-// The game's window and its renderer: accelerated where there is one, software otherwise
-// (SDL's dummy video driver has only that).
+// The game's window and its renderer: GL with a real GPU, software otherwise (see RendererChoice).
 class Window {
   public:
     Window() = default;
@@ -45,6 +44,7 @@ class Window {
     SDL_Renderer* renderer() const { return renderer_; }
     Vec2 drawableSize() const;
     Vec2 pixelScale() const;  // drawable pixels per window point
+    void setDrawableSize(int width, int height);  // a window (not full screen) of that many pixels
     bool vsync() const { return vsync_; }
 
     // Writes what has been drawn so far (before presenting) as a PNG; false with a log line.
