@@ -2,7 +2,6 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
-#include <random>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -11,10 +10,10 @@
 #include "app/LaunchCheck.h"
 #include "app/SceneCheck.h"
 #include "app/SolveCommand.h"
+#include "app/WindowCommand.h"
 #include "platform/core/Log.h"
 #include "platform/core/StopSignal.h"
 #include "platform/headless/HeadlessGame.h"
-#include "platform/sdl/WindowGame.h"
 #include "platform/view/DisplayMode.h"
 
 using namespace tint;
@@ -82,21 +81,7 @@ int main(int argc, char** argv) {
         if (cli.check) return checkScenes(assets) ? 0 : 1;
         if (cli.solve) return solveLevel(cli, assets);
         if (cli.headless) return runHeadless(cli, assets);
-        WindowOptions window;
-        window.assets = assets;
-        window.prefsFile = cli.prefs;
-        window.seed = cli.seedGiven ? cli.seed : static_cast<std::uint32_t>(std::random_device{}());
-        if (cli.watch && !cli.seedGiven) window.seed = InputScript::load(*cli.watch).seed().value_or(1);
-        window.watch = cli.watch;
-        window.scene = cli.scene;
-        if (cli.sceneFile) window.sceneFile = std::filesystem::absolute(*cli.sceneFile);
-        window.frames = cli.frames;
-        window.screenshot = cli.screenshot;
-        window.fullscreen = cli.fullscreen;
-        window.developer = cli.developer;
-        window.reportFirstFrame = cli.reportFirstFrame;
-        window.record = cli.record;
-        return runWindowGame(window);
+        return runWindow(cli, assets);
     } catch (const std::exception& e) {
         Log::error(e.what());
         return 1;

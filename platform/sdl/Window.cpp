@@ -57,9 +57,24 @@ Window::~Window() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-bool Window::open(bool fullscreen, std::string& error) {
+namespace {
+// A remembered place is used only while enough of it lies on a display that is still there.
+bool onSomeDisplay(const DisplayMode::Place& p) {
+    constexpr int kVisible = 64;
+    SDL_Rect window{p.x, p.y, p.width, p.height}, display{}, common{};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i)
+        if (SDL_GetDisplayBounds(i, &display) == 0 && SDL_IntersectRect(&window, &display, &common) &&
+            common.w >= kVisible && common.h >= kVisible)
+            return true;
+    return false;
+}
+}  // namespace
+
+bool Window::open(bool fullscreen, const std::optional<DisplayMode::Place>& place, std::string& error) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window_ = SDL_CreateWindow("tintmaze", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, flags);
+    SDL_Rect at{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED), 1280, 720};
+    if (place && onSomeDisplay(*place)) at = {place->x, place->y, place->width, place->height};
+    window_ = SDL_CreateWindow("tintmaze", at.x, at.y, at.w, at.h, flags);
     if (!window_) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return false;
@@ -72,6 +87,14 @@ bool Window::open(bool fullscreen, std::string& error) {
     }
     setFullscreen(fullscreen);
     return true;
+}
+
+DisplayMode::Place Window::place() const {
+    if (fullscreen_) return {windowed_.x, windowed_.y, windowed_.w, windowed_.h};
+    DisplayMode::Place p;
+    SDL_GetWindowPosition(window_, &p.x, &p.y);
+    SDL_GetWindowSize(window_, &p.width, &p.height);
+    return p;
 }
 
 void Window::toggleFullscreen() {

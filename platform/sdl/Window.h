@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/view/DisplayMode.h"
 
 #include <SDL_rect.h>
 
@@ -37,7 +39,10 @@ class Window {
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    bool open(bool fullscreen, std::string& error);
+    // Opens at `place` when it still lies on a display, else centred at the usual size.
+    bool open(bool fullscreen, const std::optional<DisplayMode::Place>& place, std::string& error);
+    // Where the window is, or where it goes back to when it leaves full screen.
+    DisplayMode::Place place() const;
     void toggleFullscreen();
     void setFullscreen(bool on);
     bool fullscreen() const;

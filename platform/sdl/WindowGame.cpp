@@ -233,9 +233,10 @@ class WindowLoop {
         if (!display) return;
         if (auto wanted = display->takeRequest()) {
             window_.setFullscreen(*wanted);
-            world_.prefs().setInt("fullscreen", window_.fullscreen() ? 1 : 0);
+            display->fullscreenChosen(window_.fullscreen());
         }
         display->setState(window_.fullscreen());
+        display->reportPlace(window_.place());
     }
 
     void updateScreen() {
@@ -284,24 +285,26 @@ int runWindowGame(const WindowOptions& options) {
     fs::path prefsFile = options.prefsFile ? *options.prefsFile : PrefStore::defaultPath();
     // A watched script plays from a fresh start and moves none of the player's own progress.
     auto prefs = options.watch && !options.prefsFile ? PrefStore::inMemory() : PrefStore::open(prefsFile);
+    auto world = makeWorld(options, *prefs);
+    DisplayMode& display = DisplayMode::of(*world);
     Window window;
     std::string error;
-    if (!window.open(options.fullscreen || prefs->getInt("fullscreen") == 1, error)) {
+    if (!window.open(options.fullscreen || display.rememberedFullscreen(), display.rememberedPlace(), error)) {
         Log::error(error);
         return 1;
     }
-    auto world = makeWorld(options, *prefs);
     useWindowAdverts(*world);
-    if (auto* display = world->service<DisplayMode>()) {
-        display->developer = options.developer;
-        display->setState(window.fullscreen());
-    }
+    display.developer = options.developer;
+    display.setState(window.fullscreen());
     world->addService(std::make_unique<Renderer>(window.renderer(), world->assets()))
         .useSpriteDiskCache(SpriteDiskCache::defaultFolder());
     // Creation hooks of the first scene measure the screen already.
     Vec2 size = window.drawableSize();
     world->service<ScreenSize>()->set(static_cast<int>(size.x), static_cast<int>(size.y));
-    if (!loadFirstScene(*world, options)) return 1;
+    if (!loadFirstScene(*world, options)) {
+        world.reset();  // its textures go while the window's renderer is still there
+        return 1;
+    }
     int status = WindowLoop(options, window, *world, prefsFile).run();
     world.reset();  // textures and sounds go before the renderer and SDL
     prefs->flush();
