@@ -686,25 +686,17 @@ std::string Planner::diagnose() const {
 }
 
 // Which part of the goal walls alone keep the character from, taking every door, book wall, blue
-// wall and half-wall as open; when walls keep nothing away, the colour rules are to blame.
+// wall and half-wall as open and every portal as carrying it; when walls keep nothing away, the
+// colour rules are to blame.
 std::string Planner::unreachable() const {
-    std::vector<bool> seen(static_cast<std::size_t>(model_.cellCount()), false);
-    std::vector<int> queue{model_.playerCell()};
-    seen[static_cast<std::size_t>(model_.playerCell())] = true;
-    for (std::size_t i = 0; i < queue.size(); ++i)
-        for (int direction = 0; direction < 4; ++direction) {
-            int next = model_.neighbour(queue[i], direction);
-            if (next < 0 || seen[static_cast<std::size_t>(next)] ||
-                model_.cell(next).ground == LevelModel::Ground::Wall)
-                continue;
-            seen[static_cast<std::size_t>(next)] = true;
-            queue.push_back(next);
-        }
-    auto reachable = [&](LevelModel::Kind kind) {
+    std::vector<bool> seen = reachable(true);
+    std::vector<bool> walking = reachable(false);
+    auto reachableIn = [&](const std::vector<bool>& cells, LevelModel::Kind kind) {
         int n = 0;
-        for (auto& item : model_.items()) n += item.kind == kind && seen[static_cast<std::size_t>(item.cell)];
+        for (auto& item : model_.items()) n += item.kind == kind && cells[static_cast<std::size_t>(item.cell)];
         return n;
     };
+    auto reachable = [&](LevelModel::Kind kind) { return reachableIn(seen, kind); };
     auto at = [&](LevelModel::Kind kind) {
         for (auto& item : model_.items())
             if (item.kind == kind && !seen[static_cast<std::size_t>(item.cell)]) {
@@ -722,8 +714,17 @@ std::string Planner::unreachable() const {
         if (exits == 0) return "no route to the exit: walls close it off";
         if (reachable(LevelModel::Kind::Key) < model_.keysClosed)
             return "walls keep a key out of reach" + at(LevelModel::Kind::Key);
+        int walkedExits = 0;
+        for (auto kind : {LevelModel::Kind::WhiteExit, LevelModel::Kind::GreenExit, LevelModel::Kind::RedExit,
+                          LevelModel::Kind::PinkMonster})
+            walkedExits += reachableIn(walking, kind);
+        if (walkedExits == 0 && !colourPortals(seen).empty())
+            return "no route reaches an open exit: the way to it goes through a portal, and a green or red "
+                   "portal does not carry a character of its own colour; every other way passes a door in "
+                   "the character's colour (a second pass is fatal) or an exit of the wrong colour";
         return "no route reaches an open exit: every way passes a door in the character's colour (a "
-               "second pass is fatal), an exit of the wrong colour or a key behind such a door";
+               "second pass is fatal), an exit of the wrong colour or a key behind such a door" +
+               colourPortals(seen);
     }
     static const std::pair<int, LevelModel::Kind> kGoalItems[] = {
         {1, LevelModel::Kind::Sweet}, {3, LevelModel::Kind::Minion}, {4, LevelModel::Kind::Clone}};
@@ -731,5 +732,37 @@ std::string Planner::unreachable() const {
         if (model_.goalMode == mode && reachable(kind) < model_.collect)
             return "walls keep part of the goal out of reach" + at(kind);
     return "no route meets the goal: every way passes a door in the character's colour (a second pass "
-           "is fatal) or a creature that kills it";
+           "is fatal) or a creature that kills it" +
+           colourPortals(seen);
+}
+
+// The cells the character can reach past every door, taking each portal pair as open when asked.
+std::vector<bool> Planner::reachable(bool throughPortals) const {
+    std::vector<bool> seen(static_cast<std::size_t>(model_.cellCount()), false);
+    std::vector<int> queue{model_.playerCell()};
+    seen[static_cast<std::size_t>(model_.playerCell())] = true;
+    auto reach = [&](int next) {
+        if (next < 0 || seen[static_cast<std::size_t>(next)] || model_.cell(next).ground == LevelModel::Ground::Wall)
+            return;
+        seen[static_cast<std::size_t>(next)] = true;
+        queue.push_back(next);
+    };
+    const auto& items = model_.items();
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        for (int direction = 0; direction < 4; ++direction) reach(model_.neighbour(queue[i], direction));
+        for (auto& item : items)
+            if (item.kind == LevelModel::Kind::Portal && item.cell == queue[i] && item.partner >= 0 && throughPortals)
+                reach(items[static_cast<std::size_t>(item.partner)].cell);
+    }
+    return seen;
+}
+
+// A green or red portal does not carry a character of its own colour: where one is on the way,
+// say so, since the way through it is the one the colour closes.
+std::string Planner::colourPortals(const std::vector<bool>& seen) const {
+    for (auto& item : model_.items())
+        if (item.kind == LevelModel::Kind::Portal && item.colour != 0 && item.cell >= 0 &&
+            seen[static_cast<std::size_t>(item.cell)])
+            return ", or a green or red portal, which does not carry a character of its own colour";
+    return "";
 }

@@ -76,6 +76,8 @@ class Planner {
     int keysLeft(const State& s) const;
     std::string diagnose() const;
     std::string unreachable() const;
+    std::string colourPortals(const std::vector<bool>& seen) const;
+    std::vector<bool> reachable(bool throughPortals) const;
 
     const LevelModel& model_;
     bool progressed(const State& s) const;
