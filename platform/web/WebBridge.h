@@ -4,6 +4,8 @@
 extern "C" {
 void tint_web_set_up(int channels, int keptChannels);
 int tint_web_ready();
+// Calls tint_web_touch (WebGame.cpp) for every finger that starts, moves or ends on the canvas.
+void tint_web_listen_touches();
 // out: width, height (device pixels, ints), device pixels per CSS pixel (float).
 void tint_web_canvas_size(void* out);
 

@@ -17,6 +17,7 @@
 #include "platform/headless/InputScript.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scene/SceneError.h"
+#include "platform/ui/UiLayout.h"
 #include "platform/view/DisplayMode.h"
 #include "platform/view/ScreenSize.h"
 #include "platform/web/WebBridge.h"
@@ -115,6 +116,24 @@ class WebGame {
             prefs_->flush();
     }
 
+    WebInput& input() { return input_; }
+
+    // Where an object of the UI is on the page, in CSS pixels from the top-left: x, y, width, height.
+    bool boxOf(const std::string& path, float* out) {
+        SceneObject* o = world_->findByPath(path);
+        if (!o) o = world_->findByName(path);
+        if (!o) return false;
+        Vec2 screen = UiLayout::screenOf(*world_);
+        auto box = UiLayout::boxOf(*o, screen);
+        if (!box) return false;
+        float ratio = ratio_ > 0 ? ratio_ : 1;
+        out[0] = box->x / ratio;
+        out[1] = (screen.y - box->y - box->h) / ratio;
+        out[2] = box->w / ratio;
+        out[3] = box->h / ratio;
+        return true;
+    }
+
     const std::string& dump() {
         dump_ = world_->dump().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
         return dump_;
@@ -160,6 +179,7 @@ class WebGame {
         tint_web_canvas_size(&size);
         if (auto* screen = world_->service<ScreenSize>()) screen->set(size.width, size.height);
         input_.setPixelRatio(size.ratio);
+        ratio_ = size.ratio;
     }
 
     // F11, Alt+Enter and the settings' switch ask through the display mode; the page asks the browser.
@@ -178,6 +198,7 @@ class WebGame {
     std::optional<InputScript> script_;
     WebInput input_;
     std::string dump_;
+    float ratio_ = 1;
     double last_ = 0;
     int frames_ = 0;
     bool started_ = false;
@@ -209,6 +230,16 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* tint_web_dump() {
     auto& game = tint::running();
     return game ? game->dump().c_str() : "";
+}
+
+// out: x, y, width, height in CSS pixels; 0 when the object is not on a canvas.
+EMSCRIPTEN_KEEPALIVE int tint_web_box(const char* path, float* out) {
+    auto& game = tint::running();
+    return game && game->boxOf(path, out) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void tint_web_touch(int what, long finger, float x, float y) {
+    if (auto& game = tint::running()) game->input().touch(static_cast<tint::WebInput::Touch>(what), finger, {x, y});
 }
 
 EMSCRIPTEN_KEEPALIVE void tint_web_visibility(int hidden) {

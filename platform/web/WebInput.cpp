@@ -2,6 +2,8 @@
 
 #include <emscripten/html5.h>
 
+#include "platform/web/WebBridge.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -22,9 +24,6 @@ float stickValue(double raw) {
     return std::abs(v) < kStickDeadZone ? 0.f : v;
 }
 
-EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* self) {
-    return static_cast<WebInput*>(self)->touch(type, *e);
-}
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
     return static_cast<WebInput*>(self)->mouse(type, *e);
 }
@@ -50,10 +49,7 @@ int direction(const char* code) {
 
 void WebInput::attach(const char* canvas, Input& input) {
     input_ = &input;
-    emscripten_set_touchstart_callback(canvas, this, EM_FALSE, onTouch);
-    emscripten_set_touchmove_callback(canvas, this, EM_FALSE, onTouch);
-    emscripten_set_touchend_callback(canvas, this, EM_FALSE, onTouch);
-    emscripten_set_touchcancel_callback(canvas, this, EM_FALSE, onTouch);
+    tint_web_listen_touches();
     emscripten_set_mousedown_callback(canvas, this, EM_FALSE, onMouse);
     emscripten_set_mousemove_callback(canvas, this, EM_FALSE, onMouse);
     // A button let go outside the canvas still ends the press.
@@ -83,30 +79,25 @@ int WebInput::slotOf(long finger) const {
     return -1;
 }
 
-bool WebInput::touch(int type, const EmscriptenTouchEvent& e) {
-    if (!input_) return false;
-    for (int i = 0; i < e.numTouches; ++i) {
-        const EmscriptenTouchPoint& t = e.touches[i];
-        if (!t.isChanged) continue;
-        Vec2 at{static_cast<float>(t.targetX) * ratio_, static_cast<float>(t.targetY) * ratio_};
-        int slot = slotOf(t.identifier);
-        if (type == EMSCRIPTEN_EVENT_TOUCHSTART && slot < 0) {
-            // The mouse shares pointer 0; a finger never takes it while the mouse holds it.
-            for (int s = mouseDown_ ? 1 : 0; s < Input::kPointers; ++s)
-                if (!fingerDown_[static_cast<std::size_t>(s)]) {
-                    fingerDown_[static_cast<std::size_t>(s)] = true;
-                    fingers_[static_cast<std::size_t>(s)] = t.identifier;
-                    press(s, at);
-                    break;
-                }
-        } else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE && slot >= 0) {
-            input_->pointer(slot).pixel = at;
-        } else if ((type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) && slot >= 0) {
-            fingerDown_[static_cast<std::size_t>(slot)] = false;
-            release(slot, at);
-        }
+void WebInput::touch(Touch what, long finger, Vec2 cssPixel) {
+    if (!input_) return;
+    Vec2 at = cssPixel * ratio_;
+    int slot = slotOf(finger);
+    if (what == Touch::Start && slot < 0) {
+        // The mouse shares pointer 0; a finger never takes it while the mouse holds it.
+        for (int s = mouseDown_ ? 1 : 0; s < Input::kPointers; ++s)
+            if (!fingerDown_[static_cast<std::size_t>(s)]) {
+                fingerDown_[static_cast<std::size_t>(s)] = true;
+                fingers_[static_cast<std::size_t>(s)] = finger;
+                press(s, at);
+                return;
+            }
+    } else if (what == Touch::Move && slot >= 0) {
+        input_->pointer(slot).pixel = at;
+    } else if (what == Touch::End && slot >= 0) {
+        fingerDown_[static_cast<std::size_t>(slot)] = false;
+        release(slot, at);
     }
-    return true;  // no scrolling, zooming or emulated mouse clicks on the game
 }
 
 bool WebInput::mouse(int type, const EmscriptenMouseEvent& e) {

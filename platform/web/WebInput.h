@@ -5,7 +5,6 @@
 #include "platform/core/Input.h"
 #include "platform/core/Math.h"
 
-struct EmscriptenTouchEvent;
 struct EmscriptenMouseEvent;
 struct EmscriptenKeyboardEvent;
 
@@ -30,7 +29,8 @@ class WebInput {
     bool takeScreenshot() { return std::exchange(screenshot_, false); }
 
     // The event handlers' side (public for the browser's callbacks and the tests).
-    bool touch(int type, const EmscriptenTouchEvent& e);
+    enum class Touch { Start = 0, Move = 1, End = 2 };
+    void touch(Touch what, long finger, Vec2 cssPixel);
     bool mouse(int type, const EmscriptenMouseEvent& e);
     bool key(bool down, const EmscriptenKeyboardEvent& e);
 

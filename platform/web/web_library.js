@@ -151,6 +151,28 @@ mergeInto(LibraryManager.library, {
     for (var i = 0; i < channels; i++) s.channels.push(null);
   },
 
+  // Touches on the canvas, each changed finger as (kind 0 start, 1 move, 2 end, identifier, x, y in
+  // CSS pixels). The page neither scrolls nor zooms nor makes mouse clicks of them.
+  tint_web_listen_touches__deps: ['$tintWeb'],
+  tint_web_listen_touches: function () {
+    var canvas = tintWeb.canvas;
+    function handler(kind) {
+      return function (e) {
+        var rect = canvas.getBoundingClientRect();
+        for (var i = 0; i < e.changedTouches.length; i++) {
+          var t = e.changedTouches[i];
+          Module['_tint_web_touch'](kind, t.identifier, t.clientX - rect.left, t.clientY - rect.top);
+        }
+        if (e.cancelable) e.preventDefault();
+      };
+    }
+    var options = {passive: false};
+    canvas.addEventListener('touchstart', handler(0), options);
+    canvas.addEventListener('touchmove', handler(1), options);
+    canvas.addEventListener('touchend', handler(2), options);
+    canvas.addEventListener('touchcancel', handler(2), options);
+  },
+
   tint_web_ready__deps: ['$tintWeb'],
   tint_web_ready: function () {
     return tintWeb.fontsReady && tintWeb.picturesPending === 0 ? 1 : 0;

@@ -91,6 +91,18 @@
     // The same JSON as the desktop's --dump.
     dump: function () { return JSON.parse(Module.UTF8ToString(Module._tint_web_dump())); },
     dumpText: function () { return Module.UTF8ToString(Module._tint_web_dump()); },
+    // Where a UI object (by path or name) is on the page, in CSS pixels; null when it is not shown.
+    boxOf: function (path) {
+      var bytes = new TextEncoder().encode(path + '\0');
+      var text = Module._malloc(bytes.length), out = Module._malloc(16);
+      Module.HEAPU8.set(bytes, text);
+      var found = Module._tint_web_box(text, out);
+      var f = Module.HEAPF32.subarray(out >> 2, (out >> 2) + 4);
+      var box = found ? {x: f[0], y: f[1], width: f[2], height: f[3]} : null;
+      Module._free(text);
+      Module._free(out);
+      return box;
+    },
   };
 
   // Full screen and landscape need a gesture; phones get them at the first touch.
