@@ -19,8 +19,12 @@ long long wholeNumber(const std::string& flag, const std::string& text, long lon
 }
 }  // namespace
 
-const char* CommandLine::usage() {
-    return "usage: tintmaze [options]\n"
+std::string CommandLine::versionText() {
+    return std::string("tintmaze ") + TINT_VERSION + "\n";
+}
+
+std::string CommandLine::usage(const std::string& docs) {
+    return std::string("usage: tintmaze [options]\n")+
            "  --headless          run without a window or sound, at a fixed 1/60 s frame\n"
            "  --prefs FILE        the preference file (default: $XDG_DATA_HOME/tintmaze/prefs.json)\n"
            "  --seed N            seed of the random numbers (default: from the clock; 1 headless)\n"
@@ -28,6 +32,7 @@ const char* CommandLine::usage() {
            "  --scene-file FILE   the first scene is this scene or level file instead\n"
            "  --frames N          run N frames, then the quit hooks, then exit\n"
            "  --input FILE        headless input script (see README)\n"
+           "  --watch FILE        play an input script in the window at its recorded pace\n"
            "  --dump FILE         write the state as JSON at the end (headless)\n"
            "  --screenshot FILE   with --frames: save the last frame as PNG (window)\n"
            "  --record FILE       write the window run's input, for a --headless --input replay\n"
@@ -38,7 +43,9 @@ const char* CommandLine::usage() {
            "                      stderr; exit 1 with the reason when it cannot be won\n"
            "  --report-first-frame  print the monotonic clock (ns) when the first frame is shown\n"
            "  --check             load every scene of the build list and report problems\n"
-           "  --help              this text\n";
+           "  --version           the version\n"
+           "  --help              this text\n"
+           "Documentation: " + docs + " (README.md: controls, flags, input scripts; levels.md: level files)\n";
 }
 
 CommandLine CommandLine::parse(const std::vector<std::string>& args) {
@@ -57,6 +64,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             c.headless = true;
         else if (flag == "--help" || flag == "-h")
             c.help = true;
+        else if (flag == "--version")
+            c.version = true;
         else if (flag == "--check")
             c.check = true;
         else if (flag == "--solve") {
@@ -82,6 +91,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             c.frames = static_cast<int>(wholeNumber(flag, value(), 0, 100000000));
         else if (flag == "--input")
             c.input = value();
+        else if (flag == "--watch")
+            c.watch = value();
         else if (flag == "--dump")
             c.dump = value();
         else if (flag == "--screenshot")
@@ -95,9 +106,12 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
     }
     if (c.solve && !c.solveFile && !c.sceneGiven)
         throw std::invalid_argument("--solve needs a level file or --scene N");
-    if (c.solve && (c.sceneFile || c.input || c.dump || c.screenshot || c.frames))
+    if (c.solve && (c.sceneFile || c.input || c.watch || c.dump || c.screenshot || c.frames))
         throw std::invalid_argument("--solve takes only a level (FILE or --scene N), --seed and --assets");
-    if (c.input && !c.headless) throw std::invalid_argument("--input is for --headless runs");
+    if (c.input && !c.headless)
+        throw std::invalid_argument("--input is for --headless runs (--watch plays a script in the window)");
+    if (c.watch && (c.headless || c.input || c.record))
+        throw std::invalid_argument("--watch plays in the window: not with --headless, --input or --record");
     if (c.dump && !c.headless) throw std::invalid_argument("--dump is for --headless runs");
     if (c.screenshot && c.headless)
         throw std::invalid_argument("--screenshot needs the window (no --headless)");

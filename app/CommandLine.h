@@ -11,6 +11,7 @@ namespace tint {
 struct CommandLine {
     bool headless = false;
     bool help = false;
+    bool version = false;
     bool check = false;
     std::optional<std::filesystem::path> prefs;
     std::uint32_t seed = 0;
@@ -19,6 +20,7 @@ struct CommandLine {
     std::optional<std::filesystem::path> sceneFile;
     std::optional<int> frames;
     std::optional<std::filesystem::path> input;
+    std::optional<std::filesystem::path> watch;  // an input script played in the window
     std::optional<std::filesystem::path> dump;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> record;
@@ -32,7 +34,9 @@ struct CommandLine {
 
     // Throws std::invalid_argument with a message for the user on an unknown flag or a bad value.
     static CommandLine parse(const std::vector<std::string>& args);
-    static const char* usage();
+    // The usage text; `docs` names where the README and the other documents are.
+    static std::string usage(const std::string& docs);
+    static std::string versionText();
 };
 
 }  // namespace tint

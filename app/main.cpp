@@ -2,18 +2,18 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
-#include <random>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
+#include "app/LaunchCheck.h"
 #include "app/SceneCheck.h"
 #include "app/SolveCommand.h"
+#include "app/WindowCommand.h"
 #include "platform/core/Log.h"
 #include "platform/core/StopSignal.h"
 #include "platform/headless/HeadlessGame.h"
-#include "platform/sdl/WindowGame.h"
 #include "platform/view/DisplayMode.h"
 
 using namespace tint;
@@ -58,33 +58,30 @@ int main(int argc, char** argv) {
     try {
         cli = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::invalid_argument& e) {
-        std::fprintf(stderr, "tintmaze: %s\n%s", e.what(), CommandLine::usage());
+        std::fprintf(stderr, "tintmaze: %s\n%s", e.what(), CommandLine::usage(docsFolder().string()).c_str());
         return 2;
     }
     if (cli.help) {
-        std::fputs(CommandLine::usage(), stdout);
+        std::fputs(CommandLine::usage(docsFolder().string()).c_str(), stdout);
+        return 0;
+    }
+    if (cli.version) {
+        std::fputs(CommandLine::versionText().c_str(), stdout);
         return 0;
     }
     StopSignal::install();
     std::filesystem::path assets = cli.assets ? *cli.assets : Assets::locate(argc > 0 ? argv[0] : nullptr);
     assets = std::filesystem::absolute(assets);
+    // --check reports a folder without a build list itself, as a failed check.
+    if (auto problem = cli.check ? std::nullopt : launchProblem(cli, assets)) {
+        std::fprintf(stderr, "tintmaze: %s\n", problem->c_str());
+        return 2;
+    }
     try {
         if (cli.check) return checkScenes(assets) ? 0 : 1;
         if (cli.solve) return solveLevel(cli, assets);
         if (cli.headless) return runHeadless(cli, assets);
-        WindowOptions window;
-        window.assets = assets;
-        window.prefsFile = cli.prefs;
-        window.seed = cli.seedGiven ? cli.seed : static_cast<std::uint32_t>(std::random_device{}());
-        window.scene = cli.scene;
-        if (cli.sceneFile) window.sceneFile = std::filesystem::absolute(*cli.sceneFile);
-        window.frames = cli.frames;
-        window.screenshot = cli.screenshot;
-        window.fullscreen = cli.fullscreen;
-        window.developer = cli.developer;
-        window.reportFirstFrame = cli.reportFirstFrame;
-        window.record = cli.record;
-        return runWindowGame(window);
+        return runWindow(cli, assets);
     } catch (const std::exception& e) {
         Log::error(e.what());
         return 1;

@@ -1,6 +1,7 @@
 // Heap calls of play frames on every shipped level, headless, after its first second: the
 // character walks under a joystick that turns every second, so pickups, pushes, spawns and sounds
-// happen in the counted frames as well as settled ones.
+// happen in the counted frames as well as settled ones; with a returning player's store and with
+// a new player's.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,15 +27,17 @@ struct LevelHeap {
     long calls = 0, frames = 0, framesWithCalls = 0, worstFrame = 0;
 };
 
-LevelHeap countLevel(const std::filesystem::path& file) {
+LevelHeap countLevel(const std::filesystem::path& file, bool returningPlayer) {
     LevelHeap result;
     tint::HeadlessGame game({});
     tint::World& w = game.world();
-    // The store of a player who has played before (and opened the missions once): the first
-    // ever write of a key is not play.
-    StoreWriter returningPlayer(w.prefs());
-    Save::fullSave(returningPlayer, false);
-    w.prefs().setInt("lives", MenuMissions::kStageLives);
+    // The store of a player who has played before (and opened the missions once), or an empty
+    // one: then the first write of a key can fall in a counted frame.
+    if (returningPlayer) {
+        StoreWriter out(w.prefs());
+        Save::fullSave(out, false);
+        w.prefs().setInt("lives", MenuMissions::kStageLives);
+    }
     if (!game.loadSceneFile(file)) return result;
     w.input().setAxesOverride(true);
     w.input().setAxes(kDirections[0]);
@@ -68,13 +71,14 @@ std::vector<std::filesystem::path> shippedLevels() {
 }
 
 void BM_LevelHeapCalls(benchmark::State& state) {
+    const bool returningPlayer = state.range(0) != 0;
     std::vector<std::filesystem::path> levels = shippedLevels();
     LevelHeap all;
     std::string worst;
     int levelsWithCalls = 0;
     for (auto _ : state)
         for (auto& file : levels) {
-            LevelHeap one = countLevel(file);
+            LevelHeap one = countLevel(file, returningPlayer);
             all.calls += one.calls, all.frames += one.frames, all.framesWithCalls += one.framesWithCalls;
             if (one.calls > 0) ++levelsWithCalls;
             if (one.worstFrame > all.worstFrame)
@@ -91,5 +95,5 @@ void BM_LevelHeapCalls(benchmark::State& state) {
     bench::printHeapSites();
     if (!worst.empty()) state.SetLabel("worst frame in " + worst);
 }
-BENCHMARK(BM_LevelHeapCalls)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelHeapCalls)->ArgName("returning_player")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace

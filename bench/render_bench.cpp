@@ -12,6 +12,7 @@
 #include "platform/view/ScreenSize.h"
 
 #include "bench/HeapCalls.h"
+#include "bench/ProcessCpu.h"
 
 namespace {
 void BM_DrawLevel(benchmark::State& state) {
@@ -38,6 +39,7 @@ void BM_DrawLevel(benchmark::State& state) {
     long before = bench::allocations.load();
     long callsBefore = target.geometryCalls();
     long frames = 0;
+    double cpuBefore = bench::processCpuSeconds();
     {
         bench::HeapSiteRecording recording;
         for (auto _ : state) {
@@ -46,6 +48,7 @@ void BM_DrawLevel(benchmark::State& state) {
         }
     }
     double n = static_cast<double>(frames);
+    state.counters["cpu_us/frame"] = (bench::processCpuSeconds() - cpuBefore) * 1e6 / n;
     state.counters["heap/frame"] = static_cast<double>(bench::allocations.load() - before) / n;
     state.counters["calls/frame"] = static_cast<double>(target.geometryCalls() - callsBefore) / n;
     state.counters["goal_us"] = 500;
@@ -57,14 +60,15 @@ BENCHMARK(BM_DrawLevel)
     ->Args({35, 1280})
     ->Unit(benchmark::kMicrosecond);
 
-// The same in a hidden window, presented each frame, with SDL's GL and software renderers: run
-// under a virtual X server (xvfb-run -a). Heap calls of the drivers count too.
+// The same in a real window, presented each frame: SDL's GL renderer, its software renderer
+// presenting as the game does without GL, and the one the game chooses on this machine. Run under
+// a virtual X server (xvfb-run -a). CPU and heap calls count the whole process, drivers too.
 void drawInWindow(benchmark::State& state, const std::string& rendererName) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("needs an X display: run under xvfb-run -a");
         return;
     }
-    const int w = 1280, h = 720, level = 9;
+    const int w = 1280, h = 720, level = static_cast<int>(state.range(0));
     tint::WindowDrawing target(w, h, rendererName);
     if (!target.ready()) {
         state.SkipWithError(("no " + rendererName + " renderer: " + target.error()).c_str());
@@ -87,6 +91,7 @@ void drawInWindow(benchmark::State& state, const std::string& rendererName) {
     long before = bench::allocations.load();
     long callsBefore = target.geometryCalls();
     long frames = 0, inGame = 0;
+    double cpuBefore = bench::processCpuSeconds();
     {
         bench::HeapSiteRecording recording;
         for (auto _ : state) {
@@ -98,11 +103,15 @@ void drawInWindow(benchmark::State& state, const std::string& rendererName) {
         }
     }
     double n = static_cast<double>(frames);
+    state.counters["cpu_ms/frame"] = (bench::processCpuSeconds() - cpuBefore) * 1e3 / n;
+    state.counters["goal_cpu_ms"] = 1.5;
     state.counters["heap/frame"] = static_cast<double>(bench::allocations.load() - before) / n;
     // The game's frame with its drawing into the batch; the rest is the renderer and the driver.
     state.counters["heap/frame_game"] = static_cast<double>(inGame) / n;
     state.counters["calls/frame"] = static_cast<double>(target.geometryCalls() - callsBefore) / n;
+    state.SetLabel(target.rendererName());
 }
-BENCHMARK_CAPTURE(drawInWindow, gl, std::string("opengl"))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(drawInWindow, software, std::string("software"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(drawInWindow, gl, std::string("opengl"))->Arg(9)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(drawInWindow, software, std::string("software"))->Arg(9)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(drawInWindow, chosen, std::string("chosen"))->Arg(9)->Arg(18)->Unit(benchmark::kMicrosecond);
 }  // namespace

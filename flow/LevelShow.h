@@ -14,9 +14,14 @@ class LevelShow : public tint::Component {
 
     void onCreate() override;
 
-    // "level 49" / "уровень  49"; empty for any other language.
+    // The names of the harder series 1, 2, 3 are this key and the two after it.
+    static constexpr float kHarderNameKey = 1021;
+
+    // "Level 49" / "Уровень 49"; empty for any other language.
     static std::string levelCaption(int number);
-    // "random" / "случайный"; empty for any other language.
+    // "Harder I · 4" / "Сложнее I · 4"; empty for any other language.
+    static std::string harderCaption(int series, int number);
+    // "Random" / "Случайный"; empty for any other language.
     static std::string randomCaption();
 
   private:

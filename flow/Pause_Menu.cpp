@@ -90,7 +90,7 @@ void Pause_Menu::checkSkins() {
 }
 
 std::string Pause_Menu::stageCaption() {
-    return (TextFont::language == 2 ? "этап " : "stage ") + std::to_string(MissionsPlay::etap);
+    return (TextFont::language == 2 ? "Этап " : "Stage ") + std::to_string(MissionsPlay::etap);
 }
 
 void Pause_Menu::onCreate() {

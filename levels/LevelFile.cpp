@@ -10,6 +10,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/DataFile.h"
+#include "platform/core/StdCompat.h"
 #include "platform/scene/LoadContext.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneFormats.h"
@@ -113,7 +114,7 @@ std::string trim(const std::string& s) {
 // Finite and within the playfield's range: nan, inf and 1e300 would reach the physics.
 bool parseNumber(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = tint::fromChars(text.data(), end, out);
     return ec == std::errc() && ptr == end && tint::DataFile::saneNumber(out);
 }
 

@@ -12,6 +12,7 @@
 #include "settings/Music.h"
 #include "settings/TurnMusic.h"
 #include "state/Load.h"
+#include "state/WindowMemory.h"
 
 TINT_COMPONENT(ResetProgress) {
     b.field("confirm", &ResetProgress::confirm)
@@ -22,11 +23,12 @@ TINT_COMPONENT(ResetProgress) {
 
 namespace {
 
-// Everything but the player's settings (language, music, sound, joystick size, full screen, colour
-// symbols).
+// Everything but the player's settings (language, music, sound, joystick size, full screen, the
+// window's place, colour symbols).
 bool isSetting(const std::string& key) {
-    for (const char* setting :
-         {"language", "musicOn", "soundOn", "sizeX", "sizeY", "fullscreen", ColourSymbols::kStoreKey})
+    for (const char* setting : {"language", "musicOn", "soundOn", "sizeX", "sizeY", WindowMemory::kFullscreen,
+                                WindowMemory::kX, WindowMemory::kY, WindowMemory::kWidth, WindowMemory::kHeight,
+                                ColourSymbols::kStoreKey})
         if (key == setting) return true;
     return false;
 }

@@ -11,3 +11,6 @@ struct Translation {
 
 // The entry of exactly this key, or none.
 const Translation* findTranslation(float key);
+
+// The text of `key` in the language in force; empty when the key or the language has none.
+const char* textInLanguage(float key);

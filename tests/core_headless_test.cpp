@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "core_probe.h"
 #include "platform/core/ComponentRegistry.h"
@@ -58,9 +59,29 @@ TEST(HeadlessTest, BadCommandLinesExitNonZero) {
     for (const char* args : {"--no-such-flag", "--headless --frames -3", "--headless --seed x",
                              "--headless --frames", "--dump out.json", "--headless --headless",
                              "--headless --seed 1 --seed 2", "--prefs a.json --prefs b.json", "--solve",
-                             "--solve --scene 9 --frames 5", "--solve --scene-file x.level"})
+                             "--solve --scene 9 --frames 5", "--solve --scene-file x.level",
+                             "--watch x.input --headless"})
         EXPECT_EQ(runBinary(args), 2) << args;
     EXPECT_EQ(runBinary("--help"), 0);
+    EXPECT_EQ(runBinary("--version"), 0);
+}
+
+// Mistakes in what the flags name are found before anything runs, and leave nothing behind.
+TEST(HeadlessTest, FlagsNamingWhatIsNotThereExitTwoAndCreateNoFolder) {
+    auto dir = std::filesystem::temp_directory_path() / "tint-headless-flags";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "far.input") << "0 joystick 2 0\n";
+    std::string missing = (dir / "missing").string();
+    for (const std::string& args : std::vector<std::string>{"--headless --frames 1 --scene 9999", "--solve --scene 9999",
+                             "--headless --frames 1 --assets " + dir.string(),
+                             "--headless --frames 1 --assets " + missing,
+                             "--headless --frames 1 --dump " + missing + "/d.json",
+                             "--headless --frames 1 --prefs " + missing + "/p.json",
+                             "--frames 1 --screenshot " + missing + "/x.png",
+                             "--headless --frames 1 --input " + (dir / "far.input").string()})
+        EXPECT_EQ(runBinary(args), 2) << args;
+    EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
 TEST(HeadlessTest, InputScriptPressesButtonsAndRejectsBadLines) {
@@ -71,13 +92,13 @@ TEST(HeadlessTest, InputScriptPressesButtonsAndRejectsBadLines) {
     HeadlessGame game({});
     auto& clicker = game.world().createObject("Next Button").add<Clicker>();
     auto script = InputScript::parse(
-        "# a comment\n2 press Next Button  # by name\n3 joystick 0.5 -2\t# clamped\n5 quit #\n", "script");
+        "# a comment\n2 press Next Button  # by name\n3 joystick 0.5 -1\t# full down\n5 quit #\n", "script");
     EXPECT_FALSE(game.run(10, &script));
     EXPECT_EQ(clicker.presses, 1);
     EXPECT_EQ(game.world().input().axes(), (Vec2{0.5f, -1.f}));
     EXPECT_EQ(game.framesRun(), 5);
-    for (const char* bad :
-         {"x joystick 1 0", "1 fly", "1 joystick 1", "1 press", "1 key banana", "1 quit now"})
+    for (const char* bad : {"x joystick 1 0", "1 fly", "1 joystick 1", "1 joystick 2 0", "1 keys 0 -1.5",
+                            "1 stick nan 0", "1 press", "1 key banana", "1 quit now"})
         EXPECT_THROW(InputScript::parse(bad, "bad"), std::runtime_error) << bad;
 }
 
@@ -88,4 +109,19 @@ TEST(HeadlessTest, OperationsAreCalledByName) {
     EXPECT_TRUE(ComponentRegistry::invoke(probe, "Add", 4));
     EXPECT_FALSE(ComponentRegistry::invoke(probe, "Nope", 0));
     EXPECT_EQ(probe.counter, 5);
+}
+
+// A solver's route watched in a (dummy-driver) window plays through to the win, as headless.
+TEST(HeadlessTest, AWatchedRouteWinsInTheWindow) {
+    auto dir = std::filesystem::temp_directory_path() / "tint-watch";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "prefs.json") << R"({"first": 1, "reset": 1, "language": 1, "level": 55})";
+    std::string args = "--watch " + std::string(TINT_REPLAYS) + "/classic/055.input --scene 63 --frames 275 --prefs " +
+                       (dir / "prefs.json").string();
+    std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software " +
+                          std::string(TINT_BINARY) + " " + args + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << args;
+    auto prefs = nlohmann::json::parse(readFile(dir / "prefs.json"));
+    EXPECT_EQ(prefs["level"], 56);
 }

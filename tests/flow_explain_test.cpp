@@ -48,10 +48,10 @@ bool shown(HeadlessGame& game, const std::string& path) {
 
 TEST(MenuWords, StartButtonsAreLabelledInTheChosenLanguage) {
     auto game = openScene(0, {}, 1);
-    EXPECT_EQ(textAt(*game, "Canvas/HarderMenu/Caption"), "harder");
-    EXPECT_EQ(textAt(*game, "Canvas/Missions/Caption"), "missions");
+    EXPECT_EQ(textAt(*game, "Canvas/HarderMenu/Caption"), "Harder");
+    EXPECT_EQ(textAt(*game, "Canvas/Missions/Caption"), "Missions");
     game = openScene(0, {}, 2);  // labels take the language when they are made
-    EXPECT_EQ(textAt(*game, "Canvas/Missions/Caption"), "миссии");
+    EXPECT_EQ(textAt(*game, "Canvas/Missions/Caption"), "Миссии");
     for (const char* button : {"Play", "LevelMenu", "Shop", "Settings", "Help", "Language"})
         EXPECT_NE(textAt(*game, std::string("Canvas/") + button + "/Caption"), "") << button;
 }

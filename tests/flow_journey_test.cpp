@@ -104,16 +104,16 @@ class Journey : public ::testing::Test {
 TEST_F(Journey, PlayWinsLevelOneAndTheNextButtonLeadsToLevelTwo) {
     start();
     ASSERT_EQ(scene(), 0);
-    EXPECT_EQ(textAt("Canvas/Progress"), "уровни 1/160");
+    EXPECT_EQ(textAt("Canvas/Progress"), "Уровни 1/160");
     press("Play");
     ASSERT_EQ(scene(), 9);
-    EXPECT_EQ(textAt("Canvas/LevelCaption"), "уровень  1");
+    EXPECT_EQ(textAt("Canvas/LevelCaption"), "Уровень 1");
     winByVisitingEveryKeyThenTheExit();
     ASSERT_TRUE(shown("Canvas/Win"));
     EXPECT_EQ(game->world().time().gameSpeed(), 0);
     EXPECT_EQ(Levels::level, 2);
     EXPECT_EQ(game->prefs().getInt("level"), 2);
-    EXPECT_EQ(textAt("Canvas/Win/NextCaption"), "уровень  2");
+    EXPECT_EQ(textAt("Canvas/Win/NextCaption"), "Уровень 2");
     press("Canvas/Win/Next");
     ASSERT_EQ(scene(), 10);
     EXPECT_FALSE(shown("Canvas/Win"));
@@ -123,7 +123,7 @@ TEST_F(Journey, PlayWinsLevelOneAndTheNextButtonLeadsToLevelTwo) {
     ASSERT_TRUE(shown("Canvas/Pause"));
     press("Canvas/Pause/Home");
     ASSERT_EQ(scene(), 0);
-    EXPECT_EQ(textAt("Canvas/Progress"), "уровни 2/160");
+    EXPECT_EQ(textAt("Canvas/Progress"), "Уровни 2/160");
 }
 
 TEST_F(Journey, EscapeOpensAndClosesThePausePanelOfALevel) {
@@ -142,7 +142,7 @@ TEST_F(Journey, ClassicMenuPagesAndButtons) {
     start(12);
     press("LevelMenu");
     ASSERT_EQ(scene(), 1);
-    EXPECT_EQ(textAt("Canvas/Progress"), "уровни 12/160");
+    EXPECT_EQ(textAt("Canvas/Progress"), "Уровни 12/160");
     EXPECT_TRUE(shown("Canvas/Pages/Page1"));
     EXPECT_EQ(look("Canvas/Pages/Page1/Level 11"), "level_completed");
     EXPECT_EQ(look("Canvas/Pages/Page1/Level 12"), "level_current");
@@ -190,7 +190,7 @@ TEST_F(Journey, MissionsStageLivesAndTheLostMission) {
     ASSERT_TRUE(shown("Canvas/MissionsPanel/Body"));
     press("Canvas/MissionsPanel/Body/Go");
     ASSERT_EQ(game->world().scenes().activeName(), "Mission 1");
-    EXPECT_EQ(textAt("Canvas/LevelCaption"), "этап 1");
+    EXPECT_EQ(textAt("Canvas/LevelCaption"), "Этап 1");
     for (int lost = 1; lost <= 3; ++lost) {
         SCOPED_TRACE(lost);
         EXPECT_TRUE(shown("Canvas/Life1"));
@@ -237,7 +237,7 @@ TEST_F(Journey, AgainAfterATimeOutStartsWithAFullClock) {
 TEST_F(Journey, ALanguageButtonRedrawsTheStartMenu) {
     start(161);
     EXPECT_EQ(Levels::random, 1);  // the menu's Levels runs after the loader and sees the stored frontier
-    EXPECT_EQ(textAt("Canvas/Progress"), "случайный");
+    EXPECT_EQ(textAt("Canvas/Progress"), "Случайный");
     press("Canvas/Language");
     EXPECT_EQ(TextFont::language, 1);
     EXPECT_EQ(textAt("Canvas/Language/Label"), "EN");

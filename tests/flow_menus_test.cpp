@@ -77,7 +77,7 @@ TEST_F(Menus, ClassicButtonsDrawTheirLookAndStartTheirLevel) {
             EXPECT_EQ(world().time().gameSpeed(), 1);
         }
     }
-    EXPECT_EQ(textAt("Canvas/Progress"), "уровни 12/160");
+    EXPECT_EQ(textAt("Canvas/Progress"), "Уровни 12/160");
 }
 
 TEST_F(Menus, HarderButtonsOpenOneLevelPerFiveClassicLevels) {
@@ -147,6 +147,33 @@ TEST_F(Menus, PageSwitchersWrapRoundAtBothEnds) {
     EXPECT_EQ(activePages("Canvas/Series1/Pages", 3), std::vector<int>{0});
 }
 
+TEST_F(Menus, LevelMenusOpenOnTheFrontiersPageAndCountPages) {
+    struct Case {
+        int classic, harder1, language;
+        int classicPage, harderPage;
+        const char* counter;
+    };
+    // Level 42 is on the third page of 18; 161 (all won) is past every button: the last page.
+    const Case cases[] = {{1, 1, 1, 0, 0, "Page 1/9"},     {42, 10, 1, 2, 1, "Page 3/9"},
+                          {161, 27, 2, 8, 2, "Страница 9/9"}, {18, 9, 1, 0, 0, "Page 1/9"},
+                          {19, 1, 3, 1, 0, "2/9"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.classic);
+        makeGame();
+        Levels::level = c.classic;
+        LevelChooserHarder1::LevelHarder1 = c.harder1;
+        TextFont::language = c.language;
+        openMenu(1);
+        EXPECT_EQ(activePages("Canvas/Pages", 9), std::vector<int>{c.classicPage});
+        EXPECT_EQ(textAt("Canvas/PageCounter"), c.counter);
+        openMenu(2);
+        EXPECT_EQ(activePages("Canvas/Series1/Pages", 3), std::vector<int>{c.harderPage});
+        EXPECT_EQ(activePages("Canvas/Series2/Pages", 3), std::vector<int>{0});
+    }
+    press("Canvas/Series1/Next");
+    EXPECT_EQ(textAt("Canvas/Series1/PageCounter"), "2/3");
+}
+
 TEST_F(Menus, MenuProgressCaption) {
     struct Case {
         int level, language;
@@ -154,9 +181,9 @@ TEST_F(Menus, MenuProgressCaption) {
     };
     // The counter says what it counts, in the language in force; with no text for the language only the
     // numbers are left.
-    const Case cases[] = {{37, 1, "levels 37/160"},  {37, 2, "уровни 37/160"}, {161, 1, "random"},
-                          {161, 2, "случайный"},     {161, 3, "161/160"},      {37, 3, "37/160"},
-                          {162, 1, "levels 162/160"}};
+    const Case cases[] = {{37, 1, "Levels 37/160"},  {37, 2, "Уровни 37/160"}, {161, 1, "Random"},
+                          {161, 2, "Случайный"},     {161, 3, "161/160"},      {37, 3, "37/160"},
+                          {162, 1, "Levels 162/160"}};
     for (const Case& c : cases) {
         makeGame();
         Levels::level = c.level;
@@ -175,12 +202,13 @@ TEST_F(Menus, LevelCaptionsInBothLanguagesAndInRandomPlay) {
         const char* next;
     };
     const Case cases[] = {
-        {57, 0, 1, 0, "level 49", "level 50"},
-        {57, 0, 2, 0, "уровень  49", "уровень  50"},
-        {57, 0, 1, 1, "level 49", "random"},
-        {57, 0, 2, 1, "уровень  49", "случайный"},
+        {57, 0, 1, 0, "Level 49", "Level 50"},
+        {57, 0, 2, 0, "Уровень 49", "Уровень 50"},
+        {57, 0, 1, 1, "Level 49", "Random"},
+        {57, 0, 2, 1, "Уровень 49", "Случайный"},
         {57, 0, 3, 0, "", ""},
-        {170, 1, 1, 0, "level 2", "level 3"},
+        {170, 1, 1, 0, "Harder I · 2", "Harder I · 3"},
+        {170, 1, 2, 0, "Сложнее I · 2", "Сложнее I · 3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.scene) + " " + std::to_string(c.language) + " " +

@@ -123,7 +123,7 @@ TEST_F(Missions, MenuButtonStartsTheFirstStageWithAFullClock) {
     EXPECT_NEAR(component<tint::Image>("Canvas/Clock/Fill").filled, 1.0, 0.001);
     EXPECT_NEAR(prefs().getFloat("timeLeft"), 75 - 1.0 / 60, 0.001);
     TextFont::language = 1;
-    EXPECT_EQ(textAt("Canvas/LevelCaption"), "этап 1");  // drawn at the start, in the language of then
+    EXPECT_EQ(textAt("Canvas/LevelCaption"), "Этап 1");  // drawn at the start, in the language of then
 }
 
 TEST_F(Missions, StoredLivesAndClockCarryOverAReload) {
@@ -191,7 +191,7 @@ TEST_F(Missions, WinningAStageOffersTheNextWithAFreshClock) {
     ++MissionsPlay::etap;  // the character's win in missions mode
     frames(framesFor(0.6));
     EXPECT_TRUE(activeAt("MissionCanvas/StageClear"));
-    EXPECT_EQ(textAt("Canvas/LevelCaption"), "этап 2");
+    EXPECT_EQ(textAt("Canvas/LevelCaption"), "Этап 2");
     auto script = tint::InputScript::parse("0 press NextStage\n", "script");
     game->run(2, &script);
     EXPECT_EQ(world().scenes().activeName(), "Mission 2");
@@ -271,8 +271,8 @@ TEST_F(Missions, StagePanelsDimTheStageAndWordTheirButtons) {
         frames(framesFor(0.2));
         ASSERT_TRUE(fullLose());
         EXPECT_TRUE(activeAt("MissionCanvas/Dim"));
-        EXPECT_EQ(textAt("MissionCanvas/FullLose/Again/Caption"), language == 1 ? "restart" : "заново");
-        EXPECT_EQ(textAt("MissionCanvas/FullLose/Home/Caption"), language == 1 ? "home" : "домой");
+        EXPECT_EQ(textAt("MissionCanvas/FullLose/Again/Caption"), language == 1 ? "Restart" : "Заново");
+        EXPECT_EQ(textAt("MissionCanvas/FullLose/Home/Caption"), language == 1 ? "Home" : "Домой");
         game.reset();
     }
 }

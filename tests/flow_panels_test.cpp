@@ -128,7 +128,7 @@ TEST_F(Panels, WinPanelsFreezeTimeAndShowTheStage) {
         int language;
         const char* label;
     };
-    for (Case c : {Case{1, "stage 3"}, Case{2, "этап 3"}}) {
+    for (Case c : {Case{1, "Stage 3"}, Case{2, "Этап 3"}}) {
         startLevel(60);
         TextFont::language = c.language;
         MissionsPlay::etap = 3;
@@ -394,12 +394,12 @@ TEST_F(Panels, EveryPanelButtonSaysWhatItDoesInTheLanguageInForce) {
         const char* english;
         const char* russian;
     };
-    const Word words[] = {{"Canvas/Pause/Resume/Caption", "resume", "продолжить"},
-                          {"Canvas/Pause/Restart/Caption", "restart", "заново"},
-                          {"Canvas/Pause/SkinAdvert/Caption", "skin", "скин"},
-                          {"Canvas/Win/Next/Caption", "next", "дальше"},
-                          {"Canvas/WinNext/Home/Caption", "home", "домой"},
-                          {"Canvas/Lose/LevelMenu/Caption", "levels", "уровни"}};
+    const Word words[] = {{"Canvas/Pause/Resume/Caption", "Resume", "Продолжить"},
+                          {"Canvas/Pause/Restart/Caption", "Restart", "Заново"},
+                          {"Canvas/Pause/SkinAdvert/Caption", "Skin", "Скин"},
+                          {"Canvas/Win/Next/Caption", "Next", "Дальше"},
+                          {"Canvas/WinNext/Home/Caption", "Home", "Домой"},
+                          {"Canvas/Lose/LevelMenu/Caption", "Levels", "Уровни"}};
     for (int language : {1, 2}) {
         SCOPED_TRACE(language);
         startLevel(60);

@@ -56,8 +56,8 @@ TEST_F(Settings, TranslatersWriteTheTextAndSizeOfTheLanguageInForce) {
         int size;
     };
     const Case cases[] = {
-        {2, 1, "You win", 150}, {2, 2, "Ты выиграл", 120}, {18, 1, "best quality", 40},
-        {18, 2, "шакал", 40},   {8.25f, 1, "editor", 40},  {0, 2, "editor", 40},
+        {2, 1, "You win", 150}, {2, 2, "Ты выиграл", 120}, {18, 1, "Best quality", 40},
+        {18, 2, "Шакал", 40},   {8.25f, 1, "editor", 40},  {0, 2, "editor", 40},
         {2, 3, "editor", 40},
     };
     for (const Case& c : cases) {
@@ -107,7 +107,7 @@ TEST_F(Settings, ANewInstallationShowsRussianWithTheRussianFont) {
     open(5);
     EXPECT_EQ(textAt("Canvas/Title"), "Настройки");
     EXPECT_EQ(component<tint::Text>("Canvas/Title").font, "DejaVuSansCondensed-Bold");
-    EXPECT_EQ(textAt("Canvas/JoystickRow/Label"), "размер джойстика");
+    EXPECT_EQ(textAt("Canvas/JoystickRow/Label"), "Размер джойстика");
     EXPECT_EQ(textAt("Canvas/LanguageRow/Language/Label"), "RU");
 }
 
@@ -126,7 +126,7 @@ TEST_F(Settings, TheStartMenuShowsTheStoredLanguageAndAnUnknownOneFallsBackToRus
     EXPECT_EQ(TextFont::language, 2);
     EXPECT_EQ(textAt("Canvas/Language/Label"), "RU");
     open(9);
-    EXPECT_EQ(textAt("Canvas/LevelCaption"), "уровень  1");
+    EXPECT_EQ(textAt("Canvas/LevelCaption"), "Уровень 1");
     component<Pause_Menu>("Main Camera").PauseOn();
     frames(1);  // a panel's title is written when the panel first shows
     EXPECT_EQ(textAt("Canvas/Pause/Title"), "Пауза");
@@ -142,7 +142,7 @@ TEST_F(Settings, TheSettingsLanguageButtonSwitchesStoresAndRedrawsEveryLabel) {
     EXPECT_EQ(requestedIndex(), 5);
     open(5);
     EXPECT_EQ(textAt("Canvas/Title"), "Settings");
-    EXPECT_EQ(textAt("Canvas/MusicRow/Label"), "music");
+    EXPECT_EQ(textAt("Canvas/MusicRow/Label"), "Music");
     EXPECT_EQ(component<tint::Text>("Canvas/MusicRow/Label").font, "DejaVuSans-Bold");
     EXPECT_EQ(textAt("Canvas/LanguageRow/Language/Label"), "EN");
 }
@@ -269,7 +269,7 @@ TEST_F(Settings, TheColourSymbolsSwitchShowsSwitchesAndStores) {
     EXPECT_EQ(ColourSymbols::on, 1);
     EXPECT_EQ(prefs().getInt("colourSymbols"), 1);
     EXPECT_EQ(sprite(), "check_mark");
-    EXPECT_EQ(textAt("Canvas/SymbolsRow/Label"), "символы цветов");
+    EXPECT_EQ(textAt("Canvas/SymbolsRow/Label"), "Символы цветов");
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ shoot() {  # SCREEN OUTPUT [flags...]
 size_of() {  # PNG -> "WIDTHxHEIGHT"
     python3 -c "import struct,sys; d=open(sys.argv[1],'rb').read(24); print('%dx%d' % struct.unpack('>II', d[16:24]))" "$1"
 }
-# The window as it opens, with whatever renderer the X server offers.
+# The window as it opens, with the renderer the game chooses here.
 shoot 1280x720 "$work/out.png"
 # Other screen shapes fill the screen. Without a window manager only SDL's own surface takes the
 # full-screen size (Mesa's GL drawable keeps the first one), so these draw in software.
@@ -37,7 +37,7 @@ shoot 600x1000 "$work/out-600x1000.png" --fullscreen
 shoot 1920x1080 "$work/out-1920x1080.png" --fullscreen
 # Full screen switched on and off again from the game, on a bare X server: the window must really
 # cover the screen and come back, and the picture must fill it each time (with the GL renderer too).
-unset SDL_RENDER_DRIVER
+export SDL_RENDER_DRIVER=opengl
 for toggles in 1 2; do
     python3 - "$here/fixtures/window_scene.json" "$work/toggle$toggles.json" "$toggles" <<'PY'
 import json, sys

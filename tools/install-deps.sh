@@ -7,7 +7,7 @@ packages=(
   cmake g++ ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev fonts-dejavu-core fonts-dejavu-extra
-  libgtest-dev libbenchmark-dev xvfb xauth
+  libgtest-dev libbenchmark-dev xvfb xauth desktop-file-utils appstream
 )
 
 [[ "${1:-}" == "--fuzz" ]] && packages+=(clang libclang-rt-14-dev)

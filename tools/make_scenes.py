@@ -163,11 +163,16 @@ def drifters():
 
 # ---- the start scene: loader and main menu ----
 
+CORNER_STEP = 190  # from one top-right button to the next; their words get this much width
+
 def start_scene():
     main_column = [
         icon_button("Play", "icon_play", "Levels", "GoToLevel", pos=(0, 80), size=240),
         icon_button("LevelMenu", "icon_menu", "Pause_Menu", "MenuMenu", CLASSIC_MENU, pos=(-300, -160)),
-        icon_button("HarderMenu", "level_harder_current", "Pause_Menu", "MenuMenu", HARDER_MENU, pos=(-100, -160)),
+        icon_button("HarderMenu", "level_harder_current", "Pause_Menu", "MenuMenu", HARDER_MENU, pos=(-100, -160),
+                    children=[no_touch(ui("Stars", size=(140, 140), children=[
+                        ui("Star%d" % i, pos=(x, y), size=(s, s), components=[image("star")])
+                        for i, (x, y, s) in enumerate(((-34, -18, 54), (0, 22, 66), (34, -18, 54)))]))]),
         icon_button("Missions", "clock", "MenuMissions", "Show", pos=(100, -160), target="MissionsPanel"),
         icon_button("Shop", "icon_shop", "Pause_Menu", "MenuInfo", SHOP, pos=(300, -160), children=[
             ui("Badge", (1, 1), (-10, -10), (64, 64), [image("badge_circle")], [
@@ -176,9 +181,9 @@ def start_scene():
     corner = [
         icon_button("Settings", "icon_settings", "Pause_Menu", "MenuInfo", SETTINGS, pos=(-40, -40),
                     anchor=(1, 1), pivot=(1, 1), size=120),
-        icon_button("Help", "icon_help", "Pause_Menu", "MenuInfo", HELP, pos=(-180, -40), anchor=(1, 1),
-                    pivot=(1, 1), size=120),
-        ui("Language", (1, 1), (-320, -40), (120, 120),
+        icon_button("Help", "icon_help", "Pause_Menu", "MenuInfo", HELP, pos=(-40 - CORNER_STEP, -40),
+                    anchor=(1, 1), pivot=(1, 1), size=120),
+        ui("Language", (1, 1), (-40 - 2 * CORNER_STEP, -40), (120, 120),
            [image("button"), button("LanguageButton", "Switch"), {"type": "LangSettings", "lang": "./Label"}],
            [label("Label", "RU", size=(120, 120), font_size=48)], pivot=(1, 1)),
     ]
@@ -320,6 +325,11 @@ def page_arrows(pages_path, y=0, spread=820, size=140):
     ]
 
 
+def page_counter(name, pos, size, anchor=(0.5, 0.5), pivot=None):
+    """"Page 2/9": the page switcher writes it."""
+    return ui(name, anchor, pos, size, [text("Page 1/9", 40)] + progress_font(), pivot=pivot)
+
+
 def classic_menu():
     pages = []
     per_page = 18
@@ -334,7 +344,8 @@ def classic_menu():
         pages.append(ui("Page%d" % (p + 1), size=(1300, 620), children=buttons))
     pages_root = {"name": "Pages",
                   "components": [rect(pos=(0, -60), size=(1300, 620)),
-                                 {"type": "LevelChooserSkides", "WhatMode": 0,
+                                 {"type": "LevelChooserSkides", "WhatMode": 0, "openAtFrontier": 1,
+                                  "counter": "Canvas/PageCounter",
                                   "slides": ["Canvas/Pages/Page%d" % (p + 1) for p in range(9)]}],
                   "children": pages}
     # Right of the worn skin's picture, which sits left of the top's middle.
@@ -343,7 +354,8 @@ def classic_menu():
                   pivot=(0.5, 1))
     title = tr_label("Title", 7, "classic", pos=(200, -60), size=(420, 100), font_size=55, anchor=(0, 1),
                      pivot=(0, 1))
-    ui_root = canvas(children=[progress, title, worn_skin_picture(), pages_root, home_button()]
+    counter = page_counter("PageCounter", (0, 40), (400, 60), anchor=(0.5, 0), pivot=(0.5, 0))
+    ui_root = canvas(children=[progress, title, worn_skin_picture(), pages_root, counter, home_button()]
                      + page_arrows("Canvas/Pages", -60))
     return {"objects": [menu_camera(), ui_root]}
 
@@ -367,10 +379,12 @@ def harder_column(series, x):
     return ui("Series%d" % series, pos=(x, -40), size=(600, 760), children=harder_series_title(series) + [
         {"name": "Pages",
          "components": [rect(size=(480, 480)),
-                        {"type": "LevelChooserSkides", "WhatMode": 1,
+                        {"type": "LevelChooserSkides", "WhatMode": 1, "openAtFrontier": 1,
+                         "counter": "Canvas/Series%d/PageCounter" % series,
                          "slides": [path + "/Page%d" % (p + 1) for p in range(3)]}],
          "children": pages},
-    ] + page_arrows(path, -300, 120, 110))
+        page_counter("PageCounter", (0, -300), (260, 60)),
+    ] + page_arrows(path, -300, 210, 110))
 
 
 HARDER_SERIES_NAMES = {1: (1021, "harder I"), 2: (1022, "harder II"), 3: (1023, "harder III")}
@@ -515,7 +529,7 @@ def shop_pages():
 
 def shop_scene():
     hint = ui("Hint", (0.5, 0), (0, 20), (1200, 50), pivot=(0.5, 0), components=[
-        text("Quests unlock skins · Задания открывают скины", 30),
+        text("Quests unlock skins", 30)] + translated(1030) + [
         {"type": "SkinTextInfo", "skinshop": "Canvas/Pages", "shop": "Canvas/Shop"},
         button("SkinTextInfo", "Changetext", target=".")])
     shop = {"name": "Shop", "components": [
@@ -526,7 +540,7 @@ def shop_scene():
               icon_button("Next", "icon_right", "ShopPages", "Next", pos=(880, -40), size=110,
                           target="Canvas/Pages")]
     ui_root = canvas(children=[
-        label("Title", "Shop · Магазин", pos=(0, -30), size=(1200, 110), font_size=80, anchor=(0.5, 1)),
+        tr_label("Title", 1010, "Shop", pos=(0, -30), size=(1200, 110), font_size=80, anchor=(0.5, 1)),
         shop_pages(),
         label("PageCounter", "1/2", pos=(0, 80), size=(200, 50), font_size=36, anchor=(0.5, 0)),
         hint, shop,
@@ -875,7 +889,7 @@ def help_page_set(name, violet, pages, switch_icons):
         for i, (sprite, x, y, size) in enumerate(page[4])]) for n, page in enumerate(pages)]
     path = "Canvas/" + name
     return ui(name, pos=(0, -40), size=(1500, 780), components=[image("panel")], children=[
-        label("Title", "", pos=(-100, 310), size=(1060, 100), font_size=56),
+        label("Title", "", pos=(0, 310), size=(900, 100), font_size=56),
         ui("Pictures", pos=(-440, -40), size=(480, 480),
            components=[{"type": "InfoPictures", "info": "Canvas", "violet": 1 if violet else 0,
                         "pages": [path + "/Pictures/Page%d" % n for n in range(len(pages))]}],
@@ -988,13 +1002,16 @@ def caption(name, english, russian, pos=(0, 0), size=(600, 60), font_size=32, an
 
 
 def add_start_labels(ui_root):
-    """A word under each start-menu button, so the icons explain themselves."""
+    """A word under each start-menu button, so the icons explain themselves; no wider than the room
+    between the button and its neighbours."""
     for o in ui_root["children"]:
         word = START_LABELS.get(o["name"])
         if not word:
             continue
+        corner = o["components"][0]["anchor"] == [1, 1]
+        width = CORNER_STEP - 10 if corner else 190
         o.setdefault("children", []).append(no_touch(
-            tr_label("Caption", word[0], word[1], pos=(0, -6), size=(260, 48), font_size=30, anchor=(0.5, 0),
+            tr_label("Caption", word[0], word[1], pos=(0, -6), size=(width, 48), font_size=30, anchor=(0.5, 0),
                      pivot=(0.5, 1))))
 
 

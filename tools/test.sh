@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds from scratch and runs every test: a normal build, then an address/undefined sanitizer build,
-# then (where clang is installed, or TINT_FUZZ=1 asks to install it) each fuzz target over its seeds
-# and for a short fixed time. TINT_FUZZ=0 skips the fuzzing.
+# then the browser build (tools/web.sh) with its tests under node, then (where clang is installed, or
+# TINT_FUZZ=1 asks to install it) each fuzz target over its seeds and for a short fixed time.
+# TINT_FUZZ=0 skips the fuzzing; TINT_WEB=0 skips the browser build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -27,6 +28,14 @@ echo "== tests under the sanitizers"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/asan --output-on-failure -j "$jobs"
+
+if [[ ${TINT_WEB:-1} != 0 ]]; then
+  echo "== build (WebAssembly: tools/web.sh)"
+  rm -rf build/web
+  TINT_JOBS=$jobs tools/web.sh
+  echo "== tests of the browser build (node: the replays, the same dumps as the desktop's)"
+  TINT_DESKTOP_GAME=$PWD/build/release/tintmaze ctest --test-dir build/web --output-on-failure -j "$jobs" -L web
+fi
 
 fuzz=${TINT_FUZZ:-auto}
 [[ $fuzz == 1 ]] && tools/install-deps.sh --fuzz

@@ -1,8 +1,5 @@
 #include "platform/audio/AudioSystem.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include "platform/audio/SoundPlayer.h"
 #include "platform/audio/WavInfo.h"
 #include "platform/core/DataFile.h"
@@ -17,60 +14,38 @@ namespace {
 [[maybe_unused]] const bool registered =
     WorldSetup::add([](World& world) { world.addService(std::make_unique<AudioSystem>(world.assets())); });
 
-constexpr int kChannels = 32;
-constexpr int kMusicChannels = 2;  // looping sources: the game and the menu music may overlap
-
-bool openMixer() {
-    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-}
-
-int volumeOf(const SoundPlayer& source) {
-    float v = source.volume < 0 ? 0 : source.volume > 1 ? 1 : source.volume;
-    return static_cast<int>(v * MIX_MAX_VOLUME + 0.5f);
+float volumeOf(const SoundPlayer& source) {
+    return source.volume < 0 ? 0 : source.volume > 1 ? 1 : source.volume;
 }
 }  // namespace
 
 AudioSystem::~AudioSystem() {
-    if (!device_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [name, c] : clips_)
-        if (c.chunk) Mix_FreeChunk(c.chunk);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!output_) return;
+    output_->halt(-1);
+    clips_.clear();  // decoded clips go before the device that made them
+    output_.reset();
 }
 
 int AudioSystem::deviceChannelsPlaying() const {
-    return device_ ? Mix_Playing(-1) : 0;
+    return output_ ? output_->playingCount() : 0;
 }
 
 int AudioSystem::deviceChannelsPaused() const {
-    return device_ ? Mix_Paused(-1) : 0;
+    return output_ ? output_->pausedCount() : 0;
 }
 
-bool AudioSystem::openDevice() {
-    if (device_) return true;
-    if (!openMixer()) {
-        Log::info(std::string("no sound device (") + Mix_GetError() + "); trying the dummy driver");
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (!openMixer()) {
-            Log::info(std::string("sound is off: ") + Mix_GetError());
-            return false;
-        }
-    }
-    device_ = true;
-    Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(kMusicChannels);
-    channels_.assign(kChannels, nullptr);
+bool AudioSystem::openDevice(std::unique_ptr<SoundOutput> output) {
+    if (output_) return true;
+    if (!output) return false;
+    output_ = std::move(output);
+    channels_.assign(SoundOutput::kChannels, nullptr);
     // The clips the scene named so far are decoded now, not at their first play.
     for (auto& [name, c] : clips_) clip(name);
     return true;
 }
 
 void AudioSystem::startPlaying(World& world) {
-    if (!device_) return;
+    if (!output_) return;
     for (auto& o : world.objects()) {
         if (!o->activeInTree() || o->removalPending()) continue;
         for (auto& c : o->components())
@@ -82,26 +57,22 @@ void AudioSystem::startPlaying(World& world) {
 AudioSystem::Clip& AudioSystem::clip(const std::string& name) {
     Clip& c = clips_[name];
     bool needsLength = c.seconds == 0 && !c.failed;
-    bool needsChunk = device_ && !c.chunk && !c.chunkFailed;
+    bool needsChunk = output_ && !c.chunk && !c.chunkFailed;
     // A clip already known plays without building its file's path again.
     if (!needsLength && !needsChunk) return c;
     auto file = assets_.sound(name);
     if (needsLength) {
         if (auto seconds = file ? wavSeconds(*file) : std::nullopt) c.seconds = *seconds;
     }
-    if (device_ && !c.chunk && !c.chunkFailed) {
-        // The mixer decodes a whole clip into memory, so an oversized file is refused first.
+    if (needsChunk) {
+        // The device decodes a whole clip into memory, so an oversized file is refused first.
         std::string problem = file ? DataFile::problem(*file) : "no such file";
-        c.chunk = problem.empty() ? Mix_LoadWAV(file->string().c_str()) : nullptr;
+        if (problem.empty()) c.chunk = output_->load(*file, problem);
         if (!c.chunk) {
             c.chunkFailed = true;
-            Log::warning("cannot play sound '" + name + "': " + (problem.empty() ? Mix_GetError() : problem));
+            Log::warning("cannot play sound '" + name + "': " + problem);
         } else if (c.seconds == 0) {
-            int freq = 0, channels = 0;
-            Uint16 format = 0;
-            Mix_QuerySpec(&freq, &format, &channels);
-            double bytesPerSecond = static_cast<double>(freq) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
-            if (bytesPerSecond > 0) c.seconds = c.chunk->alen / bytesPerSecond;
+            c.seconds = output_->seconds(*c.chunk);
         }
     }
     if (c.seconds == 0 && !c.failed) {
@@ -121,65 +92,65 @@ double AudioSystem::clipSeconds(const std::string& name) {
 
 int AudioSystem::freeChannel(bool music) {
     if (music)
-        for (int ch = 0; ch < kMusicChannels; ++ch)
-            if (!Mix_Playing(ch)) return ch;
-    return -1;  // the mixer picks a free channel outside the reserved ones
+        for (int ch = 0; ch < SoundOutput::kMusicChannels; ++ch)
+            if (!output_->playing(ch)) return ch;
+    return -1;  // the output picks a free channel outside the kept ones
 }
 
 void AudioSystem::start(SoundPlayer& source) {
-    if (!device_) return;
+    if (!output_) return;
     halt(source);
     Clip& c = clip(source.clip.name);
     if (!c.chunk) return;
-    int channel = Mix_PlayChannel(freeChannel(source.loop), c.chunk, source.loop ? -1 : 0);
+    int channel = output_->play(freeChannel(source.loop), *c.chunk, source.loop);
     if (channel < 0 || channel >= static_cast<int>(channels_.size())) return;  // all channels busy
-    Mix_Volume(channel, volumeOf(source));
-    if (paused_) Mix_Pause(channel);
+    output_->setVolume(channel, volumeOf(source));
+    if (paused_) output_->pause(channel);
     channels_[channel] = &source;
 }
 
 void AudioSystem::setPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    if (!device_) return;
+    if (!output_) return;
     if (paused) {
-        Mix_Pause(-1);
+        output_->pause(-1);
         return;
     }
     for (std::size_t ch = 0; ch < channels_.size(); ++ch) {
         SoundPlayer* s = channels_[ch].get();
         if (s && !s->isPlaying()) {
-            Mix_HaltChannel(static_cast<int>(ch));
+            output_->halt(static_cast<int>(ch));
             channels_[ch] = nullptr;
         }
     }
-    Mix_Resume(-1);
+    output_->resumeAll();
 }
 
 void AudioSystem::halt(SoundPlayer& source) {
-    if (!device_) return;
+    if (!output_) return;
     for (std::size_t ch = 0; ch < channels_.size(); ++ch)
         if (channels_[ch].get() == &source) {
-            Mix_HaltChannel(static_cast<int>(ch));
+            output_->halt(static_cast<int>(ch));
             channels_[ch] = nullptr;
         }
 }
 
 void AudioSystem::setVolume(SoundPlayer& source) {
-    if (!device_) return;
+    if (!output_) return;
     for (std::size_t ch = 0; ch < channels_.size(); ++ch)
-        if (channels_[ch].get() == &source) Mix_Volume(static_cast<int>(ch), volumeOf(source));
+        if (channels_[ch].get() == &source) output_->setVolume(static_cast<int>(ch), volumeOf(source));
 }
 
 // Volume follows the sources' field; a source whose object is gone falls silent.
 void AudioSystem::beginFrame(World&) {
-    if (!device_) return;
+    if (!output_) return;
     for (std::size_t ch = 0; ch < channels_.size(); ++ch) {
         int channel = static_cast<int>(ch);
         if (SoundPlayer* s = channels_[ch].get()) {
-            if (Mix_Playing(channel)) Mix_Volume(channel, volumeOf(*s));
-        } else if (Mix_Playing(channel)) {
-            Mix_HaltChannel(channel);
+            if (output_->playing(channel)) output_->setVolume(channel, volumeOf(*s));
+        } else if (output_->playing(channel)) {
+            output_->halt(channel);
         }
     }
 }

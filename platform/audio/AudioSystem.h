@@ -6,27 +6,29 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/SoundOutput.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Service.h"
-
-struct Mix_Chunk;
 
 namespace tint {
 
 class SoundPlayer;
 class Assets;
 
-// Sound output on SDL2_mixer. Every world has one; it only makes sound once the window opens the
-// device. Without a device the sources still keep time, so game code that asks whether a sound is
-// playing sees the same answers headless.
+// The sound of a world's sources. Every world has one; it only makes sound once the window opens a
+// device (a `SoundOutput`). Without a device the sources still keep time, so game code that asks
+// whether a sound is playing sees the same answers headless.
 class AudioSystem : public Service {
   public:
     explicit AudioSystem(const Assets& assets) : assets_(assets) {}
     ~AudioSystem() override;
 
-    // Opens the sound device, falling back to SDL's dummy driver, and stays silent if both fail.
+    // Opens the platform's sound device (the desktop's: SDL2_mixer, falling back to SDL's dummy
+    // driver), and stays silent if that fails.
     bool openDevice();
-    bool hasDevice() const { return device_; }
+    // Makes sound through `output`; false (and silent) for none.
+    bool openDevice(std::unique_ptr<SoundOutput> output);
+    bool hasDevice() const { return output_ != nullptr; }
     // With a device opened after the scene began (the window opens it once the first frame is
     // shown): the sources already playing start sounding now.
     void startPlaying(World& world);
@@ -54,7 +56,7 @@ class AudioSystem : public Service {
   private:
     struct Clip {
         double seconds = 0;
-        Mix_Chunk* chunk = nullptr;
+        std::unique_ptr<SoundClip> chunk;
         bool failed = false;       // no length: logged once
         bool chunkFailed = false;  // the device could not load it: logged once
     };
@@ -62,7 +64,7 @@ class AudioSystem : public Service {
     int freeChannel(bool music);
 
     const Assets& assets_;
-    bool device_ = false;
+    std::unique_ptr<SoundOutput> output_;
     bool paused_ = false;
     std::map<std::string, Clip> clips_;
     std::vector<Ref<SoundPlayer>> channels_;  // which source owns each mixer channel

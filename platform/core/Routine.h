@@ -1,10 +1,10 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <utility>
 
 #include "platform/core/RoutineFrames.h"
+#include "platform/core/StdCompat.h"
 
 namespace tint {
 
@@ -25,8 +25,8 @@ class Routine {
         std::exception_ptr error;
 
         Routine get_return_object() { return Routine{Handle::from_promise(*this)}; }
-        std::suspend_never initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        suspend_never initial_suspend() noexcept { return {}; }
+        suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
         static void* operator new(std::size_t size) { return RoutineFrames::take(size); }
@@ -34,7 +34,7 @@ class Routine {
             RoutineFrames::give(frame, size);
         }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}

@@ -1,6 +1,7 @@
 #include "platform/headless/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -77,8 +78,9 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
         if (!(words >> c.verb)) fail("a command must follow the frame number");
         if (c.verb == "joystick" || c.verb == "keys" || c.verb == "stick") {
             if (!(words >> c.axes.x >> c.axes.y)) fail(c.verb + " takes two numbers, x and y");
-            c.axes.x = std::clamp(c.axes.x, -1.f, 1.f);
-            c.axes.y = std::clamp(c.axes.y, -1.f, 1.f);
+            // A deflection past the stick's edge is a mistake in the script, not a stronger push.
+            if (!(std::abs(c.axes.x) <= 1 && std::abs(c.axes.y) <= 1))
+                fail(c.verb + " takes x and y from -1 to 1");
         } else if (c.verb == "press" || c.verb == "key") {
             std::getline(words, c.argument);
             c.argument = trimmed(c.argument);

@@ -154,20 +154,36 @@ struct SolidPairsOnly : b2ContactFilter {
 };
 
 // Box2D's block allocator grows a size class by a 16 KB chunk the first time a level holds that
-// many contacts, in a play frame. A contact shares its size class with the proxy list of a
-// seven-part chain; a switched-off body (no proxies, nothing to meet) carrying such chains fills
-// the class ahead, and gives the blocks back when it goes.
+// many contacts, in a play frame. A contact shares its size class with the proxy list of a chain
+// of a few parts (seven with 64-bit pointers, eight in WebAssembly); a switched-off body (no
+// proxies, nothing to meet) carrying such chains fills the class ahead, and gives the blocks back
+// when it goes.
+constexpr std::size_t kBlockSizes[] = {16, 32, 64, 96, 128, 160, 192, 224, 256, 320, 384, 448, 512, 640};
+constexpr std::size_t kBlockChunk = 16 * 1024;
+
+constexpr std::size_t blockSizeOf(std::size_t bytes) {
+    for (std::size_t size : kBlockSizes)
+        if (bytes <= size) return size;
+    return 0;
+}
+
+constexpr int chainPartsSharingContactBlocks() {
+    for (int parts = 1; parts < 64; ++parts)
+        if (blockSizeOf(parts * sizeof(b2FixtureProxy)) == blockSizeOf(sizeof(b2Contact))) return parts;
+    return 0;
+}
+
 void warmContactBlocks(b2World& world) {
-    static_assert(sizeof(b2Contact) > 192 && sizeof(b2Contact) <= 224);
-    static_assert(7 * sizeof(b2FixtureProxy) > 192 && 7 * sizeof(b2FixtureProxy) <= 224);
-    constexpr int kContacts = 292;  // four chunks
+    constexpr int kParts = chainPartsSharingContactBlocks();
+    static_assert(kParts > 0 && blockSizeOf(sizeof(b2Contact)) > 0);
+    constexpr int kContacts = 4 * static_cast<int>(kBlockChunk / blockSizeOf(sizeof(b2Contact)));  // four chunks
     b2BodyDef def;
     def.enabled = false;
     b2Body* body = world.CreateBody(&def);
-    b2Vec2 points[8];
-    for (int i = 0; i < 8; ++i) points[i] = {static_cast<float>(i), 0};
+    b2Vec2 points[kParts + 1];
+    for (int i = 0; i <= kParts; ++i) points[i] = {static_cast<float>(i), 0};
     b2ChainShape chain;
-    chain.CreateChain(points, 8, {-1, 0}, {8, 0});
+    chain.CreateChain(points, kParts + 1, {-1, 0}, {kParts + 1.f, 0});
     for (int i = 0; i < kContacts; ++i) body->CreateFixture(&chain, 0);
     world.DestroyBody(body);
 }

@@ -90,6 +90,31 @@ std::string joined(const std::vector<std::string>& parts, const char* separator)
 
 PrefStore::PrefStore(fs::path path, Logger logger) : path_(std::move(path)), log_(std::move(logger)) {
     if (!log_) log_ = logToStderr;
+    keepRoomForNewKeys();
+}
+
+// Map nodes made ahead, each with room for a key of kSpareKeyChars: the first write of a key
+// during play takes one instead of allocating.
+void PrefStore::keepRoomForNewKeys() {
+    spareNodes_.reserve(kSpareNodes);
+    PrefMap scratch;
+    while (spareNodes_.size() < kSpareNodes) {
+        std::string key;
+        key.reserve(kSpareKeyChars);
+        spareNodes_.push_back(scratch.extract(scratch.emplace(std::move(key), PrefValue{}).first));
+    }
+}
+
+void PrefStore::insertNew(const std::string& key, PrefValue value) {
+    if (spareNodes_.empty() || key.size() > spareNodes_.back().key().capacity()) {
+        values_.emplace(key, value);
+        return;
+    }
+    PrefMap::node_type node = std::move(spareNodes_.back());
+    spareNodes_.pop_back();
+    node.key().assign(key);
+    node.mapped() = value;
+    values_.insert(std::move(node));
 }
 
 PrefStore::~PrefStore() {
@@ -180,7 +205,7 @@ void PrefStore::setFloat(const std::string& key, float value) {
 void PrefStore::set(const std::string& key, PrefValue value) {
     auto it = values_.find(key);
     if (it == values_.end()) {
-        values_.emplace(key, value);
+        insertNew(key, value);
         dirty_ = true;
     } else if (!it->second.sameAs(value)) {
         it->second = value;
@@ -189,7 +214,10 @@ void PrefStore::set(const std::string& key, PrefValue value) {
 }
 
 void PrefStore::remove(const std::string& key) {
-    if (values_.erase(key) > 0) dirty_ = true;
+    PrefMap::node_type node = values_.extract(key);
+    if (!node) return;
+    dirty_ = true;
+    if (spareNodes_.size() < kSpareNodes) spareNodes_.push_back(std::move(node));
 }
 
 std::vector<PrefEntry> PrefStore::entries() const {
@@ -214,6 +242,7 @@ void PrefStore::flush() {
     } catch (const std::exception& e) {
         log_("cannot save preferences to " + path_.string() + ": " + e.what());
     }
+    keepRoomForNewKeys();  // writing allocates anyway
 }
 
 void PrefStore::write() {

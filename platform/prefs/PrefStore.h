@@ -57,6 +57,8 @@ class PrefStore {
     PrefStore(std::filesystem::path path, Logger logger);
 
     void set(const std::string& key, PrefValue value);
+    void insertNew(const std::string& key, PrefValue value);
+    void keepRoomForNewKeys();
     void takeLock();
     void load();
     void loadText(const std::string& text);
@@ -71,6 +73,8 @@ class PrefStore {
     std::filesystem::path path_;
     Logger log_;
     PrefMap values_;
+    static constexpr std::size_t kSpareNodes = 64, kSpareKeyChars = 40;
+    std::vector<PrefMap::node_type> spareNodes_;
     FileLock lock_;
     bool canSave_ = false;
     bool anotherCopy_ = false;

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+
+#include "platform/core/StdCompat.h"
 
 namespace tint {
 
@@ -23,7 +24,7 @@ struct PrefValue {
     bool sameAs(const PrefValue& o) const {
         if (kind != o.kind) return false;
         if (kind == PrefKind::Int) return intValue == o.intValue;
-        return std::bit_cast<std::uint32_t>(floatValue) == std::bit_cast<std::uint32_t>(o.floatValue);
+        return bit_cast<std::uint32_t>(floatValue) == bit_cast<std::uint32_t>(o.floatValue);
     }
 };
 

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "platform/core/StdCompat.h"
+
 namespace tint {
 
 namespace {
@@ -101,7 +103,7 @@ class PrefsSax {
         if (text.find_first_of(".eE") == std::string::npos)
             return reject("an integer out of the 32-bit range");
         float v = 0.f;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+        auto [end, ec] = fromChars(text.data(), text.data() + text.size(), v);
         if (ec != std::errc() || end != text.data() + text.size())
             return reject("a number out of the float range");
         out_.values[key_] = PrefValue::ofFloat(v);
@@ -158,7 +160,7 @@ std::string PrefsCodec::encode(const PrefMap& values, std::vector<std::string>* 
 
 std::string PrefsCodec::formatFloat(float value) {
     char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto [end, ec] = toChars(buffer, buffer + sizeof buffer, value);
     std::string text(buffer, ec == std::errc() ? end : buffer);
     if (text.find_first_of(".e") == std::string::npos) text += ".0";
     return text;

@@ -42,6 +42,8 @@ class TextCache {
     // An empty label when the text is empty or cannot be drawn (logged once per font).
     Label get(const Request& request);
     std::size_t size() const { return labels_.size(); }
+    // The font of that name at that size, kept by the cache; none when it cannot be opened (logged).
+    TTF_Font* font(const std::string& name, int pixelSize);
 
   private:
     struct Key {
@@ -69,7 +71,6 @@ class TextCache {
         Key key;
         Label label;
     };
-    TTF_Font* font(const std::string& name, int pixelSize);
     std::string fontFile(const std::string& name);
     Label render(const Request& request);
 

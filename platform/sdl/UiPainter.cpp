@@ -158,12 +158,14 @@ void UiPainter::drawJoystick(const SceneObject& o, const UiBox& box, float scree
 void UiPainter::drawText(const SceneObject& o, const UiBox& box, float screenHeight) {
     const Text* text = enabledOn<Text>(o);
     if (!text || text->text.empty() || text->color.a <= 0) return;
+    const int asked = static_cast<int>(std::lround(text->fontSize * std::abs(box.scale.y)));
+    const FittedText& fitted = fitter_.fit(text, text->text, text->font, asked, box.w, box.h);
     TextCache::Request r;
-    r.text = text->text;
+    r.text = fitted.lines;
     r.font = text->font;
-    r.pixelSize = static_cast<int>(std::lround(text->fontSize * std::abs(box.scale.y)));
+    r.pixelSize = fitted.pixelSize;
     r.r = byte(text->color.r), r.g = byte(text->color.g), r.b = byte(text->color.b);
-    r.wrapWidth = std::max(0, static_cast<int>(box.w));
+    r.wrapWidth = 0;  // the fitter has placed every line break
     r.align = static_cast<int>(text->align);
     TextCache::Label label = texts_.get(r);
     if (!label.texture) return;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/sdl/TextFitter.h"
 #include "platform/ui/UiLayout.h"
 
 struct SDL_Renderer;
@@ -24,7 +25,7 @@ class UiPainter {
   public:
     // Quads go into `batch`; the caller flushes it.
     UiPainter(QuadBatch& batch, SpriteCache& sprites, TextCache& texts, ExactSizeTextures& exact)
-        : batch_(batch), sprites_(sprites), texts_(texts), exact_(exact) {}
+        : batch_(batch), sprites_(sprites), texts_(texts), exact_(exact), fitter_(texts) {}
 
     void draw(World& world);
 
@@ -41,6 +42,7 @@ class UiPainter {
     SpriteCache& sprites_;
     TextCache& texts_;
     ExactSizeTextures& exact_;
+    TextFitter fitter_;
     // Kept between frames, so drawing allocates nothing once they have grown.
     std::vector<Canvas*> canvases_;
     std::vector<UiLayout::Element> elements_;

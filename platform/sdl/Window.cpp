@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/RendererChoice.h"
 
 namespace tint {
 
@@ -56,26 +57,44 @@ Window::~Window() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-bool Window::open(bool fullscreen, std::string& error) {
+namespace {
+// A remembered place is used only while enough of it lies on a display that is still there.
+bool onSomeDisplay(const DisplayMode::Place& p) {
+    constexpr int kVisible = 64;
+    SDL_Rect window{p.x, p.y, p.width, p.height}, display{}, common{};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i)
+        if (SDL_GetDisplayBounds(i, &display) == 0 && SDL_IntersectRect(&window, &display, &common) &&
+            common.w >= kVisible && common.h >= kVisible)
+            return true;
+    return false;
+}
+}  // namespace
+
+bool Window::open(bool fullscreen, const std::optional<DisplayMode::Place>& place, std::string& error) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window_ = SDL_CreateWindow("tintmaze", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, flags);
+    SDL_Rect at{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED), 1280, 720};
+    if (place && onSomeDisplay(*place)) at = {place->x, place->y, place->width, place->height};
+    window_ = SDL_CreateWindow("tintmaze", at.x, at.y, at.w, at.h, flags);
     if (!window_) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    vsync_ = renderer_ != nullptr;
-    if (!renderer_) {
-        Log::info(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
+    renderer_ = RendererChoice::create(window_, vsync_);
     if (!renderer_) {
         error = std::string("cannot draw into the window: ") + SDL_GetError();
         return false;
     }
     setFullscreen(fullscreen);
     return true;
+}
+
+DisplayMode::Place Window::place() const {
+    if (fullscreen_) return {windowed_.x, windowed_.y, windowed_.w, windowed_.h};
+    DisplayMode::Place p;
+    SDL_GetWindowPosition(window_, &p.x, &p.y);
+    SDL_GetWindowSize(window_, &p.width, &p.height);
+    return p;
 }
 
 void Window::toggleFullscreen() {
@@ -121,6 +140,12 @@ Vec2 Window::pixelScale() const {
     Vec2 d = drawableSize();
     if (w <= 0 || h <= 0) return {1, 1};
     return {d.x / w, d.y / h};
+}
+
+void Window::setDrawableSize(int width, int height) {
+    if (fullscreen_) return;
+    Vec2 scale = pixelScale();
+    SDL_SetWindowSize(window_, static_cast<int>(width / scale.x), static_cast<int>(height / scale.y));
 }
 
 bool Window::saveScreenshot(const std::filesystem::path& file) const {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/view/DisplayMode.h"
 
 #include <SDL_rect.h>
 
@@ -29,8 +31,7 @@ class SdlSession {
     std::string error_;
 };
 
-// The game's window and its renderer: accelerated where there is one, software otherwise
-// (SDL's dummy video driver has only that).
+// The game's window and its renderer: GL with a real GPU, software otherwise (see RendererChoice).
 class Window {
   public:
     Window() = default;
@@ -38,13 +39,17 @@ class Window {
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    bool open(bool fullscreen, std::string& error);
+    // Opens at `place` when it still lies on a display, else centred at the usual size.
+    bool open(bool fullscreen, const std::optional<DisplayMode::Place>& place, std::string& error);
+    // Where the window is, or where it goes back to when it leaves full screen.
+    DisplayMode::Place place() const;
     void toggleFullscreen();
     void setFullscreen(bool on);
     bool fullscreen() const;
     SDL_Renderer* renderer() const { return renderer_; }
     Vec2 drawableSize() const;
     Vec2 pixelScale() const;  // drawable pixels per window point
+    void setDrawableSize(int width, int height);  // a window (not full screen) of that many pixels
     bool vsync() const { return vsync_; }
 
     // Writes what has been drawn so far (before presenting) as a PNG; false with a log line.

@@ -4,6 +4,7 @@
 
 #include "platform/core/World.h"
 #include "platform/sdl/Renderer.h"
+#include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/Window.h"
 
 namespace tint {
@@ -31,14 +32,28 @@ WindowDrawing::WindowDrawing(int width, int height, const std::string& rendererN
         error_ = target_->session.error();
         return;
     }
-    int index = driverIndex(rendererName);
-    if (index < 0) {
+    if (rendererName != "chosen" && driverIndex(rendererName) < 0) {
         error_ = "no renderer named '" + rendererName + "'";
         return;
     }
     target_->window = SDL_CreateWindow("tintmaze bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                       width, height, SDL_WINDOW_HIDDEN);
-    if (target_->window) target_->renderer = SDL_CreateRenderer(target_->window, index, 0);
+                                       width, height, 0);
+    if (!target_->window) {
+        error_ = SDL_GetError();
+        return;
+    }
+    bool vsync = false;
+    if (rendererName == "chosen")
+        target_->renderer = RendererChoice::create(target_->window, vsync);
+    else if (rendererName == "software")
+        target_->renderer = RendererChoice::createSoftware(target_->window);
+    else
+        target_->renderer = SDL_CreateRenderer(target_->window, driverIndex(rendererName), 0);
+    if (target_->renderer) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(target_->renderer, &info);
+        if (info.name) rendererName_ = info.name;
+    }
     if (!target_->renderer) error_ = SDL_GetError();
 }
 

@@ -7,8 +7,9 @@ namespace tint {
 
 class World;
 
-// A hidden window drawn by one of SDL's renderers, named as SDL names them ("opengl",
-// "software"): benches draw a world into it and present it like the game, without knowing SDL.
+// A window drawn by one of SDL's renderers, named as SDL names them ("opengl", "software", the
+// latter presenting as the game does without GL), or "chosen": the one the game would choose.
+// Benches draw a world into it and present it like the game, without knowing SDL.
 class WindowDrawing {
   public:
     WindowDrawing(int width, int height, const std::string& rendererName);
@@ -18,6 +19,8 @@ class WindowDrawing {
 
     bool ready() const;
     const std::string& error() const { return error_; }
+    // The renderer SDL made, by SDL's name for it.
+    const std::string& rendererName() const { return rendererName_; }
 
     // Gives the world a renderer that draws here (the world must not outlive this window).
     void drawWorldHere(World& world);
@@ -28,6 +31,7 @@ class WindowDrawing {
     struct Target;
     std::unique_ptr<Target> target_;
     std::string error_;
+    std::string rendererName_;
 };
 
 }  // namespace tint

@@ -17,6 +17,7 @@
 #include "platform/core/World.h"
 #include "platform/core/WorldSetup.h"
 #include "platform/headless/InputRecorder.h"
+#include "platform/headless/InputScript.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scene/SceneError.h"
 #include "platform/sdl/AdvertOverlay.h"
@@ -80,6 +81,7 @@ class WindowLoop {
           overlay_(window.renderer(), world.assets()) {
         if (options.record)
             recorder_.emplace(*options.record, options.seed, firstSceneFlag(options), prefsFile_);
+        if (options.watch) script_.emplace(InputScript::load(*options.watch));
     }
 
     int run() {
@@ -105,7 +107,7 @@ class WindowLoop {
             SDL_RenderPresent(window_.renderer());
             if (frame == 0) firstFramePresented();
             if (last_frame) break;
-            pace(start, frequency);
+            pace(start, frequency, watchedSeconds_);
             Uint64 now = SDL_GetPerformanceCounter();
             dt = static_cast<double>(now - last) / frequency;
             last = now;
@@ -133,9 +135,37 @@ class WindowLoop {
 
     bool covered() const { return adverts_ && adverts_->covering(); }
 
+    bool watching() const { return script_.has_value(); }
+
+    // The script's commands of this frame; at its end the player takes over.
+    void watchFrame() {
+        if (script_->apply(world_, gameFrames_) && !script_->commands().empty() &&
+            gameFrames_ <= script_->commands().back().frame) {
+            followScriptScreen();
+            return;
+        }
+        Log::info("the watched script has ended; the game is the player's from here");
+        script_.reset();
+        world_.input().setAxesOverride(false);
+    }
+
+    // Pointer commands are in the recorded window's pixels: the window takes the recorded size.
+    void followScriptScreen() {
+        auto* screen = world_.service<ScreenSize>();
+        Vec2 size = window_.drawableSize();
+        if (screen && (screen->width() != static_cast<int>(size.x) || screen->height() != static_cast<int>(size.y)))
+            window_.setDrawableSize(screen->width(), screen->height());
+    }
+
     void gameFrame(double dt) {
-        world_.input().setAxes(input_.axes());
-        world_.input().setAxesFromKeys(input_.axesFromKeys());
+        watchedSeconds_ = 0;
+        if (watching()) watchFrame();
+        // A watched script runs the frames it was recorded with, however long drawing takes.
+        if (watching()) dt = watchedSeconds_ = script_->frameSeconds(1.0 / 60);
+        if (!watching()) {
+            world_.input().setAxes(input_.axes());
+            world_.input().setAxesFromKeys(input_.axesFromKeys());
+        }
         if (recorder_) recorder_->frame(gameFrames_, dt, world_.input());
         world_.frame(dt);
         ++gameFrames_;
@@ -161,7 +191,9 @@ class WindowLoop {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (covered() && overlay_.handle(e, *adverts_)) continue;
-            switch (input_.handle(e, world_.input())) {
+            // While a script is watched the player's keys and clicks go nowhere; closing still works.
+            Input ignored;
+            switch (input_.handle(e, watching() ? ignored : world_.input())) {
                 case SdlInput::Action::Quit:
                     return false;
                 case SdlInput::Action::ToggleFullscreen:
@@ -201,9 +233,10 @@ class WindowLoop {
         if (!display) return;
         if (auto wanted = display->takeRequest()) {
             window_.setFullscreen(*wanted);
-            world_.prefs().setInt("fullscreen", window_.fullscreen() ? 1 : 0);
+            display->fullscreenChosen(window_.fullscreen());
         }
         display->setState(window_.fullscreen());
+        display->reportPlace(window_.place());
     }
 
     void updateScreen() {
@@ -216,11 +249,12 @@ class WindowLoop {
         overlay_.setScreen(size, window_.pixelScale());
     }
 
-    void pace(Uint64 start, double frequency) {
+    // Waits out the frame: the game's frame rate, or `seconds` when given (a watched frame's length).
+    void pace(Uint64 start, double frequency, double seconds) {
         int fps = world_.time().wantedFrameRate();
-        if (fps <= 0) return;
+        if (seconds <= 0 && fps <= 0) return;
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
-        double rest = 1.0 / fps - spent;
+        double rest = (seconds > 0 ? seconds : 1.0 / fps) - spent;
         // Vsync already waits for the screen; only top up to the game's own frame rate.
         if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
     }
@@ -233,6 +267,8 @@ class WindowLoop {
     Adverts* adverts_;
     AdvertOverlay overlay_;
     std::optional<InputRecorder> recorder_;
+    std::optional<InputScript> script_;
+    double watchedSeconds_ = 0;  // the length of a watched frame, which the pace keeps to
     int gameFrames_ = 0;  // frames the world ran, which a replay counts
     bool wantShot_ = false;
     bool background_ = false;
@@ -247,25 +283,28 @@ int runWindowGame(const WindowOptions& options) {
         return 1;
     }
     fs::path prefsFile = options.prefsFile ? *options.prefsFile : PrefStore::defaultPath();
-    auto prefs = PrefStore::open(prefsFile);
+    // A watched script plays from a fresh start and moves none of the player's own progress.
+    auto prefs = options.watch && !options.prefsFile ? PrefStore::inMemory() : PrefStore::open(prefsFile);
+    auto world = makeWorld(options, *prefs);
+    DisplayMode& display = DisplayMode::of(*world);
     Window window;
     std::string error;
-    if (!window.open(options.fullscreen || prefs->getInt("fullscreen") == 1, error)) {
+    if (!window.open(options.fullscreen || display.rememberedFullscreen(), display.rememberedPlace(), error)) {
         Log::error(error);
         return 1;
     }
-    auto world = makeWorld(options, *prefs);
     useWindowAdverts(*world);
-    if (auto* display = world->service<DisplayMode>()) {
-        display->developer = options.developer;
-        display->setState(window.fullscreen());
-    }
+    display.developer = options.developer;
+    display.setState(window.fullscreen());
     world->addService(std::make_unique<Renderer>(window.renderer(), world->assets()))
         .useSpriteDiskCache(SpriteDiskCache::defaultFolder());
     // Creation hooks of the first scene measure the screen already.
     Vec2 size = window.drawableSize();
     world->service<ScreenSize>()->set(static_cast<int>(size.x), static_cast<int>(size.y));
-    if (!loadFirstScene(*world, options)) return 1;
+    if (!loadFirstScene(*world, options)) {
+        world.reset();  // its textures go while the window's renderer is still there
+        return 1;
+    }
     int status = WindowLoop(options, window, *world, prefsFile).run();
     world.reset();  // textures and sounds go before the renderer and SDL
     prefs->flush();

@@ -15,6 +15,8 @@ struct WindowOptions {
     std::optional<int> frames;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> record;  // the run's input as a replayable script
+    // An input script played at its recorded pace; the player's input waits until it ends.
+    std::optional<std::filesystem::path> watch;
     bool fullscreen = false;
     bool developer = false;
     // Prints the monotonic clock when the first frame is presented, for the start-up bench.

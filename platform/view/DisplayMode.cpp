@@ -8,8 +8,12 @@
 namespace tint {
 
 namespace {
-[[maybe_unused]] const bool registered =
-    WorldSetup::add([](World& world) { world.addService(std::make_unique<DisplayMode>()); });
+[[maybe_unused]] const bool registered = WorldSetup::add([](World& world) { DisplayMode::of(world); });
 }  // namespace
+
+DisplayMode& DisplayMode::of(World& world) {
+    if (auto* mode = world.service<DisplayMode>()) return *mode;
+    return world.addService(std::make_unique<DisplayMode>());
+}
 
 }  // namespace tint
