@@ -15,7 +15,7 @@
 namespace LevelButton {
 
 bool harderUnlocked(int whatLevel) {
-    return Levels::level + 4 >= 5 * whatLevel;
+    return Levels::level > 5 * whatLevel;
 }
 
 Look harderLook(int whatLevel, int frontier) {
@@ -34,9 +34,9 @@ bool sceneListed(tint::World& world, int index) {
 std::string lockedReason(int whatLevel, int frontier) {
     const bool english = TextFont::language == 1;
     if (!harderUnlocked(whatLevel)) {
-        const std::string classic = std::to_string(5 * whatLevel - 4);
-        return english ? "opens when classic level " + classic + " is reached"
-                       : "откроется на классическом уровне " + classic;
+        const std::string classic = std::to_string(5 * whatLevel);
+        return english ? "opens when classic level " + classic + " is won"
+                       : "откроется после классического уровня " + classic;
     }
     if (frontier < whatLevel)
         return english ? "win the levels before it first" : "сначала пройдите предыдущие";

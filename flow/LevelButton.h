@@ -11,7 +11,9 @@ namespace LevelButton {
 
 enum class Look { Completed, Current, Locked };
 
-// Harder level k opens one level per five classic levels: once the classic frontier + 4 >= 5k.
+// Harder level k opens one level per five classic levels won: once classic level 5k is won (the
+// classic frontier is above 5k), so nothing harder is open at the first launch and a harder level
+// uses only what classic has shown by then.
 bool harderUnlocked(int whatLevel);
 Look harderLook(int whatLevel, int frontier);
 // Starts harder level `whatLevel` of `series` when it is open and not beyond the frontier.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "flow/AimStart.h"
+#include "flow/LevelButton.h"
 #include "flow/LevelChooser.h"
 #include "flow/Levels.h"
 #include "flow/MissionsPlay.h"
@@ -131,7 +132,7 @@ void Pause_Menu::onFirstFrame() {
     }
     if (const int* frontier = SceneList::harderFrontier(Levels::gamamode)) {
         const int k = SceneList::harderNumber(Levels::gamamode, scene);
-        LevelChooser::mode = (k == *frontier && Levels::level / 5 + 1 >= *frontier) ? 0 : 1;
+        LevelChooser::mode = (k == *frontier && LevelButton::harderUnlocked(k)) ? 0 : 1;
     }
     if (auto* camera = tint::Camera::main(world())) ad = camera->object().find<AdsManager>();
 }

@@ -4,6 +4,7 @@
 
 #include "ads/AdsManager.h"
 #include "flow/Aim.h"
+#include "flow/LevelButton.h"
 #include "flow/LevelChooser.h"
 #include "flow/LevelChooserHarder1.h"
 #include "flow/LevelChooserHarder2.h"
@@ -146,9 +147,10 @@ void Player::Death() {
 
 // ---- contacts ----
 
+// Where the goal is the exit (kind 0) the count starts at 0: a goal item there must not win at once.
 void Player::goalStep() {
     Aim::collect -= 1;
-    if (Aim::collect <= 0) startWin();
+    if (Aim::collect <= 0 && Aim::WhatMode != 0) startWin();
 }
 
 // The win sequence counts the frontier, so the hole itself counts nothing more.
@@ -365,11 +367,11 @@ void Player::openWinPanel() {
     // A series ends at its last level: there is no next one to offer.
     const bool hasNext = currentHarder < Harders;
     if (LevelChooser::mode == 1) {
-        bool next = hasNext && currentHarder < frontier && Levels::level / 5 >= currentHarder;
+        bool next = hasNext && currentHarder < frontier && LevelButton::harderUnlocked(currentHarder + 1);
         openWinOrNext(w, next);
     }
     if (LevelChooser::mode == 0) {
-        bool next = hasNext && currentHarder < frontier && Levels::level / 5 + 1 >= frontier;
+        bool next = hasNext && currentHarder < frontier && LevelButton::harderUnlocked(frontier);
         openWinOrNext(w, next);
     }
 }

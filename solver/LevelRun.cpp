@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "flow/Aim.h"
 #include "flow/LevelChooserHarder1.h"
 #include "flow/LevelChooserHarder2.h"
 #include "flow/LevelChooserHarder3.h"
@@ -11,8 +12,10 @@
 #include "flow/MissionsPlay.h"
 #include "flow/SceneList.h"
 #include "levels/LevelFile.h"
+#include "monsters/FollowPath.h"
 #include "platform/core/Assets.h"
 #include "platform/core/World.h"
+#include "platform/physics/Shape.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scene/BuildList.h"
 #include "platform/scene/SceneError.h"
@@ -60,6 +63,20 @@ std::string loadProblem(const std::filesystem::path& file, const std::filesystem
     return "see the log above";
 }
 
+// Followers with the tag whose collider still takes part in contacts (a beaten or caught one's is off).
+int standing(const tint::World& w, std::initializer_list<const char*> tags) {
+    int n = 0;
+    for (const char* tag : tags)
+        for (tint::SceneObject* o : w.allTagged(tag)) {
+            auto* follower = o->find<FollowPath>();
+            tint::Shape* shape = follower ? follower->collider2D.get() : o->find<tint::Shape>();
+            n += shape && shape->enabled();
+        }
+    return n;
+}
+
+const char* const kMinionTags[] = {"BlueMinion", "RedMinion", "GreenMinion"};
+
 // The mode the level menus would have set before loading this scene.
 void enterModeOf(int index, bool missions) {
     if (missions) {
@@ -76,7 +93,7 @@ void enterModeOf(int index, bool missions) {
     Levels::gamamode = series;
     int number = SceneList::harderNumber(series, index);
     *SceneList::harderFrontier(series) = number;
-    Levels::level = std::max(Levels::level, 5 * (number - 1));
+    Levels::level = std::max(Levels::level, 5 * number + 1);
 }
 }  // namespace
 
@@ -129,6 +146,31 @@ bool LevelRun::winBegun() const {
         if (auto* player = p->find<Player>(); player && player->winStarted()) return true;
     // Level panels stand active until the panel controller's first frame hides them.
     return counterRise() != countersAtStart_ || (game_->framesRun() > 1 && winPanelOpen());
+}
+
+void LevelRun::play(tint::InputScript& script, int frames) {
+    tint::World& w = game_->world();
+    for (int i = 0; i < frames; ++i) {
+        const bool before = winBegun();
+        const int collect = Aim::collect;
+        const int monsters = standing(w, {"PinkMonster"});
+        const int minions = standing(w, {kMinionTags[0], kMinionTags[1], kMinionTags[2]});
+        if (!game_->run(1, &script)) return;
+        if (!before && winBegun() && wonBy_.empty()) wonBy_ = winCause(collect, monsters, minions);
+    }
+}
+
+std::string LevelRun::winCause(int collectBefore, int monstersBefore, int minionsBefore) const {
+    const tint::World& w = game_->world();
+    if (standing(w, {"PinkMonster"}) < monstersBefore) return "pink monster";
+    static const char* const kGoals[] = {"exit", "candies", "doors", "minions", "clones"};
+    const bool counted = Aim::collect < collectBefore;
+    if (Aim::WhatMode >= 1 && Aim::WhatMode <= 4 && (counted || Aim::collect <= 0)) return kGoals[Aim::WhatMode];
+    if (counted) {
+        const int minions = standing(w, {kMinionTags[0], kMinionTags[1], kMinionTags[2]});
+        return minions < minionsBefore ? "caught minion" : "goal item";
+    }
+    return "exit";
 }
 
 bool LevelRun::wonOnce(std::string* why) const {

@@ -30,12 +30,20 @@ class LevelRun {
     // moves none) and a win panel is open. `why` says what is missing otherwise.
     bool wonOnce(std::string* why = nullptr) const;
 
+    // Plays `frames` frames of `script` one at a time, noting what began the win.
+    void play(tint::InputScript& script, int frames);
+    // What began the win in `play`: "exit", "pink monster", the goal ("candies", "doors", "minions",
+    // "clones") or, in a level whose goal is the exit, "caught minion" or "goal item"; empty before.
+    const std::string& wonBy() const { return wonBy_; }
+
   private:
     int counterRise() const;
     bool winPanelOpen() const;
+    std::string winCause(int collectBefore, int monstersBefore, int minionsBefore) const;
 
     std::unique_ptr<tint::HeadlessGame> game_;
     std::string label_;
     int countersAtStart_ = 0;
     bool training_ = false;
+    std::string wonBy_;
 };

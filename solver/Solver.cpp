@@ -35,7 +35,7 @@ Solver::Report Solver::solve(const LevelRun::Target& target, const tint::Headles
     std::string script =
         "# " + report.level + ", seed " + std::to_string(options.seed) + "\n" + flight.script;
     std::string why;
-    if (!replay(target, options, script, &why)) {
+    if (!replay(target, options, script, &why, &report.wonBy)) {
         if (std::getenv("SOLVER_DEBUG"))
             std::fprintf(stderr, "the script that did not win again:\n%s", script.c_str());
         report.reason = "the pilot won, but its input script replayed from a fresh start does not: " + why;
@@ -47,10 +47,11 @@ Solver::Report Solver::solve(const LevelRun::Target& target, const tint::Headles
 }
 
 bool Solver::replay(const LevelRun::Target& target, const tint::HeadlessGame::Options& options,
-                    const std::string& script, std::string* why) {
+                    const std::string& script, std::string* why, std::string* wonBy) {
     LevelRun run(target, options);
     tint::InputScript input = tint::InputScript::parse(script, run.label() + " replay");
-    run.game().run(kReplayFrameLimit, &input);
+    run.play(input, kReplayFrameLimit);
+    if (wonBy) *wonBy = run.wonBy();
     return run.wonOnce(why);
 }
 
@@ -65,5 +66,6 @@ std::string Solver::figures(const Report& r) {
     out += "states searched: " + std::to_string(r.statesSearched) + " over " + std::to_string(r.plans) +
            " plans\n";
     out += "mechanics used: " + (mechanics.empty() ? std::string("none") : mechanics) + "\n";
+    if (r.won) out += "won by: " + r.wonBy + "\n";
     return out;
 }

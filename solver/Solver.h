@@ -19,12 +19,14 @@ class Solver {
         long statesSearched = 0;
         int plans = 0;
         std::set<std::string> mechanics;
+        std::string wonBy;  // what began the win: "exit", "pink monster", the goal's items
     };
 
     static Report solve(const LevelRun::Target& target, const tint::HeadlessGame::Options& options);
-    // Plays `script` on a fresh run of the level; true when the level is won once. `why` says otherwise.
+    // Plays `script` on a fresh run of the level; true when the level is won once. `why` says otherwise;
+    // `wonBy` what began the win (LevelRun::wonBy).
     static bool replay(const LevelRun::Target& target, const tint::HeadlessGame::Options& options,
-                       const std::string& script, std::string* why = nullptr);
+                       const std::string& script, std::string* why = nullptr, std::string* wonBy = nullptr);
     // The figures designers read, one line each.
     static std::string figures(const Report& report);
 };

@@ -161,7 +161,7 @@ TEST_F(Journey, ClassicMenuPagesAndButtons) {
 }
 
 TEST_F(Journey, HarderMenuOpensOneLevelPerFiveClassicLevels) {
-    start(6, 2);
+    start(11, 2);  // classic 1-10 won: harder level 2 of each series is open
     press("HarderMenu");
     ASSERT_EQ(scene(), 2);
     const std::string one = "Canvas/Series1/Pages/Page1/", two = "Canvas/Series2/Pages/Page1/";

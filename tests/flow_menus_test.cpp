@@ -89,10 +89,11 @@ TEST_F(Menus, HarderButtonsOpenOneLevelPerFiveClassicLevels) {
         int replay;
     };
     const Case cases[] = {
-        {"first level open from the start", 1, 1, 1, 1, "level_harder_current", 169, 0},
-        {"second level locked at first", 1, 1, 1, 2, "level_harder_locked", std::nullopt, -1},
-        {"second level opens at classic 6", 1, 6, 2, 2, "level_harder_current", 170, 0},
-        {"but not at classic 5", 1, 5, 2, 2, "level_harder_locked", std::nullopt, -1},
+        {"nothing open at the first launch", 1, 1, 1, 1, "level_harder_locked", std::nullopt, -1},
+        {"first level opens once classic 5 is won", 1, 6, 1, 1, "level_harder_current", 169, 0},
+        {"second level locked then", 1, 6, 1, 2, "level_harder_locked", std::nullopt, -1},
+        {"second level opens once classic 10 is won", 1, 11, 2, 2, "level_harder_current", 170, 0},
+        {"but not before", 1, 10, 2, 2, "level_harder_locked", std::nullopt, -1},
         {"won level the classic frontier no longer opens", 2, 5, 4, 3, "level_harder_completed", std::nullopt,
          -1},
         {"won level replayed", 2, 20, 4, 3, "level_harder_completed", 198, 1},

@@ -262,7 +262,7 @@ TEST_F(Panels, HarderReplayFlagIsClearedOnlyAtAnOpenFrontier) {
     struct Case {
         int scene, classic, expected;
     };
-    const Case cases[] = {{172, 15, 0}, {172, 14, 1}, {170, 15, 1}};
+    const Case cases[] = {{172, 21, 0}, {172, 20, 1}, {170, 21, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene * 1000 + c.classic);
         addLevel(c.scene, "level_harder");

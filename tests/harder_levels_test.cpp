@@ -114,7 +114,7 @@ void playHarder(int series, const Row& row) {
     HeadlessGame game({});
     int* frontier = SceneList::harderFrontier(series);
     Levels::gamamode = series;
-    Levels::level = 5 * row.number;
+    Levels::level = 5 * row.number + 1;  // classic level 5k won opens harder level k
     LevelChooser::mode = 0;
     *frontier = row.number;
     ASSERT_TRUE(game.loadScene(SceneList::harderScene(series, row.number)));
@@ -130,7 +130,7 @@ void loseHarder(int series, const Row& row, bool stuck = false) {
     HeadlessGame game({});
     int* frontier = SceneList::harderFrontier(series);
     Levels::gamamode = series;
-    Levels::level = 5 * row.number;
+    Levels::level = 5 * row.number + 1;  // classic level 5k won opens harder level k
     *frontier = row.number;
     ASSERT_TRUE(game.loadScene(SceneList::harderScene(series, row.number)));
     World& world = game.world();

@@ -15,18 +15,20 @@ struct Given {
     int keycount = 0;
     int hasClone = 0;
     int collect = 5;
+    int goal = 1;  // the level's goal kind: 0 the exit, 1 candies, 3 minions, 4 clones
     int bookColor = 0;
     int monsterKeys = 0;
     int monsterColor = 0;
     int crossing = 0;
 };
+constexpr int kAsGiven = -100;
 struct Expect {
     bool win = false;
     bool lose = false;
     bool jump = false;
     int hasClone = -1;   // -1: as given
     int doorColor = -1;  // -1: as given
-    int collect = -1;    // -1: as given
+    int collect = kAsGiven;
 };
 struct Row {
     const char* other;
@@ -47,6 +49,7 @@ class ContactRules : public PlayerScene {
         Player::hasClone = row.given.hasClone;
         Exit::keycount = row.given.keycount;
         Aim::collect = row.given.collect;
+        Aim::WhatMode = row.given.goal;
         Book::color = row.given.bookColor;
         auto* monster = named("Monster").find<FollowPath>();
         monster->keyCount = row.given.monsterKeys;
@@ -61,7 +64,7 @@ class ContactRules : public PlayerScene {
         const Expect& e = row.expect;
         EXPECT_EQ(Player::hasClone, e.hasClone < 0 ? row.given.hasClone : e.hasClone);
         EXPECT_EQ(Player::DoorColor, e.doorColor < 0 ? row.given.doorColor : e.doorColor);
-        EXPECT_EQ(Aim::collect, e.collect < 0 ? row.given.collect : e.collect);
+        EXPECT_EQ(Aim::collect, e.collect == kAsGiven ? row.given.collect : e.collect);
     }
 };
 }  // namespace
@@ -114,6 +117,10 @@ TEST_F(ContactRules, EveryRowAndItsConditions) {
         {"MinionGreen", true, {.color = 1, .collect = 2}, {.lose = true}},
         {"MinionGreen", true, {.color = 0, .collect = 2}, {.collect = 1}},
         {"MinionGreen", true, {.color = 2, .collect = 2}, {.collect = 1}},
+        // Where the goal is the exit, goal items are counted but win nothing: only the exit or the monster.
+        {"MinionBlue", true, {.collect = 0, .goal = 0}, {.collect = -1}},
+        {"Candy", false, {.collect = 0, .goal = 0}, {.collect = -1}},
+        {"Hole", false, {.hasClone = 1, .collect = 0, .goal = 0}, {.hasClone = 0, .collect = -1}},
     };
     for (const Row& row : rows) check(row);
 }

@@ -69,18 +69,18 @@ TEST_F(Sequences, HarderPanelChoiceFollowsTheInverseFormula) {
     };
     // Level 3 of each series: scenes 171, 198 and 225.
     const Case cases[] = {
-        {1, 1, 5, 15, "WinNext"},
-        {1, 1, 5, 14, "Win"},
-        {1, 1, 3, 15, "Win"},
-        {1, 0, 3, 15, "WinNext"},  // the win made the frontier 4; 15 / 5 + 1 = 4 opens it
-        {1, 0, 3, 14, "Win"},
-        {2, 1, 5, 15, "WinNext"},  // the pink monster, not the win, counts series 2
-        {2, 0, 5, 20, "WinNext"},
-        {2, 0, 5, 19, "Win"},
-        {3, 1, 4, 15, "WinNext"},
+        {1, 1, 5, 21, "WinNext"},  // level 4 opens once classic 20 is won
+        {1, 1, 5, 20, "Win"},
+        {1, 1, 3, 21, "Win"},
+        {1, 0, 3, 21, "WinNext"},  // the win made the frontier 4, which classic 20 won opens
+        {1, 0, 3, 20, "Win"},
+        {2, 1, 5, 21, "WinNext"},  // the pink monster, not the win, counts series 2
+        {2, 0, 5, 26, "WinNext"},
+        {2, 0, 5, 25, "Win"},
+        {3, 1, 4, 21, "WinNext"},
         {3, 1, 4, 10, "Win"},
-        {3, 0, 3, 15, "WinNext"},
-        {3, 0, 2, 15, "Win"},  // the win made the frontier 3, and 3 < 3 fails
+        {3, 0, 3, 21, "WinNext"},
+        {3, 0, 2, 21, "Win"},  // the win made the frontier 3, and 3 < 3 fails
         // The last level of a series has no next level to offer.
         {1, 0, 27, 160, "Win", 27},
         {3, 1, 28, 160, "Win", 27},
@@ -121,6 +121,7 @@ TEST_F(Sequences, ASecondWinningTouchCountsNothing) {
     Levels::level = 5;
     startIn(0);
     winAt(0);
+    Aim::WhatMode = 1;
     Aim::collect = 1;
     touch("Candy");
     EXPECT_EQ(Levels::level, 6);
@@ -132,6 +133,7 @@ TEST_F(Sequences, AHoleWinMovesTheFrontierOnce) {
     startIn(0);
     LevelChooser::mode = 0;
     Player::hasClone = 1;
+    Aim::WhatMode = 4;
     Aim::collect = 1;
     touch("Hole");
     EXPECT_EQ(Levels::level, 6);

@@ -20,7 +20,7 @@ fi
 failed=0
 solved=0
 figures="$replays/figures.tsv"
-printf 'level\tseconds\tcells\tstates\tmechanics\n' >"$figures.new"
+printf 'level\tseconds\tcells\tstates\tmechanics\twon by\n' >"$figures.new"
 while IFS= read -r -d '' level; do
     relative="${level#"$levels"/}"
     replay="$replays/${relative%.level}.input"
@@ -32,10 +32,12 @@ while IFS= read -r -d '' level; do
         cells=$(sed -n 's/^route: \([0-9]*\) cells.*/\1/p' "$replay.log")
         states=$(sed -n 's/^states searched: \([0-9]*\).*/\1/p' "$replay.log")
         mechanics=$(sed -n 's/^mechanics used: //p' "$replay.log")
-        printf '%s\t%s\t%s\t%s\t%s\n' "${relative%.level}" "$seconds" "$cells" "$states" "$mechanics" >>"$figures.new"
+        won_by=$(sed -n 's/^won by: //p' "$replay.log")
+        printf '%s\t%s\t%s\t%s\t%s\t%s\n' "${relative%.level}" "$seconds" "$cells" "$states" "$mechanics" \
+            "$won_by" >>"$figures.new"
     else
         echo "cannot win levels/$relative:" >&2
-        grep -v '^\(level\|route\|states\|mechanics\)' "$replay.log" | sed 's/^/  /' >&2
+        grep -v '^\(level\|route\|states\|mechanics\|won by\)' "$replay.log" | sed 's/^/  /' >&2
         rm -f "$replay.new"
         failed=$((failed + 1))
     fi
@@ -48,7 +50,7 @@ while IFS= read -r -d '' replay; do
 done < <(find "$replays" -name '*.input' -print0)
 
 mv "$figures.new" "$figures"
-python3 "$root/tools/level_table.py" "$figures" "$root/docs/levels.md"
+python3 "$root/tools/level_table.py" "$figures" "$root/docs/levels.md" "$root/assets"
 
 echo "refresh_replays: $solved levels solved, $failed not"
 [[ $failed -eq 0 ]]

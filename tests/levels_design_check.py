@@ -1,0 +1,195 @@
+#!/usr/bin/env python3
+"""The level set's design rules, over every shipped level file, the solver's figures and the replays:
+
+  one idea     each classic level brings at most one mechanic no earlier classic level showed
+  taught       harder level k uses only mechanics classic has shown by the level that opens it (5k)
+  won by       the solver's shortest win of an exit level ends at an exit or at the pink monster
+  distinct     no two layouts (walls and objects, colours ignored) within 3 cells of each other up to
+               mirror and rotation; no two mission stages with walls within 3 cells of each other
+  harder       each harder series' median of states searched and of seconds above classic 121-160's
+  rising       classic's median of states searched rising from each 40-level block to the next
+  waiting      no winning replay stands still for more than a third of its time, unless the level's
+               opening comment says waiting is its idea
+  table        docs/levels.md holds the mechanics table these files make
+
+Levels listed in AWAITING are known to break a rule and wait for their rework; a listed level that
+passes is an error too, so the list only shrinks.
+
+    levels_design_check.py SOURCE_DIR
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+import level_rules as rules  # noqa: E402
+
+AWAITING = {
+    "one idea": {
+        "classic/010", "classic/029",
+    },
+    "taught": {
+        "harder1/01", "harder1/02", "harder1/03", "harder1/04", "harder1/05", "harder1/06", "harder1/08",
+        "harder1/09", "harder1/10", "harder1/11", "harder2/01", "harder2/02", "harder2/03", "harder2/04",
+        "harder2/05", "harder2/06", "harder2/07", "harder2/08", "harder2/09", "harder2/10", "harder2/11",
+        "harder2/12", "harder3/01", "harder3/02", "harder3/03", "harder3/04", "harder3/05", "harder3/06",
+        "harder3/07", "harder3/08", "harder3/09", "harder3/10", "harder3/11", "harder3/12",
+    },
+    "won by": set(),
+    "distinct": {
+        "classic/002", "classic/009", "classic/037", "classic/045", "classic/047", "classic/049",
+        "classic/059", "classic/131", "harder2/02", "harder2/09", "harder2/11", "harder2/22", "harder2/25",
+        "harder2/26", "harder3/05", "harder3/06", "harder3/08", "harder3/09", "harder3/11", "harder3/16",
+        "harder3/18", "harder3/21", "harder3/24", "harder3/25", "harder3/26", "missions/01", "missions/03",
+        "missions/05", "missions/06", "missions/07", "missions/08", "missions/09", "missions/10",
+        "missions/11", "missions/13", "missions/14", "missions/15", "missions/16", "missions/17",
+        "missions/18", "missions/19", "missions/20", "missions/21", "missions/22", "missions/23",
+        "missions/24", "missions/25", "missions/26", "missions/27", "missions/28", "missions/29",
+        "missions/30",
+    },
+    "harder": {
+        "harder1", "harder2", "harder3",
+    },
+    "rising": set(),
+    "waiting": {
+        "classic/032", "classic/033", "classic/059", "classic/066", "classic/073", "classic/095",
+        "classic/100", "classic/110", "classic/114", "classic/131", "classic/132", "classic/148",
+        "classic/157", "harder1/02", "harder1/07", "harder1/09", "harder1/20", "harder1/21", "harder1/22",
+        "harder1/24", "harder1/26", "harder2/05", "harder2/06", "harder2/09", "harder2/13", "harder2/18",
+        "harder2/20", "harder3/02", "harder3/03", "harder3/05", "harder3/06", "harder3/08", "harder3/11",
+        "harder3/13", "harder3/17", "harder3/18", "harder3/20", "harder3/21", "harder3/22", "harder3/23",
+        "harder3/27", "missions/08", "missions/14", "missions/23", "missions/27",
+    },
+}
+
+
+def one_idea(levels, _):
+    seen, out = set(), {}
+    for level in sorted((l for l in levels if l.series == "classic"), key=rules.classic_number):
+        new = level.mechanics() - seen
+        if len(new) > 1:
+            out[level.name] = "brings %s at once" % ", ".join(sorted(new))
+        seen |= level.mechanics()
+    return out
+
+
+def taught(levels, _):
+    first = rules.introductions(levels)
+    out = {}
+    for level in levels:
+        if not level.series.startswith("harder"):
+            continue
+        opener = rules.opening_classic_level(int(level.number))
+        early = sorted(m for m in level.mechanics() if first.get(m, 999) > opener)
+        if early:
+            out[level.name] = "uses %s before classic shows it (opened by classic %d)" % (
+                ", ".join("%s (classic %s)" % (m, first.get(m, "never")) for m in early), opener)
+    return out
+
+
+def won_by(levels, figures):
+    out = {}
+    for level in levels:
+        row = figures.get(level.name)
+        if level.goal != 0 or not row:
+            continue
+        how = row.get("won by", "")
+        if how not in ("exit", "pink monster"):
+            out[level.name] = "an exit level the solver wins by %s" % (how or "an unknown way")
+    return out
+
+
+def distinct(levels, _):
+    out = {}
+    shapes = [l.shape() for l in levels]
+    for i, j, cells in rules.near_copies(shapes, 3):
+        out.setdefault(levels[j].name, "within %d cells of %s" % (cells, levels[i].name))
+    stages = [l for l in levels if l.series == "missions"]
+    for i, j, cells in rules.near_copies([s.walls() for s in stages], 3):
+        out.setdefault(stages[j].name, "walls within %d cells of %s" % (cells, stages[i].name))
+    return out
+
+
+def series_median(figures, series, key, numbers=None):
+    values = [float(r[key]) for name, r in figures.items() if name.split("/")[0] == series and r[key]
+              and (numbers is None or int(name.split("/")[1]) in numbers)]
+    return rules.median(values)
+
+
+def harder(levels, figures):
+    late = range(121, 161)
+    bar = {k: series_median(figures, "classic", k, late) for k in ("states", "seconds")}
+    out = {}
+    for series in ("harder1", "harder2", "harder3"):
+        for key in ("states", "seconds"):
+            m = series_median(figures, series, key)
+            if m <= bar[key]:
+                out.setdefault(series, []).append("median %s %g, not above classic 121-160's %g" % (key, m, bar[key]))
+    return {k: "; ".join(v) for k, v in out.items()}
+
+
+def rising(levels, figures):
+    out, before = {}, None
+    for start in range(1, 161, 40):
+        block = range(start, start + 40)
+        m = series_median(figures, "classic", "states", block)
+        name = "classic %d-%d" % (start, start + 39)
+        if before is not None and m <= before[1]:
+            out[name] = "median states searched %g, not above %s's %g" % (m, before[0], before[1])
+        before = (name, m)
+    return out
+
+
+def waiting(levels, figures, replays):
+    out = {}
+    for level in levels:
+        row = figures.get(level.name)
+        replay = os.path.join(replays, level.name + ".input")
+        if not row or not row["seconds"] or not os.path.exists(replay) or level.says_waiting():
+            continue
+        share = rules.still_share(replay, round(float(row["seconds"]) * 60))
+        if share > 1 / 3:
+            out[level.name] = "stands still %.0f%% of its %s s" % (100 * share, row["seconds"])
+    return out
+
+
+def table_current(source, levels):
+    with open(os.path.join(source, "docs", "levels.md"), encoding="utf-8") as f:
+        doc = f.read()
+    want = "\n".join(rules.mechanics_table(levels))
+    return {} if want in doc else {"docs/levels.md": "its mechanics table is not the one the level files make "
+                                   "(run tools/level_table.py)"}
+
+
+def main():
+    source = sys.argv[1]
+    levels = rules.load_levels(os.path.join(source, "assets"))
+    figures = rules.read_figures(os.path.join(source, "tests", "replays", "figures.tsv"))
+    replays = os.path.join(source, "tests", "replays")
+    checks = {
+        "one idea": lambda: one_idea(levels, figures),
+        "taught": lambda: taught(levels, figures),
+        "won by": lambda: won_by(levels, figures),
+        "distinct": lambda: distinct(levels, figures),
+        "harder": lambda: harder(levels, figures),
+        "rising": lambda: rising(levels, figures),
+        "waiting": lambda: waiting(levels, figures, replays),
+        "table": lambda: table_current(source, levels),
+    }
+    only = sys.argv[2:] or list(checks)
+    bad = 0
+    for name in only:
+        found = checks[name]()
+        awaiting = AWAITING.get(name, set())
+        for level, why in sorted(found.items()):
+            if level not in awaiting:
+                print("%s: %s: %s" % (name, level, why))
+                bad += 1
+        for level in sorted(awaiting - set(found)):
+            print("%s: %s passes now: take it off the awaiting list" % (name, level))
+            bad += 1
+        print("%s: %d found, %d awaiting rework" % (name, len(found), len(awaiting)))
+    return 1 if bad else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
