@@ -10,6 +10,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/DataFile.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/StdCompat.h"
 #include "platform/scene/LoadContext.h"
 #include "platform/scene/SceneError.h"
@@ -28,6 +29,10 @@ namespace {
 
 constexpr int kMaxColumns = 19;
 constexpr int kMaxRows = 10;
+// The playfield a level is drawn in; nothing placed in world units may lie outside it.
+constexpr double kFieldHalfWidth = 9.5, kFieldHalfHeight = 5.4;
+// A scale outside this makes a wall vanish, turn inside out or cover the whole field many times over.
+constexpr double kLeastScale = 0.01, kGreatestScale = 100;
 constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
 constexpr std::size_t kMaxQuoted = 60;
 
@@ -209,6 +214,7 @@ void LevelFile::read() {
             (error ? "more than " + std::to_string(kMaxFileBytes) : std::to_string(bytes)) +
             " bytes; a level file may have at most 1 MB");
     }
+    if (content.rfind("\xEF\xBB\xBF", 0) == 0) content.erase(0, 3);  // a byte-order mark some editors write
     std::istringstream lines(content);
     std::string section, text;
     int number = 0;
@@ -219,6 +225,7 @@ void LevelFile::read() {
         std::string bare = trim(text);
         if (bare.size() > 2 && bare.front() == '[' && bare.back() == ']') {
             section = bare.substr(1, bare.size() - 2);
+            if (section == "grid") gridSections_.push_back({number, grid_.size(), text.find('[')});
             if (section != "level" && section != "grid" && section != "legend" && section != "paths" &&
                 section != "objects")
                 fail(number, text.find('['),
@@ -293,6 +300,8 @@ void LevelFile::readGoal(const Line& line, const std::vector<Token>& values, std
     if (values.size() == 2 && (!parseInt(values[1].text, count) || count < 0))
         fail(line.number, values[1].column, "the goal's count must be a whole number, 0 or more");
     if (values.size() == 1 && kind != 0) fail(line.number, values[0].column, usage);
+    if (kind == 0 && count != 0)
+        fail(line.number, values[1].column, "the exit goal takes no count (the level is won through its exit)");
     goalKind_ = kind;
     goalCount_ = count;
     goalLine_ = line.number;
@@ -355,15 +364,20 @@ void LevelFile::applySetting(Placement& p, const std::string& token, const Line&
         p.object["rotation"] = number(deg);
     } else if (key == "scale") {
         double x, y;
-        if (parsePair(value, x, y))
-            p.object["scale"] = {number(x), number(y)};
-        else if (parseNumber(value, x))
-            p.object["scale"] = number(x);
-        else
-            fail(line.number, valueColumn, "scale must be a number or X,Y");
+        bool pair = parsePair(value, x, y);
+        if (!pair && parseNumber(value, x)) y = x;
+        else if (!pair) fail(line.number, valueColumn, "scale must be a number or X,Y");
+        for (double s : {x, y})
+            if (s < kLeastScale || s > kGreatestScale)
+                fail(line.number, valueColumn,
+                     "scale " + inQuotes(value) + " must lie from 0.01 to 100 (no zero or negative scale)");
+        p.object["scale"] = pair ? json{number(x), number(y)} : number(x);
     } else if (key == "name" || key == "tag") {
-        if (value.size() >= 2 && value.front() == '"')
-            value = json::parse(value, nullptr, false).get<std::string>();
+        if (!value.empty() && value.front() == '"') {
+            json text = readValue(key, value, line, valueColumn);
+            if (!text.is_string()) fail(line.number, valueColumn, key + " must be text, in quotes or not");
+            value = text.get<std::string>();
+        }
         if (value.empty()) fail(line.number, valueColumn, key + " must not be empty");
         p.object[key] = value;
     } else if (key == "active") {
@@ -371,10 +385,7 @@ void LevelFile::applySetting(Placement& p, const std::string& token, const Line&
             fail(line.number, valueColumn, "active must be true or false");
         p.object["active"] = value == "true";
     } else if (key.find('.') != std::string::npos) {
-        json v = json::parse(value, nullptr, false);
-        if (v.is_discarded())
-            fail(line.number, valueColumn,
-                 "the value of " + key + " is not a JSON value (put text in quotes)");
+        json v = readValue(key, value, line, valueColumn);
         checkField(key, v, line, column, valueColumn);
         p.object["set"][key] = v;
         if (namesFollowerPath(key) && v.is_string())
@@ -384,6 +395,19 @@ void LevelFile::applySetting(Placement& p, const std::string& token, const Line&
              "unknown setting " + inQuotes(key) +
                  " (rotation, scale, name, tag, active, runs, Component.field)");
     }
+}
+
+// A setting's value in JSON, its problems told at their own column of the line.
+json LevelFile::readValue(const std::string& key, const std::string& value, const Line& line,
+                          std::size_t valueColumn) const {
+    tint::JsonReader::Problem bad;
+    std::optional<json> v = tint::JsonReader::parse(value, bad);
+    if (v) return std::move(*v);
+    std::size_t column = valueColumn + (bad.line == 1 ? bad.column - 1 : 0);
+    const bool word = !value.empty() && value.front() != '"' && value.front() != '[' && value.front() != '{' &&
+                      value.front() != '-' && (value.front() < '0' || value.front() > '9');
+    fail(line.number, column,
+         "the value of " + key + " is not a JSON value" + (word ? " (put text in quotes)" : ": " + bad.what));
 }
 
 // Checked here rather than only when the scene is built, so that the message can point at the setting.
@@ -435,8 +459,11 @@ void LevelFile::readPath(const Line& line) {
             component[kPathType] = t.text;
         else if (t.text == "cells")
             cells = true;
-        else if (parsePair(t.text, x, y))
+        else if (parsePair(t.text, x, y)) {
+            if (cells) checkWholeCell(x, y, line, t.column);
+            else checkInField(x, y, line, t.column);
             points.push_back({x, y, cells, line.number, t.column});
+        }
         else
             fail(line.number, t.column,
                  "expected a point (x,y), 'cells', 'loop' or 'linear', not " + inQuotes(t.text));
@@ -460,6 +487,8 @@ void LevelFile::readObject(const Line& line) {
     double x, y;
     if (!parsePair(tokens[where].text, x, y))
         fail(line.number, tokens[where].column, cell ? "expected a cell C,R" : "expected a position x,y");
+    if (cell) checkWholeCell(x, y, line, tokens[where].column);
+    else checkInField(x, y, line, tokens[where].column);
     checkTemplate(tokens[0].text, line, tokens[0].column);
     Placement p;
     p.templ = tokens[0].text;
@@ -471,6 +500,38 @@ void LevelFile::readObject(const Line& line) {
     o["position"] = {number(x), number(y)};
     if (cell) objectCells_.push_back({objects_.size(), line.number, tokens[where].column});
     objects_.push_back(o);
+}
+
+// Rows of a repeated [grid] add up, but only as rows of one width: a narrower or wider second grid
+// would shift every cell of the first.
+void LevelFile::checkGridSections() const {
+    auto widthOf = [&](std::size_t from, std::size_t to) {
+        std::size_t width = 0;
+        for (std::size_t r = from; r < to; ++r) width = std::max(width, grid_[r].text.size());
+        return width;
+    };
+    for (std::size_t i = 1; i < gridSections_.size(); ++i) {
+        const GridSection& first = gridSections_[0];
+        std::size_t firstWidth = widthOf(first.firstRow, gridSections_[1].firstRow);
+        std::size_t end = i + 1 < gridSections_.size() ? gridSections_[i + 1].firstRow : grid_.size();
+        std::size_t width = widthOf(gridSections_[i].firstRow, end);
+        if (width != 0 && firstWidth != 0 && width != firstWidth)
+            fail(gridSections_[i].line, gridSections_[i].column,
+                 "this [grid] is " + std::to_string(width) + " cells wide but the [grid] on line " +
+                     std::to_string(first.line) + " is " + std::to_string(firstWidth));
+    }
+}
+
+void LevelFile::checkWholeCell(double c, double r, const Line& line, std::size_t column) const {
+    if (c != std::floor(c) || r != std::floor(r))
+        fail(line.number, column, "a cell's column and row are whole numbers");
+}
+
+void LevelFile::checkInField(double x, double y, const Line& line, std::size_t column) const {
+    if (std::abs(x) > kFieldHalfWidth || std::abs(y) > kFieldHalfHeight)
+        fail(line.number, column,
+             "position " + shown(number(x).dump()) + "," + shown(number(y).dump()) +
+                 " is outside the playfield (x from -9.5 to 9.5, y from -5.4 to 5.4)");
 }
 
 void LevelFile::checkPathReferences() const {
@@ -561,14 +622,22 @@ void LevelFile::addGrid(json& objects) {
                  "the grid has more than " + std::to_string(kMaxColumns) + " columns");
         width = std::max(width, row.text.size());
     }
+    checkGridSections();
     const double left = -(static_cast<double>(width) - 1) / 2;
     const double top = (static_cast<double>(grid_.size()) - 1) / 2;
+    auto checkCell = [&](double c, double r, int line, std::size_t column) {
+        if (c < 0 || r < 0 || c >= static_cast<double>(width) || r >= static_cast<double>(grid_.size()))
+            fail(line, column,
+                 "cell " + shown(number(c).dump()) + "," + shown(number(r).dump()) + " is outside the " +
+                     std::to_string(width) + " x " + std::to_string(grid_.size()) + " grid (columns from 0, rows from 0)");
+    };
     // Path points given in cells become world points now that the grid's size is known.
     for (auto& path : paths_) {
         json& points = path["components"][0][kPathPoints];
         for (auto& p : points) {
             double x = p[0], y = p[1];
             if (p[2].get<bool>()) {
+                checkCell(x, y, p[3].get<int>(), p[4].get<std::size_t>());
                 x = left + x;
                 y = top - y;
             }
@@ -577,6 +646,7 @@ void LevelFile::addGrid(json& objects) {
     }
     for (auto& at : objectCells_) {
         json& position = objects_[at.index]["position"];
+        checkCell(position[0].get<double>(), position[1].get<double>(), at.line, at.column);
         position =
             json::array({number(left + position[0].get<double>()), number(top - position[1].get<double>())});
     }

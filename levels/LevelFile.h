@@ -56,10 +56,15 @@ class LevelFile {
     void readObject(const Line& line);
     Placement readPlacement(const Line& line, std::size_t from, const std::string& what);
     void applySetting(Placement& p, const std::string& token, const Line& line, std::size_t column);
+    nlohmann::json readValue(const std::string& key, const std::string& value, const Line& line,
+                             std::size_t valueColumn) const;
     void checkTemplate(const std::string& name, const Line& line, std::size_t column);
     void checkField(const std::string& key, const nlohmann::json& value, const Line& line, std::size_t column,
                     std::size_t valueColumn);
 
+    void checkGridSections() const;
+    void checkWholeCell(double c, double r, const Line& line, std::size_t column) const;
+    void checkInField(double x, double y, const Line& line, std::size_t column) const;
     void checkPathReferences() const;
     void checkLegendUsed() const;
     void checkGoal(const nlohmann::json& objects) const;
@@ -76,6 +81,12 @@ class LevelFile {
     const tint::Assets& assets_;
     std::string base_;
     int baseLine_ = 0;
+    struct GridSection {
+        int line = 0;
+        std::size_t firstRow = 0;  // into grid_
+        std::size_t column = 0;
+    };
+    std::vector<GridSection> gridSections_;
     bool hasGoal_ = false;
     int goalKind_ = 0, goalCount_ = 0, goalLine_ = 0;
     std::size_t goalCountColumn_ = 0;

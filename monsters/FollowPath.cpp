@@ -28,12 +28,16 @@ void loadField(MovementType& out, const nlohmann::json& v, tint::LoadContext& ct
 
 TINT_CLASS_VARIABLE(FollowPath, color);
 
+namespace {
+constexpr tint::FieldLimits kNotNegative{0, 1e6};  // a negative speed or count means nothing here
+}  // namespace
+
 TINT_COMPONENT(FollowPath) {
     b.field("Type", &FollowPath::Type)
         .field("MyPath", &FollowPath::MyPath)
-        .field("speed", &FollowPath::speed)
-        .field("maxDistance", &FollowPath::maxDistance)
-        .field("keyStart", &FollowPath::keyStart)
+        .field("speed", &FollowPath::speed, kNotNegative)
+        .field("maxDistance", &FollowPath::maxDistance, kNotNegative)
+        .field("keyStart", &FollowPath::keyStart, kNotNegative)
         .field("keyCount", &FollowPath::keyCount)
         .field("startColor", &FollowPath::startColor)
         .field("waiter", &FollowPath::waiter)

@@ -101,6 +101,8 @@ constexpr Translation kTable[] = {
     {1039, "Reset", "Сбросить", 0, 0},
     {1040, "On", "Вкл", 0, 0},
     {1041, "Off", "Выкл", 0, 0},
+    {1042, "Chosen", "Выбрано", 0, 0},
+    {1043, "Closed", "Закрыто", 0, 0},
 };
 // clang-format on
 

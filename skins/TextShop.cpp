@@ -6,6 +6,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/SceneObject.h"
 #include "settings/TextFont.h"
+#include "settings/TranslationTable.h"
 
 TINT_CLASS_VARIABLE(TextShop, WhatText);
 
@@ -24,11 +25,12 @@ TINT_COMPONENT(TextShop) {
 }
 
 std::string TextShop::stateText(int whatText, int language) {
-    static const char* const kEnglish[] = {"choosed", "choose", "closed"};
-    static const char* const kRussian[] = {"выбрано", "выбрать", "закрыто"};
+    static constexpr float kKeys[] = {kChosenKey, kChooseKey, kClosedKey};
     if (whatText < 0 || whatText > 2) return {};
-    if (language == 1) return kEnglish[whatText];
-    if (language == 2) return kRussian[whatText];
+    const Translation* entry = findTranslation(kKeys[whatText]);
+    if (!entry) return {};
+    if (language == 1) return entry->english;
+    if (language == 2) return entry->russian;
     return {};
 }
 

@@ -9,6 +9,8 @@
 // The shop's state label: chosen, available or locked, in the current language.
 class TextShop : public tint::Component {
   public:
+    // The card's state words: chosen, choose, closed.
+    static constexpr float kChosenKey = 1042, kChooseKey = 23, kClosedKey = 1043;
     static inline int WhatText = 0;
     static inline tint::Ref<tint::Text> text;
 

@@ -166,3 +166,34 @@ TEST_F(CoreTest, PauseAndQuitHooksReachActiveComponents) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "B:quit"), 1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "Hidden:pause"), 0);
 }
+
+// Lookups by tag and name answer in the world's order and follow every change of the list, and they
+// cost what they find: each of 100,000 objects asking for a missing tag must not walk all the others.
+TEST_F(CoreTest, LookupsByTagAndNameFollowChangesAndStayLinearInTheObjects) {
+    constexpr int kObjects = 100000;
+    for (int i = 0; i < kObjects; ++i) world.createObject("k" + std::to_string(i)).setTag("Key");
+    int found = 0;
+    for (int i = 0; i < kObjects; ++i) {
+        found += world.firstTagged("Red Exit") != nullptr;
+        found += world.findByName("missing") != nullptr;
+    }
+    EXPECT_EQ(found, 0);
+    EXPECT_EQ(world.firstTagged("Key")->name(), "k0");
+    EXPECT_EQ(world.findByName("k99999")->tag(), "Key");
+    EXPECT_EQ(world.allTagged("Key").size(), static_cast<std::size_t>(kObjects));
+
+    world.findByName("k0")->setActive(false);
+    EXPECT_EQ(world.firstTagged("Key")->name(), "k1");
+    world.findByName("k5")->setTag("Red Exit");
+    EXPECT_EQ(world.firstTagged("Red Exit")->name(), "k5");
+    world.findByName("k7")->setName("renamed");
+    EXPECT_EQ(world.findByName("k7"), nullptr);
+    EXPECT_EQ(world.findByPath("renamed")->tag(), "Key");
+    world.remove(*world.findByName("k1"));
+    EXPECT_EQ(world.firstTagged("Key")->name(), "k1") << "a removal takes effect at the end of the frame";
+    game.run(1);
+    EXPECT_EQ(world.firstTagged("Key")->name(), "k2");
+    SceneObject& late = world.createObject("late");
+    late.setTag("Late");
+    EXPECT_EQ(world.firstTagged("Late"), &late);
+}

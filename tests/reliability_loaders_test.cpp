@@ -132,6 +132,47 @@ TEST_F(BadInput, LevelFilesWithBadNumbersOrQuotesAreRefused) {
     }
 }
 
+// Broken JSON and broken values in levels are told in our words at their line and column, the bytes
+// escaped, never in the JSON library's own text.
+TEST_F(BadInput, BrokenTextIsToldAtItsLineAndColumnInOurWords) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {"overflow.json", "{\"objects\": [\n {\"name\": \"A\", \"position\": [1e999, 0]}]}",
+         {"overflow.json:2:29:", "1e999", "beyond the range"}},
+        {"utf8.json", "{\"objects\": [{\"name\": \"A\xff\xfe\"}]}", {"utf8.json:1:25:", "\\xff\\xfe", "UTF-8"}},
+        {"syntax.json", "{\"objects\": [\n  {\"name\": \"A\",, }]}", {"syntax.json:2:16:", "unexpected ','"}},
+        {"open.json", "{\"objects\": [{\"name\": \"A", {"open.json:1:23:", "not closed"}},
+        {"cut.json", "{\"objects\": [", {"cut.json:1:14:", "ends before"}},
+        {"twice.json", R"({"objects": [{"name": "A", "name": "B"}]})", {"twice.json:1:28:", "\"name\" is given twice"}},
+        {"classic/quote.level", "[grid]\nP\n[legend]\nP = player tag=\"x\n", {"quote.level:4:16:", "not closed"}},
+        {"classic/value.level", "[grid]\nP\n[legend]\nP = player Moving.speed=[1,\n",
+         {"value.level:4:28:", "Moving.speed", "ends before"}},
+        {"classic/twice.level", "[grid]\nk\n[legend]\nk = key Key.t={\"a\":1,\"a\":2}\n",
+         {"twice.level:4:22:", "\"a\" is given twice"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessGame game({});
+        std::vector<std::string> lines;
+        auto previous = Log::setSink([&](LogLevel, const std::string& l) { lines.push_back(l); });
+        EXPECT_FALSE(game.loadSceneFile(write(c.name, c.text)));
+        Log::setSink(previous);
+        ASSERT_EQ(lines.size(), 1u);
+        for (auto& w : c.words) EXPECT_NE(lines[0].find(w), std::string::npos) << lines[0];
+        EXPECT_EQ(lines[0].find("json.exception"), std::string::npos) << lines[0];
+        for (unsigned char ch : lines[0]) EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << lines[0];
+    }
+}
+
+TEST_F(BadInput, ALevelMayStartWithAByteOrderMark) {
+    HeadlessGame game({});
+    EXPECT_TRUE(game.loadSceneFile(write("classic/bom.level", "\xEF\xBB\xBF[grid]\nP\n[legend]\nP = player\n")));
+}
+
 TEST_F(BadInput, ScenesThatAreNoRegularFileOrTooBigAreRefused) {
     fs::create_directories(folder / "folder.json");
     fs::create_symlink("/dev/zero", folder / "zero.level");

@@ -339,8 +339,8 @@ TEST_F(ShopScene, TheStateLabelTellsThePickedSkinsState) {
         const char* label;
     };
     const Case cases[] = {
-        {1, 0, {true}, "choosed"}, {2, 0, {true}, "выбрано"},   {1, 5, {true}, "choose"},
-        {2, 5, {true}, "выбрать"}, {1, 5, {false}, "closed"},   {2, 5, {false}, "закрыто"},
+        {1, 0, {true}, "Chosen"}, {2, 0, {true}, "Выбрано"},   {1, 5, {true}, "Choose"},
+        {2, 5, {true}, "Выбрать"}, {1, 5, {false}, "Closed"},   {2, 5, {false}, "Закрыто"},
         {1, 5, {}, "unchanged"},   {3, 0, {true}, "unchanged"},
     };
     makeGame();
@@ -365,11 +365,11 @@ TEST_F(ShopScene, TheShopsTextsFollowTheLanguage) {
         Levels::level = 40;
         openShop();
         const bool english = language == 1;
-        EXPECT_EQ(textAt(card(0) + "/State"), english ? "choosed" : "выбрано");
-        EXPECT_EQ(textAt(card(201) + "/Name"), english ? "green demon" : "зелёный демон");
+        EXPECT_EQ(textAt(card(0) + "/State"), english ? "Chosen" : "Выбрано");
+        EXPECT_EQ(textAt(card(201) + "/Name"), english ? "Green demon" : "Зелёный демон");
         EXPECT_EQ(textAt(card(200) + "/Quest"),
-                  english ? "cross red door 400 times" : "пересеки красную дверь 400 раз");
-        EXPECT_EQ(textAt(card(2) + "/Choose/Caption"), english ? "choose" : "выбрать");
+                  english ? "Cross red door 400 times" : "Пересеки красную дверь 400 раз");
+        EXPECT_EQ(textAt(card(2) + "/Choose/Caption"), english ? "Choose" : "Выбрать");
         // The hint clears itself when pressed.
         EXPECT_FALSE(textAt("Canvas/Hint").empty());
         press("Canvas/Hint");

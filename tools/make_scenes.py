@@ -239,19 +239,22 @@ def setting_row(name, key, english, y, control):
         control])
 
 
+CONTROL = 92  # a settings switch; the rows are 105 apart
+
+
 def settings_scene():
-    language = ui("Language", pos=(200, 0), size=(110, 110),
+    language = ui("Language", pos=(200, 0), size=(CONTROL, CONTROL),
                   components=[image("button"), button("LanguageButton", "Switch"),
                               {"type": "LangSettings", "lang": "./Label"}],
-                  children=[label("Label", "RU", size=(110, 110), font_size=48)])
-    music = ui("Music", pos=(200, 0), size=(110, 110), tag="Music Button",
+                  children=[label("Label", "RU", size=(CONTROL, CONTROL), font_size=44)])
+    music = ui("Music", pos=(200, 0), size=(CONTROL, CONTROL), tag="Music Button",
                components=[image("icon_music_on"), button("TurnMusic", "onClickMusic"),
                            {"type": "MusicMode", "sprite1": "icon_music_on", "sprite2": "icon_music_off"}])
-    sound = ui("Sound", pos=(200, 0), size=(110, 110), tag="Sound Button",
+    sound = ui("Sound", pos=(200, 0), size=(CONTROL, CONTROL), tag="Sound Button",
                components=[image("icon_sound_on"), button("TurnMusic", "onClickSound"),
                            {"type": "SoundMode", "sprite1": "icon_sound_on", "sprite2": "icon_sound_off"}])
-    fullscreen = ui("Fullscreen", pos=(200, 0), size=(110, 110), components=[image("button")], children=[
-        ui("Check", size=(110, 110), components=[
+    fullscreen = ui("Fullscreen", pos=(200, 0), size=(CONTROL, CONTROL), components=[image("button")], children=[
+        ui("Check", size=(CONTROL, CONTROL), components=[
             image("check_mark"), button("FullscreenSwitch", "Toggle", target="."),
             {"type": "FullscreenSwitch", "sprite1": "check_mark", "sprite2": "button"}])])
     slider = ui("Slider", pos=(330, 0), size=(480, 60),
@@ -269,13 +272,13 @@ def settings_scene():
         tr_label("Caption", 1011, "developer", pos=(0, 45), size=(400, 50), font_size=34),
         icon_button("Minus", "icon_left", "XYJ", "Minus", pos=(-90, -25), size=90),
         icon_button("Plus", "icon_right", "XYJ", "Plus", pos=(90, -25), size=90)], pivot=(1, 0))
-    symbols = ui("Symbols", pos=(200, 0), size=(110, 110), components=[image("button")], children=[
-        ui("Check", size=(110, 110), components=[
+    symbols = ui("Symbols", pos=(200, 0), size=(CONTROL, CONTROL), components=[image("button")], children=[
+        ui("Check", size=(CONTROL, CONTROL), components=[
             image("button"), button("SymbolsSwitch", "Toggle", target="."),
             {"type": "SymbolsSwitch", "sprite1": "check_mark", "sprite2": "button"}])])
     preview = ui("Preview", pos=(720, -40), size=(320, 320), components=[{"type": "Joystick"}])
     ui_root = canvas(children=[
-        tr_label("Title", 1001, "Settings", pos=(0, -50), size=(1200, 150), font_size=110, anchor=(0.5, 1),
+        tr_label("Title", 1001, "Settings", pos=(0, -40), size=(1200, 130), font_size=100, anchor=(0.5, 1),
                  pivot=(0.5, 1)),
         setting_row("LanguageRow", 1002, "language", 300, language),
         setting_row("MusicRow", 1003, "music", 195, music),
@@ -542,7 +545,7 @@ def shop_scene():
     ui_root = canvas(children=[
         tr_label("Title", 1010, "Shop", pos=(0, -30), size=(1200, 110), font_size=80, anchor=(0.5, 1)),
         shop_pages(),
-        label("PageCounter", "1/2", pos=(0, 80), size=(200, 50), font_size=36, anchor=(0.5, 0)),
+        label("PageCounter", "1/2", pos=(0, 105), size=(200, 50), font_size=36, anchor=(0.5, 0)),
         hint, shop,
         icon_button("Home", "icon_home", "Pause_Menu", "MenuMenu", START, pos=(40, -40), anchor=(0, 1),
                     pivot=(0, 1), size=120),

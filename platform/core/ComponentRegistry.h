@@ -76,6 +76,16 @@ class ComponentBuilder {
                                 }});
         return *this;
     }
+    // A number field the game can use only between `limits`.
+    template <class F>
+    ComponentBuilder& field(const char* name, F T::*member, FieldLimits limits) {
+        meta_.fields.push_back({name, [member, limits](Component& c, const nlohmann::json& v, LoadContext& ctx) {
+                                    F& out = static_cast<T&>(c).*member;
+                                    loadField(out, v, ctx);
+                                    checkLimits(static_cast<double>(out), limits, ctx);
+                                }});
+        return *this;
+    }
     ComponentBuilder& op(const char* name, void (T::*fn)()) {
         meta_.operations.push_back({name, false, [fn](Component& c, int) { (static_cast<T&>(c).*fn)(); }});
         return *this;

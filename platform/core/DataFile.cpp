@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -53,16 +54,22 @@ std::optional<std::string> DataFile::read(const std::filesystem::path& file, std
     struct stat st {};
     std::string why =
         ::fstat(fd, &st) != 0 ? std::string("cannot be read: ") + std::strerror(errno) : judge(st, maxBytes);
+    // Read in one call as a rule: room for the whole file and a byte more, so a short read is the
+    // end; a file that grew since fstat is read on, up to the bound.
     std::string text;
-    char buffer[16384];
+    std::size_t have = 0;
     while (why.empty()) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        std::size_t room = std::max<std::size_t>(static_cast<std::size_t>(st.st_size) + 1, have + 16384);
+        text.resize(std::min<std::size_t>(room, maxBytes + 1));
+        ssize_t n = ::read(fd, text.data() + have, text.size() - have);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) why = std::string("cannot be read: ") + std::strerror(errno);
         if (n <= 0) break;
-        text.append(buffer, static_cast<std::size_t>(n));
-        if (text.size() > maxBytes) why = "is larger than " + sizeText(maxBytes);
+        have += static_cast<std::size_t>(n);
+        if (have > maxBytes) why = "is larger than " + sizeText(maxBytes);
+        if (have < text.size()) break;
     }
+    text.resize(have);
     ::close(fd);
     if (!why.empty()) return refuse(why);
     return text;

@@ -9,6 +9,16 @@ namespace tint {
 
 SceneObject::SceneObject(World& world, std::string name) : world_(world), name_(std::move(name)) {}
 
+void SceneObject::setName(std::string name) {
+    name_ = std::move(name);
+    world_.objectRenamed();
+}
+
+void SceneObject::setTag(std::string tag) {
+    tag_ = std::move(tag);
+    world_.objectRenamed();
+}
+
 SceneObject::~SceneObject() = default;
 
 void SceneObject::refreshActiveInTree() {

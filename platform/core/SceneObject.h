@@ -33,9 +33,9 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     ~SceneObject();
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     bool hasTag(std::string_view tag) const { return tag_ == tag; }
 
     bool activeFlag() const { return active_; }

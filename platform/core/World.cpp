@@ -8,6 +8,7 @@
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/DataFile.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/RoutineFrames.h"
 #include "platform/prefs/PrefStore.h"
@@ -209,6 +210,7 @@ SceneObject& World::createObject(std::string name, SceneObject* parent) {
     if (parent) object->setParent(parent, false);
     object->live_ = true;
     objects_.push_back(object);
+    index_.invalidate();
     return *object;
 }
 
@@ -228,7 +230,7 @@ SceneObject* World::spawn(const TemplateRef& templ, Vec3 position, Vec3 eulerDeg
         root = builder.buildTemplate(*templ.desc, parent);
         builder.finish();
     } catch (const std::exception& e) {
-        Log::error(std::string("cannot spawn '") + templ.name + "': " + e.what());
+        Log::error(std::string("cannot spawn '") + templ.name + "': " + JsonReader::describe(e));
         return nullptr;
     }
     root->transform().setPosition(position);
@@ -250,6 +252,7 @@ bool isStaged(const std::vector<std::shared_ptr<SceneObject>>& staged, const Sce
 }  // namespace
 
 void World::commit(std::vector<std::shared_ptr<SceneObject>>& staged) {
+    index_.invalidate();
     for (auto& o : staged) {
         o->live_ = true;
         objects_.push_back(o);
@@ -316,42 +319,35 @@ void World::retireDeadObjects() {
     if (retired_.size() > kRetiredLimit) freeRetired();
     for (auto& o : objects_)
         if (!o->live_) retired_.push_back(std::move(o));
-    std::erase_if(objects_, [](const std::shared_ptr<SceneObject>& o) { return !o; });
+    if (std::erase_if(objects_, [](const std::shared_ptr<SceneObject>& o) { return !o; })) index_.invalidate();
 }
-
-namespace {
-// Hooks look for tags among every object each frame; most tags differ in length or first letter.
-bool sameTag(const std::string& a, std::string_view b) {
-    return a.size() == b.size() && (b.empty() || (a[0] == b[0] && std::string_view(a) == b));
-}
-}  // namespace
 
 SceneObject* World::firstTagged(std::string_view tag) const {
-    for (auto& o : objects_)
-        if (sameTag(o->tag_, tag) && o->live_ && o->activeInTree()) return o.get();
+    for (SceneObject* o : index_.tagged(tag, objects_))
+        if (o->live_ && o->activeInTree()) return o;
     return nullptr;
 }
 
 std::vector<SceneObject*> World::allTagged(std::string_view tag) const {
     std::vector<SceneObject*> found;
-    for (auto& o : objects_)
-        if (sameTag(o->tag_, tag) && o->live_ && o->activeInTree()) found.push_back(o.get());
+    for (SceneObject* o : index_.tagged(tag, objects_))
+        if (o->live_ && o->activeInTree()) found.push_back(o);
     return found;
 }
 
 SceneObject* World::findByName(std::string_view name) const {
-    for (auto& o : objects_)
-        if (o->name_ == name && o->live_ && o->activeInTree()) return o.get();
+    for (SceneObject* o : index_.named(name, objects_))
+        if (o->live_ && o->activeInTree()) return o;
     return nullptr;
 }
 
 SceneObject* World::findByPath(const std::string& path) const {
     auto slash = path.find('/');
     if (slash == std::string::npos) return findByName(path);
-    std::string first = path.substr(0, slash);
-    for (auto& o : objects_) {
-        if (o->parent_ || o->name_ != first || !o->live_) continue;
-        SceneObject* at = o.get();
+    std::string_view first = std::string_view(path).substr(0, slash);
+    for (SceneObject* o : index_.named(first, objects_)) {
+        if (o->parent_ || !o->live_) continue;
+        SceneObject* at = o;
         std::size_t start = slash + 1;
         while (at && start <= path.size()) {
             auto next = path.find('/', start);
@@ -418,7 +414,8 @@ bool World::loadScene(const BuildList::Entry& entry) {
         Log::error(std::string("cannot load scene '") + entry.name + "': " + e.what());
         return false;
     } catch (const std::exception& e) {  // whatever a broken file provokes, the game stays where it was
-        Log::error(std::string("cannot load scene '") + entry.name + "': " + file.string() + ": " + e.what());
+        Log::error(std::string("cannot load scene '") + entry.name + "': " + file.string() + ": " +
+                   JsonReader::describe(e));
         return false;
     }
     unloadScene();
@@ -437,6 +434,7 @@ void World::unloadScene() {
     dropDeadComponents();
     freeRetired();  // while every dead object is still there to be forgotten
     std::erase_if(objects_, [](const std::shared_ptr<SceneObject>& o) { return !o->live_; });
+    index_.invalidate();
     spares_.clear();
 }
 
@@ -458,6 +456,7 @@ void World::reserveForPlay() {
     frameHooks_.reserve(components);
     stepHooks_.reserve(components);
     scheduler_.reserve(components);
+    index_.prepare(objects_, spares_.objects());
 }
 
 // ---- the dump ----

@@ -12,6 +12,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/GameTime.h"
 #include "platform/core/Input.h"
+#include "platform/core/ObjectIndex.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scheduler.h"
@@ -94,6 +95,7 @@ class World {
     void deactivated(SceneObject& o);
     void componentAdded(Component& c);
     void componentEnabledChanged(Component& c);
+    void objectRenamed() { index_.invalidate(); }  // a tag or name changed
     bool isLive(const SceneObject& o) const { return o.live_; }
 
   private:
@@ -127,6 +129,7 @@ class World {
     Scheduler scheduler_{time_};
     BuildList scenes_;
     std::vector<std::shared_ptr<SceneObject>> objects_;
+    mutable ObjectIndex index_;  // objects_ by tag and name
     std::vector<Component*> components_;
     // The components whose class has an every-frame or every-physics-step hook, in the same order.
     std::vector<Component*> frameHooks_, stepHooks_;

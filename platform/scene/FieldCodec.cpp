@@ -47,12 +47,27 @@ bool parseHexColor(const std::string& s, Color& out) {
 }
 }  // namespace
 
+namespace {
+std::string limitText(double v) {
+    json n = v == static_cast<double>(static_cast<long long>(v)) ? json(static_cast<long long>(v)) : json(v);
+    return n.dump();
+}
+}  // namespace
+
+void checkLimits(double value, FieldLimits limits, LoadContext& ctx) {
+    if (value < limits.lowest || value > limits.highest)
+        ctx.fail("the number " + limitText(value) + " is out of range (from " + limitText(limits.lowest) + " to " +
+                 limitText(limits.highest) + ")");
+}
+
+// Whole numbers keep to the same bound as every other number of a file, far past any count the game uses.
 void loadField(int& out, const json& v, LoadContext& ctx) {
     if (!v.is_number_integer()) ctx.fail("expected a whole number, not " + shown(v));
-    bool tooBig = v.is_number_unsigned() && v.get<unsigned long long>() > std::numeric_limits<int>::max();
+    const auto bound = static_cast<long long>(DataFile::kMaxMagnitude);
+    bool tooBig = v.is_number_unsigned() && v.get<unsigned long long>() > static_cast<unsigned long long>(bound);
     auto wide = tooBig ? 0LL : v.get<long long>();
-    if (tooBig || wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max())
-        ctx.fail("the number " + shown(v) + " is out of range");
+    if (tooBig || wide < -bound || wide > bound)
+        ctx.fail("the number " + shown(v) + " is out of range (at most " + std::to_string(bound) + " either way)");
     out = static_cast<int>(wide);
 }
 

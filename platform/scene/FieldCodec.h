@@ -16,6 +16,13 @@ namespace tint {
 
 // How scene files spell each kind of editor field. Every overload checks the JSON type and fails
 // through the context, which names the file, object and field.
+// The least and greatest value a number field can take where the game would misbehave past them
+// (a negative speed walks a path backwards off its points).
+struct FieldLimits {
+    double lowest, highest;
+};
+void checkLimits(double value, FieldLimits limits, LoadContext& ctx);
+
 void loadField(int& out, const nlohmann::json& v, LoadContext& ctx);
 void loadField(float& out, const nlohmann::json& v, LoadContext& ctx);
 void loadField(bool& out, const nlohmann::json& v, LoadContext& ctx);

@@ -5,6 +5,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/DataFile.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/JsonText.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/TemplateCache.h"
@@ -67,17 +68,10 @@ json SceneParser::readJsonFile(const std::filesystem::path& file) {
     std::string problem;
     std::optional<std::string> text = DataFile::read(file, problem);
     if (!text) throw SceneError(problem);
-    auto limitDepth = [&](int depth, json::parse_event_t, json&) {
-        if (depth > kMaxJsonDepth)
-            throw SceneError(file.string() + ": nested more than " + std::to_string(kMaxJsonDepth) +
-                             " levels deep");
-        return true;
-    };
-    try {
-        return json::parse(*text, limitDepth);
-    } catch (const json::exception& e) {  // bad syntax, and numbers beyond the range of a double
-        throw SceneError(file.string() + ": not valid JSON: " + e.what());
-    }
+    JsonReader::Problem bad;
+    std::optional<json> doc = JsonReader::parse(*text, bad, kMaxJsonDepth);
+    if (!doc) throw SceneError(file.string() + ":" + bad.where() + ": not valid JSON: " + bad.what);
+    return std::move(*doc);
 }
 
 SceneDesc SceneParser::parseSceneFile(const std::filesystem::path& file) {

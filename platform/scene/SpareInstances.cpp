@@ -64,6 +64,14 @@ std::size_t SpareInstances::objectCount() const {
     return count;
 }
 
+SpareInstances::Batch SpareInstances::objects() const {
+    Batch all;
+    for (auto& stock : stocks_)
+        for (std::size_t i = stock.taken; i < stock.batches.size(); ++i)
+            all.insert(all.end(), stock.batches[i].begin(), stock.batches[i].end());
+    return all;
+}
+
 std::size_t SpareInstances::componentCount() const {
     std::size_t count = 0;
     for (auto& stock : stocks_)

@@ -26,6 +26,7 @@ class SpareInstances {
     Batch* take(const ObjectDesc& templ);  // null when none is left
     void clear() { stocks_.clear(); }
     std::size_t objectCount() const;
+    Batch objects() const;  // every spare object, of every batch
     std::size_t componentCount() const;
 
     static constexpr std::size_t kExtra = 3;

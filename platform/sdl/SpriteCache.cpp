@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -15,6 +17,7 @@ namespace tint {
 
 namespace {
 constexpr int kMinBucket = 32;
+constexpr int kFineFrom = 256;
 constexpr int kMaxBucket = 2048;
 // A picture declaring more than this is refused before it is decoded: the declared size alone
 // decides what the decoder allocates.
@@ -83,10 +86,19 @@ SpriteCache::~SpriteCache() {
         if (e.texture) SDL_DestroyTexture(e.texture);
 }
 
+// Small sprites at powers of two; bigger ones in steps of an eighth of the power of two below, so
+// a background is rasterised near the size it covers (not at 2048 for a 1280-pixel screen) and a
+// sprite that keeps growing is made again at most eight times a doubling.
 int SpriteCache::bucketFor(float pixels) {
     int bucket = kMinBucket;
-    while (bucket < pixels && bucket < kMaxBucket) bucket *= 2;
-    return bucket;
+    while (bucket < pixels && bucket < kFineFrom) bucket *= 2;
+    if (bucket >= pixels) return bucket;
+    if (pixels >= kMaxBucket) return kMaxBucket;
+    int power = kFineFrom;
+    while (power * 2 < pixels) power *= 2;
+    int step = power / 8;
+    int wanted = static_cast<int>(std::ceil(pixels));
+    return std::min((wanted + step - 1) / step * step, kMaxBucket);
 }
 
 void SpriteCache::reportOnce(const std::string& name, const std::string& problem) {

@@ -15,8 +15,8 @@ namespace tint {
 class Assets;
 class SpriteDiskCache;
 
-// Sprite textures by name. SVGs are rasterised at a power-of-two size that covers the largest
-// size they are drawn at, and raised (never lowered) when one is drawn bigger; PNGs load once.
+// Sprite textures by name. SVGs are rasterised at a size just covering the largest size they are
+// drawn at (see bucketFor), and raised (never lowered) when one is drawn bigger; PNGs load once.
 class SpriteCache {
   public:
     SpriteCache(SDL_Renderer* renderer, const Assets& assets);

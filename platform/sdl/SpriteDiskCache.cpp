@@ -1,6 +1,10 @@
 #include "platform/sdl/SpriteDiskCache.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -44,24 +48,34 @@ fs::path SpriteDiskCache::fileFor(const std::string& svg, int width) const {
     return folder_ / name;
 }
 
+// One read for the whole file: the header and the pixels straight into the surface (an ARGB
+// surface's rows are packed, so its pixels are one run). A byte more is asked for, so a file longer
+// than its header says shows as one that does not match.
 SDL_Surface* SpriteDiskCache::load(const std::string& svg, int width) const {
-    if (folder_.empty()) return nullptr;
-    std::ifstream in(fileFor(svg, width), std::ios::binary);
-    Header h;
-    if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return nullptr;
-    if (h.magic != kMagic || h.sourceBytes != svg.size() || h.width != static_cast<std::uint32_t>(width) ||
-        h.height == 0 || h.height > kLargestSide)
-        return nullptr;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(h.width), static_cast<int>(h.height),
-                                                    32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return nullptr;
-    auto rowBytes = static_cast<std::streamsize>(h.width) * 4;
-    bool ok = true;
-    for (int y = 0; ok && y < s->h; ++y)
-        ok = static_cast<bool>(in.read(static_cast<char*>(s->pixels) + y * s->pitch, rowBytes));
-    if (!ok || in.peek() != std::char_traits<char>::eof()) {
+    if (folder_.empty() || width <= 0 || width > kLargestSide) return nullptr;
+    int fd = ::open(fileFor(svg, width).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    bool sane = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > static_cast<off_t>(sizeof(Header));
+    std::size_t pixelBytes = sane ? static_cast<std::size_t>(st.st_size) - sizeof(Header) : 0;
+    int height = pixelBytes % rowBytes == 0 ? static_cast<int>(pixelBytes / rowBytes) : 0;
+    SDL_Surface* s = height > 0 && height <= kLargestSide
+                         ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
+                         : nullptr;
+    bool ok = s && static_cast<std::size_t>(s->pitch) == rowBytes;
+    if (ok) {
+        Header h;
+        char extra = 0;
+        iovec parts[3] = {{&h, sizeof h}, {s->pixels, pixelBytes}, {&extra, 1}};
+        ssize_t n = ::readv(fd, parts, 3);
+        ok = n == static_cast<ssize_t>(sizeof h + pixelBytes) && h.magic == kMagic && h.sourceBytes == svg.size() &&
+             h.width == static_cast<std::uint32_t>(width) && h.height == static_cast<std::uint32_t>(height);
+    }
+    ::close(fd);
+    if (!ok && s) {
         SDL_FreeSurface(s);
-        return nullptr;
+        s = nullptr;
     }
     return s;
 }

@@ -4,8 +4,10 @@
 #include <SDL_ttf.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/core/Assets.h"
+#include "platform/core/DataFile.h"
 #include "platform/core/Log.h"
 
 namespace tint {
@@ -14,6 +16,7 @@ namespace {
 const char* const kSystemFonts = "/usr/share/fonts/truetype/dejavu/";
 const char* const kFallbackFont = "DejaVuSans";
 constexpr std::size_t kMaxFonts = 48;
+constexpr std::uintmax_t kMaxFontBytes = 64u << 20;  // room for the largest families
 
 bool plainName(const std::string& name) {
     return !name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos;
@@ -81,10 +84,19 @@ TTF_Font* TextCache::font(const std::string& name, int pixelSize) {
         fonts_.clear();
     }
     std::string file = fontFile(name);
-    TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
+    auto bytes = fontBytes_.find(file);
+    std::string problem;
+    if (bytes == fontBytes_.end())
+        if (std::optional<std::string> read = DataFile::read(file, problem, kMaxFontBytes))
+            bytes = fontBytes_.emplace(file, std::move(*read)).first;
+    SDL_RWops* rw = bytes == fontBytes_.end()
+                        ? nullptr
+                        : SDL_RWFromConstMem(bytes->second.data(), static_cast<int>(bytes->second.size()));
+    TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
     if (!f) {
+        if (problem.empty()) problem = TTF_GetError();
         if (reported_.insert("open:" + file).second)
-            Log::warning("cannot open font " + file + ": " + TTF_GetError() + "; texts in it are not drawn");
+            Log::warning("cannot open font " + file + ": " + problem + "; texts in it are not drawn");
         return nullptr;
     }
     fonts_[key] = f;

@@ -79,6 +79,8 @@ class TextCache {
     std::list<Slot> order_;  // most recent first
     std::unordered_map<Key, std::list<Slot>::iterator, KeyHash, KeyEqual> labels_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    // Each font file, read whole once: its fonts of every size read from here, not from the disk.
+    std::map<std::string, std::string> fontBytes_;
     std::set<std::string> reported_;
 };
 

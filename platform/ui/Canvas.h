@@ -10,6 +10,8 @@ class Canvas : public Component {
   public:
     int order = 0;
     float referenceWidth = 1920, referenceHeight = 1080;
+    // The reference on a screen taller than wide; 0 keeps the landscape one there too.
+    float portraitWidth = 0, portraitHeight = 0;
 };
 
 }  // namespace tint

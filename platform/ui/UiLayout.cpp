@@ -21,12 +21,17 @@ UiBox childBox(const SceneObject& child, const UiBox& parent) {
     box.scale = {parent.scale.x * own.x, parent.scale.y * own.y};
     const UiRect* rect = child.find<UiRect>();
     if (!rect) return box;  // a plain object passes its parent's area on
-    Vec2 anchor{parent.x + rect->anchor.x * parent.w, parent.y + rect->anchor.y * parent.h};
-    Vec2 pivotAt{anchor.x + rect->position.x * parent.scale.x, anchor.y + rect->position.y * parent.scale.y};
-    box.w = rect->size.x * box.scale.x;
-    box.h = rect->size.y * box.scale.y;
-    box.x = pivotAt.x - rect->pivot.x * box.w;
-    box.y = pivotAt.y - rect->pivot.y * box.h;
+    const bool tall = parent.tall;
+    Vec2 anchorAt = UiRect::pick(rect->anchor, rect->portraitAnchor, tall);
+    Vec2 position = UiRect::pick(rect->position, rect->portraitPosition, tall);
+    Vec2 size = UiRect::pick(rect->size, rect->portraitSize, tall);
+    Vec2 pivot = UiRect::pick(rect->pivot, rect->portraitPivot, tall);
+    Vec2 anchor{parent.x + anchorAt.x * parent.w, parent.y + anchorAt.y * parent.h};
+    Vec2 pivotAt{anchor.x + position.x * parent.scale.x, anchor.y + position.y * parent.scale.y};
+    box.w = size.x * box.scale.x;
+    box.h = size.y * box.scale.y;
+    box.x = pivotAt.x - pivot.x * box.w;
+    box.y = pivotAt.y - pivot.y * box.h;
     return box;
 }
 
@@ -35,6 +40,7 @@ void collect(SceneObject& o, const UiBox& box, std::vector<UiLayout::Element>& o
     for (SceneObject* child : o.children()) {
         if (!child->activeFlag() || child->removalPending()) continue;
         if (child->find<Canvas>()) continue;  // a nested canvas is a layer of its own
+        if (const UiRect* rect = child->find<UiRect>(); rect && rect->portraitHidden && box.tall) continue;
         collect(*child, childBox(*child, box), out);
     }
 }
@@ -43,6 +49,8 @@ void collect(SceneObject& o, const UiBox& box, std::vector<UiLayout::Element>& o
 float UiLayout::canvasScale(const Canvas& canvas, Vec2 screen) {
     float refW = canvas.referenceWidth > 0 ? canvas.referenceWidth : 1920;
     float refH = canvas.referenceHeight > 0 ? canvas.referenceHeight : 1080;
+    if (tall(screen) && canvas.portraitWidth > 0 && canvas.portraitHeight > 0)
+        refW = canvas.portraitWidth, refH = canvas.portraitHeight;
     return std::min(screen.x / refW, screen.y / refH);
 }
 
@@ -82,7 +90,7 @@ void UiLayout::elements(const Canvas& canvas, Vec2 screen, std::vector<Element>&
 
 UiBox UiLayout::rootBox(const Canvas& canvas, Vec2 screen) {
     float s = canvasScale(canvas, screen);
-    return {0, 0, screen.x, screen.y, {s, s}};
+    return {0, 0, screen.x, screen.y, {s, s}, tall(screen)};
 }
 
 UiBox UiLayout::boxWithin(const SceneObject& object, const Canvas& canvas, Vec2 screen) {

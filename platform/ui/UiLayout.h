@@ -16,6 +16,7 @@ class World;
 struct UiBox {
     float x = 0, y = 0, w = 0, h = 0;
     Vec2 scale{1, 1};
+    bool tall = false;  // on a screen taller than wide: the portrait arrangement applies
     bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
     Vec2 centre() const { return {x + w / 2, y + h / 2}; }
 };
@@ -30,6 +31,7 @@ class UiLayout {
     };
 
     static float canvasScale(const Canvas& canvas, Vec2 screen);
+    static bool tall(Vec2 screen) { return screen.y > screen.x; }
     // The active canvases, lowest order first (creation order among equals).
     static std::vector<Canvas*> canvases(const World& world);
     static void canvases(const World& world, std::vector<Canvas*>& out);  // reuses out's storage

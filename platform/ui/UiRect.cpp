@@ -8,7 +8,12 @@ TINT_COMPONENT(UiRect) {
     b.field("anchor", &UiRect::anchor)
         .field("pivot", &UiRect::pivot)
         .field("position", &UiRect::position)
-        .field("size", &UiRect::size);
+        .field("size", &UiRect::size)
+        .field("portraitAnchor", &UiRect::portraitAnchor)
+        .field("portraitPivot", &UiRect::portraitPivot)
+        .field("portraitPosition", &UiRect::portraitPosition)
+        .field("portraitSize", &UiRect::portraitSize)
+        .field("portraitHidden", &UiRect::portraitHidden);
 }
 
 }  // namespace tint

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -43,4 +44,15 @@ TEST(SpriteCache, PicturesDeclaringHugeSizesAreRefusedOrBounded) {
     Log::setSink(previous);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
+}
+
+// A picture is rasterised to cover its drawn size, and a big one without much to spare: a
+// background covering a 1280x720 screen must not be made at 2048 on a side.
+TEST(SpriteCache, RasterSizeCoversTheDrawnSizeClosely) {
+    for (float drawn = 1; drawn <= 2048; drawn += 7.5f) {
+        int raster = SpriteCache::bucketFor(drawn);
+        EXPECT_GE(raster, drawn);
+        EXPECT_LE(raster, drawn < 256 ? std::max(32.f, drawn * 2) : drawn * 1.15f) << drawn;
+    }
+    EXPECT_EQ(SpriteCache::bucketFor(5000), 2048);
 }

@@ -1,0 +1,322 @@
+// Every screen and panel of the real scenes, in both languages and at four window shapes, laid out
+// headless: no text overflows its box or is drawn too small to read, nothing crosses the window's edge
+// or its panel's rim, and no two texts or buttons of one panel (or of a screen) overlap. Texts are
+// measured with the fonts the game draws with, so the check sees what the player would.
+#include <gtest/gtest.h>
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "flow/LevelChooserHarder1.h"
+#include "flow/Levels.h"
+#include "flow/MissionsPlay.h"
+#include "platform/core/Assets.h"
+#include "platform/core/OperationCall.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/headless/HeadlessGame.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/TextFitter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
+#include "platform/view/ScreenSize.h"
+#include "settings/TextFont.h"
+
+using namespace tint;
+
+namespace {
+
+constexpr int kSmallestReadable = 10;  // pixels of a drawn text's size
+constexpr float kTolerance = 2;        // pixels an edge may cross before it counts
+
+struct Shape {
+    int w, h;
+};
+const Shape kShapes[] = {{1280, 720}, {1024, 768}, {2520, 1080}};
+
+std::string pathOf(const SceneObject& o) {
+    return o.parent() ? pathOf(*o.parent()) + "/" + o.name() : o.name();
+}
+
+bool isAncestor(const SceneObject* a, const SceneObject* b) {
+    for (const SceneObject* p = b->parent(); p; p = p->parent())
+        if (p == a) return true;
+    return false;
+}
+
+template <class T>
+const T* shown(const SceneObject& o) {
+    const T* c = o.find<T>();
+    return c && c->enabled() ? c : nullptr;
+}
+
+struct Rect {
+    float x0, y0, x1, y1;
+    float width() const { return x1 - x0; }
+    float height() const { return y1 - y0; }
+};
+
+Rect rectOf(const UiBox& b) {
+    return {b.x, b.y, b.x + b.w, b.y + b.h};
+}
+
+float overlapOf(const Rect& a, const Rect& b, float& dx, float& dy) {
+    dx = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+    dy = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+    return dx > 0 && dy > 0 ? dx * dy : 0;
+}
+
+// One thing that must keep its room: a drawn text (its inked lines) or a control (its box).
+struct Piece {
+    const SceneObject* object;
+    Rect rect;
+    const SceneObject* group;  // the panel (or canvas) it belongs to
+};
+
+class LayoutCheck : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { ASSERT_EQ(TTF_Init(), 0) << TTF_GetError(); }
+    static void TearDownTestSuite() { TTF_Quit(); }
+
+    void startGame() {
+        game = std::make_unique<HeadlessGame>(HeadlessGame::Options{});
+        game->prefs().setInt("first", 1);
+        game->prefs().setInt("reset", 1);
+    }
+    World& world() { return game->world(); }
+
+    // Loads a scene at a window shape and language, with mid-game progress.
+    void open(int scene, const Shape& shape, int language, int mode = 0) {
+        startGame();
+        TextFont::language = language;
+        Levels::level = 42;
+        Levels::gamamode = mode;
+        LevelChooserHarder1::LevelHarder1 = 4;
+        MissionsPlay::etap = 3;
+        world().service<ScreenSize>()->set(shape.w, shape.h);
+        ASSERT_TRUE(game->loadScene(scene)) << scene;
+        game->run(3);
+    }
+    void call(const std::string& path, const std::string& component, const std::string& operation, int arg = 0) {
+        SceneObject* o = world().findByPath(path);
+        ASSERT_TRUE(o) << path;
+        ASSERT_TRUE(callOperation(o, component, operation, arg)) << path << " " << operation;
+        game->run(2);
+    }
+    void activate(const std::string& path) {
+        SceneObject* o = world().findByPath(path);
+        ASSERT_TRUE(o) << path;
+        o->setActive(true);
+        game->run(2);
+    }
+
+    // Everything wrong with the screen as it is laid out now, one line each.
+    void check(const std::string& screen) {
+        Vec2 size = UiLayout::screenOf(world());
+        std::ostringstream where;
+        where << size.x << "x" << size.y << " " << (TextFont::language == 1 ? "en" : "ru") << " " << screen << ": ";
+        std::vector<Piece> pieces;
+        for (Canvas* canvas : UiLayout::canvases(world())) {
+            std::vector<UiLayout::Element> elements = UiLayout::elements(*canvas, size);
+            for (const UiLayout::Element& e : elements) inspect(e, elements, size, where.str(), pieces);
+        }
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+                const Piece &a = pieces[i], &b = pieces[j];
+                if (a.group != b.group || isAncestor(a.object, b.object) || isAncestor(b.object, a.object))
+                    continue;
+                float dx, dy;
+                if (overlapOf(a.rect, b.rect, dx, dy) > 0 && dx > kTolerance && dy > kTolerance)
+                    problems.push_back(where.str() + pathOf(*a.object) + " and " + pathOf(*b.object) +
+                                       " overlap by " + px(dx) + " x " + px(dy));
+            }
+    }
+
+    static std::string px(float v) { return std::to_string(static_cast<int>(std::lround(v))) + " px"; }
+
+    // The panel or full-window layer an element lies on: the nearest such parent, or its canvas.
+    static const SceneObject* groupOf(const SceneObject& o, const std::vector<UiLayout::Element>& elements,
+                                      Vec2 screen) {
+        for (const SceneObject* p = o.parent(); p; p = p->parent()) {
+            if (p->find<Canvas>()) return p;
+            const Image* image = shown<Image>(*p);
+            if (!image) continue;
+            if (image->sprite.name == "panel") return p;
+            auto e = std::find_if(elements.begin(), elements.end(),
+                                  [&](const UiLayout::Element& x) { return x.object == p; });
+            if (e != elements.end() && e->box.w >= screen.x && e->box.h >= screen.y) return p;
+        }
+        return nullptr;
+    }
+
+    static const UiBox* panelBoxOf(const SceneObject& o, const std::vector<UiLayout::Element>& elements) {
+        for (const SceneObject* p = o.parent(); p; p = p->parent()) {
+            const Image* image = shown<Image>(*p);
+            if (!image || image->sprite.name != "panel") continue;
+            for (const UiLayout::Element& e : elements)
+                if (e.object == p) return &e.box;
+        }
+        return nullptr;
+    }
+
+    void inspect(const UiLayout::Element& e, const std::vector<UiLayout::Element>& elements, Vec2 screen,
+                 const std::string& where, std::vector<Piece>& pieces) {
+        const SceneObject& o = *e.object;
+        const Text* text = shown<Text>(o);
+        bool control = shown<Button>(o) || shown<Scrollbar>(o) || shown<Joystick>(o);
+        const Image* image = shown<Image>(o);
+        bool visible = control || (text && !text->text.empty() && text->color.a > 0) ||
+                       (image && image->color.a > 0 && (image->sprite || image->color.a > 0));
+        if (!visible) return;
+        Rect box = rectOf(e.box);
+        Rect drawn = box;
+        if (text && !text->text.empty() && text->color.a > 0) {
+            int asked = static_cast<int>(std::lround(text->fontSize * std::abs(e.box.scale.y)));
+            FittedText fit = fitter.measure(text->text, text->font, asked, e.box.w, e.box.h);
+            if (!fit.fits)
+                problems.push_back(where + pathOf(o) + " text \"" + text->text + "\" overflows its " +
+                                   px(e.box.w) + " x " + px(e.box.h) + " box by " + px(fit.width - e.box.w) +
+                                   " x " + px(fit.height - e.box.h));
+            else if (fit.pixelSize < kSmallestReadable)
+                problems.push_back(where + pathOf(o) + " text \"" + text->text + "\" is drawn at " +
+                                   std::to_string(fit.pixelSize) + " px");
+            float x0 = text->align == Text::Align::Left    ? box.x0
+                       : text->align == Text::Align::Right ? box.x1 - fit.width
+                                                           : (box.x0 + box.x1 - fit.width) / 2;
+            float y0 = (box.y0 + box.y1 - fit.height) / 2;
+            drawn = {x0, y0, x0 + fit.width, y0 + fit.height};
+            pieces.push_back({&o, drawn, groupOf(o, elements, screen)});
+        } else if (control) {
+            pieces.push_back({&o, box, groupOf(o, elements, screen)});
+        }
+        bool coversWindow = box.x0 <= 0 && box.y0 <= 0 && box.x1 >= screen.x && box.y1 >= screen.y;
+        bool offWindow = box.x1 <= 0 || box.y1 <= 0 || box.x0 >= screen.x || box.y0 >= screen.y;
+        if (!coversWindow && !offWindow) {
+            float out = std::max({-drawn.x0, -drawn.y0, drawn.x1 - screen.x, drawn.y1 - screen.y});
+            if (out > kTolerance) problems.push_back(where + pathOf(o) + " crosses the window's edge by " + px(out));
+        }
+        if (const UiBox* panel = panelBoxOf(o, elements); panel && (text || control) && !offWindow) {
+            // Beside the panel (its page arrows) is a place of its own; half in and half out is not.
+            Rect rim = rectOf(*panel);
+            float dx, dy;
+            bool straddles = overlapOf(rim, drawn, dx, dy) > 0;
+            float out = std::max({rim.x0 - drawn.x0, rim.y0 - drawn.y0, drawn.x1 - rim.x1, drawn.y1 - rim.y1});
+            if (straddles && out > kTolerance) problems.push_back(where + pathOf(o) + " crosses its panel's rim by " + px(out));
+        }
+    }
+
+    // Runs `visit` at every shape in both languages and expects no problem at all.
+    void everywhere(const std::function<void(const Shape&, int)>& visit) {
+        for (const Shape& shape : kShapes)
+            for (int language : {1, 2}) visit(shape, language);
+        std::string all;
+        for (const std::string& p : problems) all += p + "\n";
+        EXPECT_TRUE(problems.empty()) << problems.size() << " layout problems:\n" << all;
+    }
+
+    Assets assets{TINT_SOURCE_ASSETS};
+    TextCache fonts{nullptr, assets};
+    TextFitter fitter{fonts};
+    std::unique_ptr<HeadlessGame> game;
+    std::vector<std::string> problems;
+};
+
+constexpr int kStart = 0, kClassicMenu = 1, kHarderMenu = 2, kTraining = 3, kShop = 4, kSettings = 5, kHelp = 6;
+constexpr int kClassicLevel = 38, kHarderLevel = 172, kFirstMission = 222;
+
+}  // namespace
+
+TEST_F(LayoutCheck, StartMenuAndItsMissionsPanel) {
+    everywhere([&](const Shape& shape, int language) {
+        open(kStart, shape, language);
+        check("start menu");
+        call("MissionsPanel", "MenuMissions", "Show");
+        game->run(30);
+        check("missions panel");
+    });
+}
+
+TEST_F(LayoutCheck, LevelMenus) {
+    everywhere([&](const Shape& shape, int language) {
+        open(kClassicMenu, shape, language);
+        check("level menu");
+        open(kHarderMenu, shape, language);
+        check("harder menu");
+    });
+}
+
+TEST_F(LayoutCheck, ShopPages) {
+    everywhere([&](const Shape& shape, int language) {
+        open(kShop, shape, language);
+        check("shop page 1");
+        call("Canvas/Pages", "ShopPages", "Next");
+        check("shop page 2");
+    });
+}
+
+TEST_F(LayoutCheck, SettingsAndTheResetQuestion) {
+    everywhere([&](const Shape& shape, int language) {
+        open(kSettings, shape, language);
+        check("settings");
+        call("Main Camera", "ResetProgress", "Ask");
+        check("reset question");
+    });
+}
+
+TEST_F(LayoutCheck, EveryHelpPage) {
+    everywhere([&](const Shape& shape, int language) {
+        open(kHelp, shape, language);
+        for (const char* set : {"InfoClassic", "InfoFiol"}) {
+            for (int page = 0; page < 8; ++page) {
+                call("Canvas", "Info", "ShowWhole");
+                check(std::string("help ") + set + " page " + std::to_string(page + 1));
+                call("Canvas", "Info", std::string(set) == "InfoClassic" ? "Plus" : "PlusFiol");
+            }
+            call("Canvas", "Info", "ChangeGamemode");
+        }
+    });
+}
+
+TEST_F(LayoutCheck, LevelPanels) {
+    everywhere([&](const Shape& shape, int language) {
+        for (auto [scene, mode, name] : {std::tuple{kClassicLevel, 0, "classic level"}, {kHarderLevel, 1, "harder level"}}) {
+            for (const char* op : {"", "PauseOn", "Win", "WinWin", "Lose"}) {
+                open(scene, shape, language, mode);
+                if (*op) call("Main Camera", "Pause_Menu", op);
+                check(std::string(name) + (*op ? std::string(" ") + op : std::string()));
+            }
+        }
+    });
+}
+
+TEST_F(LayoutCheck, MissionStageAndItsPanels) {
+    everywhere([&](const Shape& shape, int language) {
+        open(kFirstMission, shape, language, 999);
+        check("mission stage");
+        activate("MissionCanvas/StageClear");
+        check("stage cleared");
+        open(kFirstMission, shape, language, 999);
+        activate("MissionCanvas/FullLose");
+        check("time up");
+    });
+}
+
+TEST_F(LayoutCheck, Training) {
+    everywhere([&](const Shape& shape, int language) {
+        open(kTraining, shape, language);
+        check("training");
+    });
+}
