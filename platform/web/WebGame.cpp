@@ -140,7 +140,7 @@ class WebGame {
     }
 
   private:
-    // The page has decoded the pictures and fonts: the first scene loads.
+    // The page has its fonts: the first scene loads (its pictures are decoded as they are first drawn).
     bool start() {
         if (!tint_web_ready()) return false;
         started_ = true;
@@ -157,9 +157,6 @@ class WebGame {
     void firstFrameDrawn() {
         if (auto* audio = world_->service<AudioSystem>(); audio && audio->openDevice(std::make_unique<WebSoundOutput>()))
             audio->startPlaying(*world_);
-        EM_ASM({
-            if (Module['onFirstFrame']) Module['onFirstFrame']();
-        });
     }
 
     void finish() {

@@ -11,7 +11,6 @@ mergeInto(LibraryManager.library, {
     labels: null,      // label id -> canvas
     nextLabel: 1,
     fontsReady: false,
-    picturesPending: 0,
     reported: null,
     images: null,      // file -> {image, failed}
 
@@ -47,13 +46,23 @@ mergeInto(LibraryManager.library, {
       Promise.all(loads).then(function () { tintWeb.fontsReady = true; });
     },
 
-    // Every sprite file is decoded up front, while the page still shows its progress, so the first
-    // frame of a scene draws whole.
+    // Sprites are decoded when first drawn; the rest follow a few at a time once the first whole
+    // frame is on screen, so a later scene rarely waits for one.
     loadPictures: function () {
       var folder = '/assets/sprites';
-      var names = [];
-      try { names = FS.readdir(folder).filter(function (n) { return /\.(svg|png)$/.test(n); }); } catch (e) {}
-      names.forEach(function (file) { tintWeb.imageFor(folder + '/' + file); });
+      try {
+        tintWeb.laterPictures = FS.readdir(folder).filter(function (n) { return /\.(svg|png)$/.test(n); })
+          .map(function (n) { return folder + '/' + n; });
+      } catch (e) {
+        tintWeb.laterPictures = [];
+      }
+    },
+
+    loadLaterPictures: function () {
+      var next = tintWeb.laterPictures.splice(0, 8);
+      if (!next.length) return;
+      next.forEach(function (path) { tintWeb.imageFor(path); });
+      setTimeout(tintWeb.loadLaterPictures, 50);
     },
 
     imageFor: function (path) {
@@ -66,11 +75,9 @@ mergeInto(LibraryManager.library, {
       var type = path.endsWith('.svg') ? 'image/svg+xml' : 'image/png';
       var url = URL.createObjectURL(new Blob([bytes], {type: type}));
       var image = new Image();
-      tintWeb.picturesPending++;
-      image.onload = function () { entry.image = image; tintWeb.picturesPending--; };
+      image.onload = function () { entry.image = image; };
       image.onerror = function () {
         entry.failed = true;
-        tintWeb.picturesPending--;
         tintWeb.report('picture:' + path, 'cannot decode ' + path);
       };
       image.src = url;
@@ -175,7 +182,7 @@ mergeInto(LibraryManager.library, {
 
   tint_web_ready__deps: ['$tintWeb'],
   tint_web_ready: function () {
-    return tintWeb.fontsReady && tintWeb.picturesPending === 0 ? 1 : 0;
+    return tintWeb.fontsReady ? 1 : 0;
   },
 
   // The canvas's size in device pixels, kept equal to its size on the page times the pixel ratio.
@@ -249,7 +256,7 @@ mergeInto(LibraryManager.library, {
     ctx.globalAlpha = 1;
     ctx.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
     ctx.fillRect(0, 0, canvas.width, canvas.height);
-    var f = HEAPF32, base = commands >> 2;
+    var f = HEAPF32, base = commands >> 2, waiting = false;
     for (var i = 0; i < count; i++, base += 17) {
       var kind = f[base], alpha = f[base + 16];
       if (alpha <= 0) continue;
@@ -257,7 +264,10 @@ mergeInto(LibraryManager.library, {
       if (kind === 0) {
         var picture = tintWeb.pictures[f[base + 1]];
         var raster = picture && tintWeb.rasterOf(picture, f[base + 2]);
-        if (!raster) continue;
+        if (!raster) {
+          if (picture && !picture.entry.failed) waiting = true;
+          continue;
+        }
         source = tintWeb.tinted(picture, raster, Math.round(f[base + 13] * 255), Math.round(f[base + 14] * 255),
                                 Math.round(f[base + 15] * 255));
       } else if (kind === 1) {
@@ -280,6 +290,12 @@ mergeInto(LibraryManager.library, {
     }
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
+    // The page shows the game from its first frame with every picture in place.
+    if (!waiting && !tintWeb.wholeFrameShown) {
+      tintWeb.wholeFrameShown = true;
+      if (Module['onFirstFrame']) Module['onFirstFrame']();
+      setTimeout(tintWeb.loadLaterPictures, 200);
+    }
   },
 
   tint_web_screenshot__deps: ['$tintWeb'],

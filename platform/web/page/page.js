@@ -66,8 +66,10 @@
       if (m) fill.style.width = (100 * Number(m[1]) / Number(m[2])).toFixed(1) + '%';
       if (text) status.textContent = text.replace(/\s*\(.*\)$/, '…');
     },
+    onRuntimeInitialized: function () { performance.mark('tintmaze-runtime'); },
     monitorRunDependencies: function (left) {
       if (left === 0) {
+        performance.mark('tintmaze-data');
         fill.style.width = '100%';
         status.textContent = 'Preparing pictures…';
       }
