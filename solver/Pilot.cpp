@@ -37,12 +37,14 @@ Pilot::Result Pilot::fly(int frameLimit) {
     tint::HeadlessGame& game = run_.game();
     // First-frame hooks set the counts and colours the rules compare with (the book colour among
     // them): a plan made before them reads a level that is not there.
+    bool hadCharacter = run_.world().firstTagged("Player") != nullptr;
     if (game.framesRun() == 0) game.run(kSetUpFrames);
     while (!run_.winBegun()) {
         tint::SceneObject* character = run_.world().firstTagged("Player");
         if (!character) {
             result.reason =
-                "the character died on the way (a creature or a colour rule the plan did not foresee)";
+                hadCharacter ? "the character died on the way (a creature or a colour rule the plan did not foresee)"
+                      : "the level has no character (tag \"Player\") on the playfield";
             return result;
         }
         if (game.framesRun() >= frameLimit) {

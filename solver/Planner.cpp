@@ -63,14 +63,37 @@ struct StateHash {
     }
 };
 
-// A fallback's plan counts every state searched before it; false (only counted) when it found none.
-bool adopt(Planner::Plan& fallback, Planner::Plan& first) {
-    first.statesSearched += fallback.statesSearched;
-    if (!fallback.found) return false;
-    fallback.statesSearched = first.statesSearched;
-    return true;
-}
 }  // namespace
+
+// The searches plan() falls back on, in order, when the safe one finds nothing; each trusts the
+// creatures' forecast more. `needs` names the solver test maze (tests/solver_test.cpp) or the
+// shipped level that is won otherwise, or not at all, without the row.
+const Planner::Search Planner::kFallbacks[] = {
+    {.name = "closer", .needs = "clones past three guarded shafts", .dangerRadius = kCloseRadius},
+    {.name = "next progress, to the cell time, then away",
+     .needs = "key in a guarded dead end; longer than the forecast",
+     .dangerRadius = kCloseRadius,
+     .slack = 0,
+     .toProgress = true},
+};
+
+// A race to a star: closer, when that is quicker; and with under a second to spare, trusting the
+// forecast to the cell time and walking before standing.
+const Planner::Search Planner::kRaceCloser = {
+    .name = "race closer", .needs = "harder1/26", .dangerRadius = kCloseRadius};
+const Planner::Search Planner::kRaceSharp = {.name = "race to the cell time",
+                                             .needs = "race past a guard",
+                                             .dangerRadius = kCloseRadius,
+                                             .slack = 0,
+                                             .eager = true};
+
+Planner::Planner(const LevelModel& model, const Search& search, bool stepwise)
+    : Planner(model, true, stepwise || search.toProgress) {
+    dangerRadius_ = search.dangerRadius;
+    slack_ = search.slack;
+    eager_ = search.eager;
+    haven_ = search.toProgress;
+}
 
 Planner::Plan Planner::plan(const LevelModel& model, bool stepwise) {
     Planner planner(model, true, stepwise);
@@ -84,45 +107,28 @@ Planner::Plan Planner::plan(const LevelModel& model, bool stepwise) {
     }
     if (first.found && racing(model)) return race(model, stepwise, first);
     if (first.found || !first.reason.empty()) return first;
-    // Closer to the creatures than is comfortable: the way out when one is already near.
-    Planner close(model, true, stepwise);
-    close.dangerRadius_ = kCloseRadius;
-    Plan tight = close.search();
-    if (adopt(tight, first)) return tight;
-    // No meeting foreseen in time: walk to where a creature to catch passes later, and plan again.
-    Planner chaser(model, true, stepwise);
-    chaser.chase_ = true;
-    Plan chase = chaser.search();
-    if (adopt(chase, first)) return chase;
-    // The whole way outlasts the forecast: the next progress within it, safely, and plan again there.
-    // A progress in a creature's dead end counts with the way out of it, to where none passes
-    // (closer to the creatures, or trusting their forecast to the cell time, if need be); a
-    // progress off their ways counts alone.
-    struct Nearer {
-        float radius;
-        int slack;
-        bool haven;
-    };
-    for (Nearer n : {Nearer{planner.dangerRadius_, 1, true}, Nearer{kCloseRadius, 1, true},
-                     Nearer{kCloseRadius, 0, true}, Nearer{planner.dangerRadius_, 1, false}}) {
-        if (stepwise) break;
-        Planner nearerSearch(model, true, true);
-        nearerSearch.haven_ = n.haven;
-        nearerSearch.dangerRadius_ = n.radius;
-        nearerSearch.slack_ = n.slack;
-        Plan nearer = nearerSearch.search();
-        first.statesSearched += nearer.statesSearched;
-        if (!nearer.found || !nearer.partial || !onAWinningWay(model, nearer)) continue;
-        if (!n.haven && !nearerSearch.havenAt(progressStep(model, nearer).cell)) continue;
-        nearer.statesSearched = first.statesSearched;
-        nearer.outlasting = true;
-        return nearer;
+    for (const Search& row : kFallbacks) {
+        if (row.toProgress && stepwise) continue;
+        Planner searcher(model, row, stepwise);
+        Plan fallback = searcher.search();
+        first.statesSearched += fallback.statesSearched;
+        if (!searcher.accepts(row, fallback)) continue;
+        fallback.statesSearched = first.statesSearched;
+        fallback.outlasting = row.toProgress;
+        return fallback;
     }
-    // Far ahead the forecast ends: take the way as free there, and plan again on the way.
-    Planner hopeful(model, true, stepwise);
-    hopeful.blind_ = true;
-    Plan far = hopeful.search();
-    if (adopt(far, first)) return far;
+    return waitForAGap(model, planner, first);
+}
+
+// A plan to the next progress, for a whole way that outlasts the forecast, counts only as a step
+// on a winning way (so a key that closes the way behind it is no trap).
+bool Planner::accepts(const Search& row, const Plan& plan) const {
+    if (!plan.found) return false;
+    return !row.toProgress || (plan.partial && onAWinningWay(model_, plan));
+}
+
+// Nothing safe now: a creature crosses every way. Perhaps it passes while the character waits.
+Planner::Plan Planner::waitForAGap(const LevelModel& model, Planner& planner, Plan first) {
     Plan unsafe = Planner(model, false).search();
     // The search that ignores creatures catches none either: with one to catch, timing decides.
     if (!unsafe.found && !catchable(model)) {
@@ -130,7 +136,6 @@ Planner::Plan Planner::plan(const LevelModel& model, bool stepwise) {
         first.reason = unsafe.reason.empty() ? planner.diagnose() : unsafe.reason;
         return first;
     }
-    // Nothing safe now: a creature crosses every way. Perhaps it passes while the character waits.
     long searched = first.statesSearched + unsafe.statesSearched;
     State start;
     start.cell = model.playerCell();
@@ -152,23 +157,16 @@ Planner::Plan Planner::plan(const LevelModel& model, bool stepwise) {
     return first;
 }
 
-// A race to a star: time spent keeping a comfortable distance may be the race lost. Closer to the
-// creatures; and when even that wins with little time to spare (the character gathers speed
-// slower than the plan counts), trusting their forecast to the cell time and walking on first.
+// A race to a star: time spent keeping a comfortable distance may be the race lost (the character
+// gathers speed slower than the plan counts).
 Planner::Plan Planner::race(const LevelModel& model, bool stepwise, Plan safe) {
-    Planner close(model, true, stepwise);
-    close.dangerRadius_ = kCloseRadius;
-    Plan quick = close.search();
+    Plan quick = Planner(model, kRaceCloser, stepwise).search();
     long searched = safe.statesSearched + quick.statesSearched;
     Plan* best = &safe;
     if (quick.found && !quick.partial && duration(quick) + 2 <= duration(*best)) best = &quick;
     Plan sharp;
     if (duration(*best) + kRaceMargin >= firstStar(model) / kCellSeconds) {
-        Planner exact(model, true, stepwise);
-        exact.dangerRadius_ = kCloseRadius;
-        exact.slack_ = 0;
-        exact.eager_ = true;
-        sharp = exact.search();
+        sharp = Planner(model, kRaceSharp, stepwise).search();
         searched += sharp.statesSearched;
         if (sharp.found && !sharp.partial && duration(sharp) < duration(*best)) best = &sharp;
     }
@@ -474,7 +472,7 @@ bool Planner::meetFollowers(State& s, int cellIndex, int clock, Entry& out) cons
                 return false;
             continue;
         }
-        if (chase_ ? passesBy(item, centre, clock) < 0 : !meets(item, centre, clock)) continue;
+        if (!meets(item, centre, clock)) continue;
         Step& step = out.steps.back();
         if (item.kind == LevelModel::Kind::Minion) {
             s.set(index);
@@ -574,7 +572,7 @@ bool Planner::dangerous(const State& s, int cellIndex, int clock) const {
             tint::Vec2 at;
             if (!LevelModel::forecast(items[i], t * kCellSeconds, at)) {
                 // Past the forecast a creature may be anywhere on its way.
-                if (!blind_ && onItsWay(i, cellIndex)) return true;
+                if (onItsWay(i, cellIndex)) return true;
                 break;
             }
             if ((at - centre).length() < dangerRadius_) return true;
@@ -686,25 +684,17 @@ std::string Planner::diagnose() const {
 }
 
 // Which part of the goal walls alone keep the character from, taking every door, book wall, blue
-// wall and half-wall as open; when walls keep nothing away, the colour rules are to blame.
+// wall and half-wall as open and every portal as carrying it; when walls keep nothing away, the
+// colour rules are to blame.
 std::string Planner::unreachable() const {
-    std::vector<bool> seen(static_cast<std::size_t>(model_.cellCount()), false);
-    std::vector<int> queue{model_.playerCell()};
-    seen[static_cast<std::size_t>(model_.playerCell())] = true;
-    for (std::size_t i = 0; i < queue.size(); ++i)
-        for (int direction = 0; direction < 4; ++direction) {
-            int next = model_.neighbour(queue[i], direction);
-            if (next < 0 || seen[static_cast<std::size_t>(next)] ||
-                model_.cell(next).ground == LevelModel::Ground::Wall)
-                continue;
-            seen[static_cast<std::size_t>(next)] = true;
-            queue.push_back(next);
-        }
-    auto reachable = [&](LevelModel::Kind kind) {
+    std::vector<bool> seen = reachable(true);
+    std::vector<bool> walking = reachable(false);
+    auto reachableIn = [&](const std::vector<bool>& cells, LevelModel::Kind kind) {
         int n = 0;
-        for (auto& item : model_.items()) n += item.kind == kind && seen[static_cast<std::size_t>(item.cell)];
+        for (auto& item : model_.items()) n += item.kind == kind && cells[static_cast<std::size_t>(item.cell)];
         return n;
     };
+    auto reachable = [&](LevelModel::Kind kind) { return reachableIn(seen, kind); };
     auto at = [&](LevelModel::Kind kind) {
         for (auto& item : model_.items())
             if (item.kind == kind && !seen[static_cast<std::size_t>(item.cell)]) {
@@ -722,8 +712,17 @@ std::string Planner::unreachable() const {
         if (exits == 0) return "no route to the exit: walls close it off";
         if (reachable(LevelModel::Kind::Key) < model_.keysClosed)
             return "walls keep a key out of reach" + at(LevelModel::Kind::Key);
+        int walkedExits = 0;
+        for (auto kind : {LevelModel::Kind::WhiteExit, LevelModel::Kind::GreenExit, LevelModel::Kind::RedExit,
+                          LevelModel::Kind::PinkMonster})
+            walkedExits += reachableIn(walking, kind);
+        if (walkedExits == 0 && !colourPortals(seen).empty())
+            return "no route reaches an open exit: the way to it goes through a portal, and a green or red "
+                   "portal does not carry a character of its own colour; every other way passes a door in "
+                   "the character's colour (a second pass is fatal) or an exit of the wrong colour";
         return "no route reaches an open exit: every way passes a door in the character's colour (a "
-               "second pass is fatal), an exit of the wrong colour or a key behind such a door";
+               "second pass is fatal), an exit of the wrong colour or a key behind such a door" +
+               colourPortals(seen);
     }
     static const std::pair<int, LevelModel::Kind> kGoalItems[] = {
         {1, LevelModel::Kind::Sweet}, {3, LevelModel::Kind::Minion}, {4, LevelModel::Kind::Clone}};
@@ -731,5 +730,37 @@ std::string Planner::unreachable() const {
         if (model_.goalMode == mode && reachable(kind) < model_.collect)
             return "walls keep part of the goal out of reach" + at(kind);
     return "no route meets the goal: every way passes a door in the character's colour (a second pass "
-           "is fatal) or a creature that kills it";
+           "is fatal) or a creature that kills it" +
+           colourPortals(seen);
+}
+
+// The cells the character can reach past every door, taking each portal pair as open when asked.
+std::vector<bool> Planner::reachable(bool throughPortals) const {
+    std::vector<bool> seen(static_cast<std::size_t>(model_.cellCount()), false);
+    std::vector<int> queue{model_.playerCell()};
+    seen[static_cast<std::size_t>(model_.playerCell())] = true;
+    auto reach = [&](int next) {
+        if (next < 0 || seen[static_cast<std::size_t>(next)] || model_.cell(next).ground == LevelModel::Ground::Wall)
+            return;
+        seen[static_cast<std::size_t>(next)] = true;
+        queue.push_back(next);
+    };
+    const auto& items = model_.items();
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        for (int direction = 0; direction < 4; ++direction) reach(model_.neighbour(queue[i], direction));
+        for (auto& item : items)
+            if (item.kind == LevelModel::Kind::Portal && item.cell == queue[i] && item.partner >= 0 && throughPortals)
+                reach(items[static_cast<std::size_t>(item.partner)].cell);
+    }
+    return seen;
+}
+
+// A green or red portal does not carry a character of its own colour: where one is on the way,
+// say so, since the way through it is the one the colour closes.
+std::string Planner::colourPortals(const std::vector<bool>& seen) const {
+    for (auto& item : model_.items())
+        if (item.kind == LevelModel::Kind::Portal && item.colour != 0 && item.cell >= 0 &&
+            seen[static_cast<std::size_t>(item.cell)])
+            return ", or a green or red portal, which does not carry a character of its own colour";
+    return "";
 }

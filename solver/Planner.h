@@ -9,7 +9,8 @@
 
 // Breadth-first search over the level's discrete state: the character's cell and colour, the doors'
 // pill phase, the carried clone, and which keys, candies, pills, books, clones, portals, half-walls,
-// doors and creatures are used up. Followers stand where they are now; the pilot re-plans often.
+// doors and creatures are used up. Followers walk the forecast of their way (LevelModel, twenty-four
+// seconds ahead); past its end their whole way counts as theirs. The pilot plans again often.
 class Planner {
   public:
     struct Step {
@@ -29,6 +30,23 @@ class Planner {
         bool gaveUp = false;      // the search ran out of states
         bool outlasting = false;  // partial because the whole way outlasts the forecast, not too big
     };
+
+    // One way of searching, named: how near the deadly creatures may come and how far their
+    // forecast is trusted. `needs` names the solver test maze or shipped level that only it wins.
+    struct Search {
+        const char* name;
+        const char* needs;
+        float dangerRadius = 1.2f;  // how near a deadly creature may come to a cell the route takes
+        int slack = 1;        // cell times either side of the forecast a creature may be early or late
+        bool eager = false;   // walking is tried before standing
+        // Only as far as the next progress, for a whole way that outlasts the forecast; a progress
+        // where a deadly creature's way passes counts with the way out to where none comes near.
+        bool toProgress = false;
+    };
+    // The fallbacks, tried in this order when the safe search finds nothing; and the race's two.
+    static const Search kFallbacks[2];
+    static const Search kRaceCloser;
+    static const Search kRaceSharp;
 
     static constexpr long kStateLimit = 400000;
     static constexpr double kCellSeconds = 0.25;  // the character crosses a cell in about this time
@@ -52,12 +70,15 @@ class Planner {
     static bool catchable(const LevelModel& model);  // a minion or the pink monster is about
     static bool racing(const LevelModel& model);
     static Plan race(const LevelModel& model, bool stepwise, Plan safe);
+    static Plan waitForAGap(const LevelModel& model, Planner& planner, Plan first);
+    bool accepts(const Search& row, const Plan& plan) const;
     static double firstStar(const LevelModel& model);
     static const Step& progressStep(const LevelModel& model, const Plan& partial);
     static bool onAWinningWay(const LevelModel& model, const Plan& partial);
     static int duration(const Plan& plan);
     Planner(const LevelModel& model, bool blockDanger, bool stepwise = false)
         : model_(model), blockDanger_(blockDanger), stepwise_(stepwise) {}
+    Planner(const LevelModel& model, const Search& search, bool stepwise);
     Plan search(int startWait = 0);
     bool enter(State& s, int cell, int direction, int depth, Entry& out) const;
     bool standStill(State& s, Entry& out) const;
@@ -76,6 +97,8 @@ class Planner {
     int keysLeft(const State& s) const;
     std::string diagnose() const;
     std::string unreachable() const;
+    std::string colourPortals(const std::vector<bool>& seen) const;
+    std::vector<bool> reachable(bool throughPortals) const;
 
     const LevelModel& model_;
     bool progressed(const State& s) const;
@@ -83,8 +106,6 @@ class Planner {
     bool havenAt(int cell) const;  // as the character stands now
 
     bool blockDanger_;
-    bool blind_ = false;         // past the forecast, no creature is anywhere
-    bool chase_ = false;         // a creature to catch counts wherever its way passes, at any time
     float dangerRadius_ = 1.2f;  // how near a deadly creature may come to a cell the route takes
     bool eager_ = false;         // walking is tried before standing
     int slack_ = 1;              // cell times either side of the forecast a creature may be early or late

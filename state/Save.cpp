@@ -40,13 +40,14 @@ void Save::saveReklama(PrefWriter& out) {
 }
 
 // The harder-2 and harder-3 frontiers are stored only when they move, so they are not written here.
-void Save::fullSave(PrefWriter& out, bool pausing) {
+void Save::fullSave(PrefWriter& out, bool pausing, bool languageChosen) {
     if (pausing) out.setInt("adLoad", 0);
     saveLevels(out);
     saveSettings(out);
     saveReklama(out);
     out.setInt("first", Load::firstTime);
-    out.setInt("language", TextFont::language);
+    // A language the player has not chosen yet (the desktop's) is not stored: it would fix it.
+    if (languageChosen) out.setInt("language", TextFont::language);
     out.setInt("skin", Player::currentSkin);
     out.setFloat("time", ShopQuest::Time);
     out.setFloat("mins", ShopQuest::mins);
@@ -75,10 +76,10 @@ void Save::saveReklama(tint::PrefStore& prefs) {
 
 void Save::onAppPause() {
     StoreWriter out(world().prefs());
-    fullSave(out, true);
+    fullSave(out, true, world().prefs().hasKey("language"));
 }
 
 void Save::onAppQuit() {
     StoreWriter out(world().prefs());
-    fullSave(out, false);
+    fullSave(out, false, world().prefs().hasKey("language"));
 }

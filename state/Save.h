@@ -39,7 +39,8 @@ class Save : public tint::Component {
     static void saveSettings(PrefWriter& out);
     static void saveReklama(PrefWriter& out);
     // The pause save also writes "adLoad" first; the quit save leaves it alone.
-    static void fullSave(PrefWriter& out, bool pausing);
+    // `languageChosen`: the store holds the player's choice of language, which only then is written.
+    static void fullSave(PrefWriter& out, bool pausing, bool languageChosen = true);
 
     void onAppPause() override;
     void onAppQuit() override;

@@ -3,9 +3,11 @@
 // saves would write those defaults over the player's progress.
 #include "ads/AdsManager.h"
 #include "platform/core/World.h"
+#include "platform/core/SystemLanguage.h"
 #include "platform/core/WorldSetup.h"
 #include "platform/prefs/PrefStore.h"
 #include "settings/ColourSymbols.h"
+#include "settings/TextFont.h"
 #include "settings/TurnMusic.h"
 #include "state/Load.h"
 
@@ -18,6 +20,9 @@ void loadIfStored(const tint::PrefStore& prefs, const char* key, int& into) {
 [[maybe_unused]] const bool registered = tint::WorldSetup::add([](tint::World& world) {
     const tint::PrefStore& prefs = world.prefs();
     Load::loadStored(prefs);
+    // Until the player chooses, the game speaks the desktop's language: Russian for Russian, else English.
+    if (auto* system = world.service<tint::SystemLanguage>(); system && !prefs.hasKey("language"))
+        TextFont::language = system->code() == "ru" ? 2 : 1;
     // Keys whose own readers sit in the music and advert objects, which the full saves also write.
     loadIfStored(prefs, "musicOn", TurnMusic::musicOn);
     loadIfStored(prefs, "soundOn", TurnMusic::soundOn);

@@ -127,7 +127,7 @@ TEST_F(Exits, KeysBobWithinTheirAmplitudeAndStopOnceTaken) {
     auto* key = named("KeyB").find<Key>();
     EXPECT_GE(key->Amp, 0.08f);
     EXPECT_LE(key->Amp, 0.11f);
-    EXPECT_TRUE(key->freq == 4 || key->freq == 5);
+    EXPECT_EQ(key->freq, 5);  // what the fixture's seed draws from 4 and 5
     float lowest = 1e9f, highest = -1e9f;
     for (int i = 0; i < 120; ++i) {
         game->run(1);

@@ -7,6 +7,7 @@
 
 #include "platform/headless/InputScript.h"
 #include "solver/LevelRun.h"
+#include "solver/Solver.h"
 
 // Every shipped level, replayed headless from its input script in tests/replays (written by
 // tools/refresh_replays.sh), must be won: the frontier or series counter up by exactly one and a
@@ -51,3 +52,18 @@ TEST_P(ShippedLevel, IsWonByItsReplay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Replays, ShippedLevel, testing::ValuesIn(shippedLevels()), testName);
+
+// The solver, run again on every shipped level, writes the very replay stored for it: a change to the
+// solver or a level that would change what tools/refresh_replays.sh writes shows here.
+TEST_P(ShippedLevel, IsSolvedAgainToItsReplay) {
+    std::filesystem::path replay = kReplays / GetParam();
+    replay.replace_extension(".input");
+    std::ifstream in(replay);
+    ASSERT_TRUE(in) << "no replay for levels/" << GetParam() << ": run tools/refresh_replays.sh";
+    std::stringstream stored;
+    stored << in.rdbuf();
+    Solver::Report report = Solver::solve({kLevels / GetParam(), std::nullopt}, {});
+    ASSERT_TRUE(report.won) << "levels/" << GetParam() << ": " << report.reason;
+    EXPECT_EQ(report.script, stored.str())
+        << "levels/" << GetParam() << " is solved another way than its replay (run tools/refresh_replays.sh)";
+}

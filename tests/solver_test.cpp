@@ -29,6 +29,8 @@ const char* kLegend[] = {"# = wall  runs",
                          "h = hole",
                          "B = blue_wall",
                          "* = pink_win",
+                         "y = portal_green1",
+                         "Y = portal_green2",
                          "q = ghost_portal_blue1",
                          "Q = ghost_portal_blue2"};
 
@@ -117,6 +119,11 @@ TEST_F(SolverLevels, NamesWhyALevelCannotBeWon) {
         {"[grid]\n#########\n#E.P.g.k#\n#########\n", "every way passes a door in the character's colour"},
         {"[grid]\n#######\n#P.#.X#\n#######\n", "no route to the exit: walls close it off"},
         {"[grid]\n#######\n#P.E#k#\n#######\n", "walls keep a key out of reach (the one at 2,0)"},
+        // Green from the door, the character cannot take the green portal: colour, not walls.
+        {"[grid]\n##########\n#P.g.y#YX#\n##########\n",
+         "the way to it goes through a portal, and a green or red portal does not carry a character of its own "
+         "colour"},
+        {"[grid]\n#######\n#..k.E#\n#######\n", "the level has no character (tag \"Player\")"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);

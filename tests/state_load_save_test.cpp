@@ -280,17 +280,19 @@ TEST(GameState, EveryClassVariableStartsAtItsDefault) {
 }
 
 // The command-line runner on a prepared store: a stored frontier of 161 means random play from Play.
+// The menu ignores touches for its first 1.2 s (72 frames), so the press comes after that.
 TEST_F(StartUp, HeadlessRunnerPlaysFromAPreparedStore) {
     writeStore({{"first", 1}, {"reset", 1}, {"level", 161}, {"language", 1}});
-    std::ofstream(folder / "input.txt") << "2 press Play\n";
+    std::ofstream(folder / "input.txt") << "80 press Play\n";
     std::string command = std::string(TINT_BINARY) + " --headless --seed 3 --prefs " + storeFile.string() +
-                          " --scene 0 --frames 6 --input " + (folder / "input.txt").string() + " --dump " +
+                          " --scene 0 --frames 90 --input " + (folder / "input.txt").string() + " --dump " +
                           (folder / "dump.json").string() + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     json dump = json::parse(std::ifstream(folder / "dump.json"));
     EXPECT_EQ(dump["globals"]["Levels.random"], 1);
     EXPECT_EQ(dump["globals"]["Levels.level"], 161);
     int scene = dump["scene"]["index"];
-    EXPECT_TRUE(scene == 0 || (scene >= 9 && scene <= 168)) << scene;  // a drawn level, when its file exists
+    EXPECT_GE(scene, 9);  // a drawn classic level: scene index 9 to 168
+    EXPECT_LE(scene, 168);
     EXPECT_EQ(dump["prefs"]["level"]["int"], 161);
 }

@@ -36,3 +36,34 @@ TEST(StartFromStore, ARunStartedOnAnotherSceneKeepsTheStoredProgress) {
     EXPECT_EQ(store->getInt("levelAd"), 3);
     EXPECT_EQ(store->getInt("first"), 1);
 }
+
+// Until the player chooses, the game speaks the desktop's language; a first run that ends before
+// the choice stores no language, so the next start follows the desktop again and still asks.
+TEST(StartFromStore, TheFirstRunSpeaksTheDesktopsLanguageUntilThePlayerChooses) {
+    struct Case {
+        std::optional<std::string> system;
+        const char* stored;
+        int expected;
+    };
+    const Case cases[] = {{"ru", "", 2}, {"en", "", 1}, {"", "", 1}, {std::nullopt, "", 2},
+                          {"en", R"(, "language": 2)", 2}, {"ru", R"(, "language": 1)", 1}};
+    auto file = std::filesystem::temp_directory_path() / "tint-system-language.json";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system.value_or("none") + c.stored);
+        std::filesystem::remove(file);
+        std::ofstream(file) << "{\"musicOn\": 1" << c.stored << "}";
+        {
+            HeadlessGame::Options options;
+            options.prefsFile = file;
+            options.systemLanguage = c.system;
+            HeadlessGame game(options);
+            ASSERT_TRUE(game.loadScene(0));
+            game.run(3);
+            EXPECT_EQ(TextFont::language, c.expected);
+            game.world().appPause();
+            game.quit();
+        }
+        auto store = PrefStore::open(file);
+        EXPECT_EQ(store->hasKey("language"), std::string(c.stored) != "");
+    }
+}

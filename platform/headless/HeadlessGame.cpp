@@ -4,6 +4,7 @@
 #include "platform/core/ClassVariables.h"
 #include "platform/core/Log.h"
 #include "platform/core/StopSignal.h"
+#include "platform/core/SystemLanguage.h"
 #include "platform/core/WorldSetup.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scene/SceneError.h"
@@ -17,6 +18,7 @@ HeadlessGame::HeadlessGame(Options options) {
         options.assets.empty() ? std::filesystem::path(TINT_SOURCE_ASSETS) : options.assets;
     world_ = std::make_unique<World>(Assets(assets), *prefs_);
     world_->random().seed(options.seed);
+    if (options.systemLanguage) world_->addService(std::make_unique<SystemLanguage>(*options.systemLanguage));
     std::filesystem::path buildList = assets / "scenes.json";
     if (std::filesystem::exists(buildList)) {
         try {

@@ -23,6 +23,8 @@ class HeadlessGame {
         std::optional<std::filesystem::path> prefsFile;  // none: a store that never touches the disk
         std::uint32_t seed = 1;
         bool resetClassVariables = true;
+        // The desktop's language code, as the window game reads it; none: the game's own default.
+        std::optional<std::string> systemLanguage;
     };
 
     explicit HeadlessGame(Options options);

@@ -14,6 +14,7 @@
 #include "platform/core/ClassVariables.h"
 #include "platform/core/Log.h"
 #include "platform/core/StopSignal.h"
+#include "platform/core/SystemLanguage.h"
 #include "platform/core/World.h"
 #include "platform/core/WorldSetup.h"
 #include "platform/headless/InputRecorder.h"
@@ -44,6 +45,7 @@ std::unique_ptr<World> makeWorld(const WindowOptions& options, PrefStore& prefs)
     ClassVariables::instance().resetAll();
     auto world = std::make_unique<World>(Assets(options.assets), prefs);
     world->random().seed(options.seed);
+    world->addService(std::make_unique<SystemLanguage>(SystemLanguage::fromEnvironment({"en", "ru"})));
     fs::path buildList = options.assets / "scenes.json";
     if (fs::exists(buildList)) {
         try {
