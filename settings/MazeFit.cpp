@@ -17,28 +17,34 @@ TINT_COMPONENT(MazeFit) {
         .field("mazeHeight", &MazeFit::mazeHeight)
         .field("margin", &MazeFit::margin)
         .field("joystick", &MazeFit::joystick)
-        .field("topHud", &MazeFit::topHud);
+        .field("topHud", &MazeFit::topHud)
+        .field("bottomHud", &MazeFit::bottomHud);
 }
 
 namespace {
 
-struct Area {
-    float x0, y0, x1, y1;
-};
+using Area = MazeFit::Area;
 
-MazeFit::Fit fitInto(const Area& a, float mazeWidth, float mazeHeight) {
+// The largest maze in the area, as near the screen's middle across as the area allows.
+MazeFit::Fit fitInto(const Area& a, float screenMiddle, float mazeWidth, float mazeHeight) {
     const float w = std::max(a.x1 - a.x0, 1.f), h = std::max(a.y1 - a.y0, 1.f);
-    return {std::min(w / mazeWidth, h / mazeHeight), {(a.x0 + a.x1) / 2, (a.y0 + a.y1) / 2}};
+    const float scale = std::min(w / mazeWidth, h / mazeHeight);
+    const float half = mazeWidth * scale / 2;
+    const float x = std::clamp(screenMiddle, a.x0 + half, std::max(a.x0 + half, a.x1 - half));
+    return {scale, {x, (a.y0 + a.y1) / 2}};
 }
 
 }  // namespace
 
-MazeFit::Fit MazeFit::choose(tint::Vec2 screen, tint::Vec2 joystickCorner, float topEdge, float margin,
-                             float mazeWidth, float mazeHeight) {
-    // Right of the joystick, or above it; below the top HUD either way.
-    const Area right{joystickCorner.x + margin, margin, screen.x - margin, topEdge - margin};
-    const Area above{margin, joystickCorner.y + margin, screen.x - margin, topEdge - margin};
-    const Fit a = fitInto(right, mazeWidth, mazeHeight), b = fitInto(above, mazeWidth, mazeHeight);
+MazeFit::Fit MazeFit::choose(tint::Vec2 screen, const Area& joystick, float topEdge, float bottomEdge,
+                             float margin, float mazeWidth, float mazeHeight) {
+    // Right of the joystick (a joystick in the bottom middle leaves no room there), or above it; below
+    // the top HUD and above the bottom one either way.
+    const float floor = std::max(bottomEdge, 0.f) + margin, top = topEdge - margin;
+    const Area right{joystick.x1 + margin, floor, screen.x - margin, top};
+    const Area above{margin, std::max(joystick.y1, bottomEdge) + margin, screen.x - margin, top};
+    const float middle = screen.x / 2;
+    const Fit a = fitInto(right, middle, mazeWidth, mazeHeight), b = fitInto(above, middle, mazeWidth, mazeHeight);
     return a.pixelsPerUnit >= b.pixelsPerUnit ? a : b;
 }
 
@@ -57,16 +63,20 @@ void MazeFit::fit() {
     const tint::Vec2 screen = tint::UiLayout::screenOf(world());
     fittedFor = screen;
     if (joystick) fittedStick = joystick->transform().localScale();
-    tint::Vec2 corner{0, 0};
+    Area stick{0, 0, 0, 0};
     if (joystick)
-        if (auto box = tint::UiLayout::boxOf(*joystick, screen)) corner = {box->x + box->w, box->y + box->h};
+        if (auto box = tint::UiLayout::boxOf(*joystick, screen)) stick = {box->x, box->y, box->x + box->w, box->y + box->h};
     float top = screen.y;
     for (auto& hud : topHud)
         if (hud && hud->activeInTree())
             if (auto box = tint::UiLayout::boxOf(*hud, screen)) top = std::min(top, box->y);
+    float bottom = 0;
+    for (auto& hud : bottomHud)
+        if (hud)
+            if (auto box = tint::UiLayout::boxOf(*hud, screen)) bottom = std::max(bottom, box->y + box->h);
     const float px = margin * std::min(screen.x / 1920, screen.y / 1080);
     const Bounds maze = mazeBounds();
-    const Fit best = choose(screen, corner, top, px, maze.x1 - maze.x0, maze.y1 - maze.y0);
+    const Fit best = choose(screen, stick, top, bottom, px, maze.x1 - maze.x0, maze.y1 - maze.y0);
     camera->minimumWidth = 0;
     camera->halfHeight = screen.y / (2 * best.pixelsPerUnit);
     // The maze's centre lands on the fit's centre.

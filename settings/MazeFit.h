@@ -23,16 +23,22 @@ class MazeFit : public tint::Component {
     float margin = 12;  // reference pixels between the HUD and the maze
     tint::Ref<tint::SceneObject> joystick;
     std::vector<tint::Ref<tint::SceneObject>> topHud;
+    // Pieces along the bottom besides the joystick (a dialogue strip), kept clear even while hidden.
+    std::vector<tint::Ref<tint::SceneObject>> bottomHud;
 
     void onCreate() override;
     void onFrame() override;
 
+    struct Area {
+        float x0, y0, x1, y1;
+    };
     struct Fit {
         float pixelsPerUnit = 0;
         tint::Vec2 centre{};  // the maze's centre on the screen, pixels from the bottom-left
     };
-    // The best fit for a screen, the joystick's top-right corner and the top HUD's lowest edge.
-    static Fit choose(tint::Vec2 screen, tint::Vec2 joystickCorner, float topEdge, float margin,
+    // The best fit for a screen, the joystick's box, the top HUD's lowest edge and the bottom HUD's
+    // highest: the largest maze, centred on the screen as far as the joystick lets it be.
+    static Fit choose(tint::Vec2 screen, const Area& joystick, float topEdge, float bottomEdge, float margin,
                       float mazeWidth, float mazeHeight);
 
   private:

@@ -61,7 +61,7 @@ TEST(MenuWords, ALockedHarderLevelSaysWhenItOpens) {
     TextFont::language = 1;
     const std::string hint = "Canvas/Hint";
     game->run(1);
-    EXPECT_NE(textAt(*game, hint).find("five classic levels"), std::string::npos);
+    EXPECT_NE(textAt(*game, hint).find("Five classic levels"), std::string::npos);
     game->world().findByPath("Canvas/Series1/Pages/Page1/Level 2")->find<Button>()->press();
     game->run(1);
     EXPECT_EQ(textAt(*game, hint), "opens when classic level 10 is won");

@@ -368,7 +368,7 @@ TEST_F(ShopScene, TheShopsTextsFollowTheLanguage) {
         EXPECT_EQ(textAt(card(0) + "/State"), english ? "Chosen" : "Выбрано");
         EXPECT_EQ(textAt(card(201) + "/Name"), english ? "Green demon" : "Зелёный демон");
         EXPECT_EQ(textAt(card(200) + "/Quest"),
-                  english ? "Cross red door 400 times" : "Пересеки красную дверь 400 раз");
+                  english ? "Cross red door 400 times" : "Красная дверь 400 раз");
         EXPECT_EQ(textAt(card(2) + "/Choose/Caption"), english ? "Choose" : "Выбрать");
         // The hint clears itself when pressed.
         EXPECT_FALSE(textAt("Canvas/Hint").empty());

@@ -67,9 +67,32 @@ def label(name, value, pos=(0, 0), size=(600, 90), font_size=48, anchor=(0.5, 0.
     return ui(name, anchor, pos, size, [text(value, font_size, color)] + list(extra))
 
 
+# A tall screen lays every canvas out on a 1080 x 1920 reference; `tall` gives an element its place there.
+PORTRAIT_W, PORTRAIT_H = 1080, 1920
+
+
 def canvas(name="Canvas", children=(), order=0):
-    return {"name": name, "components": [{"type": "Canvas", "order": order}, {"type": "CanvasInput"}],
+    return {"name": name, "components": [{"type": "Canvas", "order": order, "portraitWidth": PORTRAIT_W,
+                                          "portraitHeight": PORTRAIT_H}, {"type": "CanvasInput"}],
             "children": list(children)}
+
+
+def tall(o, pos=None, size=None, anchor=None, pivot=None, scale=None, hidden=False):
+    """The element's rectangle on a screen taller than wide (what is left out stays as it is)."""
+    r = next(c for c in o["components"] if c["type"] == "UiRect")
+    for key, value in (("portraitPosition", pos), ("portraitSize", size), ("portraitAnchor", anchor),
+                       ("portraitPivot", pivot)):
+        if value is not None:
+            r[key] = list(value)
+    if scale is not None:
+        r["portraitScale"] = scale
+    if hidden:
+        r["portraitHidden"] = True
+    return o
+
+
+def child(o, name):
+    return next(c for c in o.get("children", []) if c["name"] == name)
 
 
 def camera(components, children=(), background=None):
@@ -227,6 +250,7 @@ def start_scene():
         {"type": "StartWaiting", "graphicRaycaster": "Canvas"},
         {"type": "LanguageButton"},
     ], children=[cover_background("background_menu")])
+    tall_start(ui_root)
     return {"objects": [cam, ui_root] + drifters() + music_objects() + [menu_marker()] + advert_objects()}
 
 
@@ -297,6 +321,7 @@ def settings_scene():
         {"type": "XYJ"},
         {"type": "ColourSymbols"},
     ])
+    tall_settings(ui_root)
     return {"objects": [cam, ui_root]}
 
 
@@ -315,7 +340,7 @@ def level_numbers(n, size, font_size, locked_color):
     """A level button's number: big on a won or current button, small in the corner beside the padlock
     of a locked one (the chooser shows one of the two)."""
     small = ui("LockedNumber", (1, 0), (-size * 0.09, size * 0.1), (size * 0.42, size * 0.3), pivot=(1, 0),
-               active=False, components=[text(str(n), round(font_size * 0.45), locked_color, align="Right")])
+               active=False, components=[text(str(n), round(font_size * 0.6), locked_color, align="Right")])
     return [label("Number", str(n), size=(size, size), font_size=font_size), small]
 
 
@@ -360,6 +385,7 @@ def classic_menu():
     counter = page_counter("PageCounter", (0, 40), (400, 60), anchor=(0.5, 0), pivot=(0.5, 0))
     ui_root = canvas(children=[progress, title, worn_skin_picture(), pages_root, counter, home_button()]
                      + page_arrows("Canvas/Pages", -60))
+    tall_classic_menu(ui_root)
     return {"objects": [menu_camera(), ui_root]}
 
 
@@ -397,12 +423,13 @@ def harder_series_title(series):
     """A harder series' name, and under it how its levels open."""
     key, english = HARDER_SERIES_NAMES[series]
     return [tr_label("Title", key, english, pos=(0, 335), size=(580, 76), font_size=58),
-            tr_label("Unlock", 1024, "1 level per 5 classic levels", pos=(0, 272), size=(580, 44), font_size=28)]
+            tr_label("Unlock", 1024, "1 level per 5 classic levels", pos=(0, 272), size=(580, 44), font_size=30)]
 
 
 def harder_menu():
     ui_root = canvas(children=[home_button()] + [harder_column(s, x) for s, x in ((1, -620), (2, 0), (3, 620))] +
                      [harder_hint()])
+    tall_harder_menu(ui_root)
     return {"objects": [menu_camera(), ui_root]}
 
 
@@ -484,7 +511,7 @@ def skin_card(skin, pos):
                  "ad": path + "/Ad" if skin in (300, 301) else None, "can": 0}
         children += [
             shop_label("Name", key, (0, -25), (370, 50), 36, CARD_BLUE_TEXT),
-            shop_label("Quest", key + 0.5, (0, -65), (370, 34), 20),
+            shop_label("Quest", key + 0.5, (0, -65), (370, 34), 22),
             ui("BarBack", pos=(0, -105), size=(300, 34), components=[image("bar_back", takesTouches=False)],
                children=[ui("Bar", (0, 0.5), (4, 0), (BAR_WIDTH / 100, 24), pivot=(0, 0.5), scale=[100, 1],
                             components=[image("bar_fill", takesTouches=False), quest])]),
@@ -551,6 +578,7 @@ def shop_scene():
                     pivot=(0, 1), size=120),
     ] + arrows)
     ui_root["children"][0]["components"][0]["pivot"] = [0.5, 1]
+    tall_shop(ui_root)
     return {"objects": [menu_camera(), ui_root]}
 
 
@@ -725,6 +753,7 @@ def level_scene(kind):
         training_scene_parts(cam, ui_root)
     for root in [ui_root] + extra_canvases:
         label_and_dim_panels(root)
+    tall_level(ui_root, kind)
     return {"objects": [cam, goal_banner(), ui_root] + extra_canvases}
 
 
@@ -735,7 +764,8 @@ def level_fitting(kind):
         top += ["Canvas/Life1", "Canvas/Life2", "Canvas/Life3", "Canvas/Clock", "Canvas/Seconds"]
     return [{"type": "GameMusicPlay"},
             {"type": "JoysticSizeStart", "joystick": "Canvas/Joystick"},
-            {"type": "MazeFit", "joystick": "Canvas/Joystick", "topHud": top}]
+            {"type": "MazeFit", "joystick": "Canvas/Joystick", "topHud": top,
+             "bottomHud": ["Canvas/Dialogue"] if kind == "training" else []}]
 
 
 PANEL_TITLES = {"Pause": (1, "Pause"), "Win": (2, "You win"), "WinNext": (2, "You win"), "Lose": (3, "You lose")}
@@ -879,9 +909,13 @@ def level_talk111():
             "textName": "Dialogue111/Dialogue/Name", "info": "Dialogue111/Dialogue", "next": 3, "player": "Player"}
     talk.update(dialogue_lists(texts.LEVEL_111))
     root = canvas("Dialogue111", [dialogue_panel("Dialogue111")], order=15)
+    tall_dialogue(root["children"][0])
     root["components"].append(talk)
     scene = level_scene("classic")
     scene["objects"].append(root)
+    for c in scene["objects"][0]["components"]:
+        if c["type"] == "MazeFit":
+            c["bottomHud"] = ["Dialogue111/Dialogue"]
     return scene
 
 
@@ -926,7 +960,119 @@ def help_scene():
                                home_button()])
     ui_root["tag"] = "Training"
     ui_root["components"].append(info)
+    tall_help(ui_root)
     return {"objects": [menu_camera(), ui_root]}
+
+# ---- the portrait arrangements (a phone held upright: a 1080 x 1920 reference) ----
+
+def find_path(root, path):
+    o = root
+    for name in path.split("/"):
+        o = child(o, name)
+    return o
+
+
+def tall_start(ui_root):
+    tall(find_path(ui_root, "Title"), pos=(0, -230), size=(1000, 180))
+    tall(find_path(ui_root, "Progress"), pos=(0, -420))
+    tall(find_path(ui_root, "MenuPlayer"), pos=(0, 280))
+    tall(find_path(ui_root, "Play"), pos=(0, -20))
+    for name, x in (("LevelMenu", -300), ("HarderMenu", -100), ("Missions", 100), ("Shop", 300)):
+        tall(find_path(ui_root, name), pos=(x, -330))
+    notice = find_path(ui_root, "SaveNotice")
+    tall(notice, size=(1000, 110))
+    tall(child(notice, "Text"), size=(980, 110))
+
+
+def tall_classic_menu(ui_root):
+    tall(find_path(ui_root, "Title"), pos=(0, -210), size=(700, 90), anchor=(0.5, 1), pivot=(0.5, 1))
+    tall(find_path(ui_root, "WornSkin"), pos=(-300, -320))
+    tall(find_path(ui_root, "Progress"), pos=(60, -320), size=(560, 100))
+    pages = find_path(ui_root, "Pages")
+    tall(pages, pos=(0, -40), size=(640, 1200))
+    for page in pages["children"]:
+        tall(page, size=(640, 1200))
+        for i, b in enumerate(page["children"]):
+            tall(b, pos=(-200 + (i % 3) * 200, 500 - (i // 3) * 200))
+    tall(find_path(ui_root, "Previous"), pos=(-300, -720))
+    tall(find_path(ui_root, "Next"), pos=(300, -720))
+
+
+HARDER_TALL_SCALE = 0.72
+
+
+def tall_harder_menu(ui_root):
+    for series, y in ((1, 444), (2, -109), (3, -662)):
+        tall(find_path(ui_root, "Series%d" % series), pos=(0, y), scale=HARDER_TALL_SCALE)
+    tall(find_path(ui_root, "Hint"), pos=(90, -40), size=(820, 130), anchor=(0.5, 1), pivot=(0.5, 1))
+
+
+def tall_shop(ui_root):
+    tall(find_path(ui_root, "Title"), size=(900, 110))
+    pages = find_path(ui_root, "Pages")
+    tall(pages, pos=(0, -30), size=(840, 1640))
+    for page in pages["children"]:
+        tall(page, size=(840, 1640))
+        for i, card in enumerate(page["children"]):
+            tall(card, pos=(-200 + 400 * (i % 2), 615 - 410 * (i // 2)))
+    tall(find_path(ui_root, "PageCounter"), pos=(0, 82))
+    tall(find_path(ui_root, "Hint"), pos=(0, 8), size=(900, 40))
+    tall(find_path(ui_root, "Previous"), pos=(-470, -30))
+    tall(find_path(ui_root, "Next"), pos=(470, -30))
+
+
+def tall_settings(ui_root):
+    tall(find_path(ui_root, "Title"), size=(1000, 130))
+    for row in ui_root["children"]:
+        if row["name"].endswith("Row"):
+            y = row["components"][0]["position"][1]
+            tall(row, pos=(0, y))
+    tall(find_path(ui_root, "JoystickRow/Slider"), pos=(270, 0), size=(420, 60))
+    tall(find_path(ui_root, "Preview"), pos=(0, -430), size=(260, 260))
+    tall(find_path(ui_root, "Reset"), pos=(0, -640))
+    confirm = find_path(ui_root, "Confirm")
+    tall(confirm, size=(1000, 620))
+    tall(child(confirm, "Question"), size=(900, 300))
+
+
+def tall_help(ui_root):
+    for name in ("FoneClassic", "FoneFiol"):
+        tall(find_path(ui_root, name), size=(PORTRAIT_W, PORTRAIT_H))
+    for name in ("InfoClassic", "InfoFiol"):
+        page_set = find_path(ui_root, name)
+        tall(page_set, pos=(0, -60), size=(1000, 1560))
+        tall(child(page_set, "Title"), pos=(-110, 700), size=(640, 100))
+        tall(child(page_set, "Pictures"), pos=(0, 330))
+        tall(child(page_set, "Body"), pos=(0, -300), size=(900, 560))
+        tall(child(page_set, "Previous"), pos=(-380, -680))
+        tall(child(page_set, "Next"), pos=(380, -680))
+
+
+def tall_level(ui_root, kind):
+    """The top strip in two rows where it is crowded; the joystick in the middle of the bottom."""
+    caption_y = -290 if kind == "missions" else -190
+    tall(find_path(ui_root, "LevelCaption"), pos=(0, caption_y), size=(1000, 70))
+    tall(find_path(ui_root, "Joystick"), pos=(0, 70), anchor=(0.5, 0), pivot=(0.5, 0))
+    if kind == "missions":
+        for i in (1, 2, 3):
+            tall(find_path(ui_root, "Life%d" % i), pos=(-30 - (3 - i) * 105, -175))
+        tall(find_path(ui_root, "Goal"), pos=(30, -175), anchor=(0, 1), pivot=(0, 1))
+    for o in ui_root["children"]:
+        if o["name"] == "Dialogue":
+            tall_dialogue(o)
+        if o["name"] == "LanguageChoice":
+            tall(child(o, "Title"), size=(1000, 120))
+
+
+def tall_dialogue(o):
+    tall(o, pos=(0, 470), size=(1040, 300))
+    tall(child(o, "Guide"), pos=(-440, 30), size=(130, 130))
+    tall(child(o, "Tint"), pos=(-440, -95), size=(100, 100))
+    tall(child(o, "Name"), pos=(20, 100), size=(680, 60))
+    tall(child(o, "Sentence"), pos=(20, -20), size=(680, 180))
+    tall(child(o, "Next"), pos=(450, 0), size=(110, 110))
+
+
 # ---- adverts ----
 
 def advert_objects():
@@ -1042,8 +1188,8 @@ def add_symbol_switch(cam, ui_root):
 
 def harder_hint():
     """The unlock rule; pressing a locked level writes here when it opens."""
-    return caption("Hint", "five classic levels won open one harder level in each series",
-                   "каждые пять классических уровней открывают по одному сложному в каждой серии",
+    return caption("Hint", "Five classic levels won open one harder level in each series",
+                   "Каждые пять классических уровней открывают по одному сложному в каждой серии",
                    pos=(0, 40), size=(1700, 60), font_size=34, anchor=(0.5, 0), pivot=(0.5, 0), tag="HarderHint")
 
 

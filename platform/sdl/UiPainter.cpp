@@ -149,7 +149,8 @@ void UiPainter::drawJoystick(const SceneObject& o, const UiBox& box, float scree
             addPicture(base, boxQuad(box.x, box.y, box.w, box.h, screenHeight, {1, 1, 1, 1}));
     if (!j->knob) return;
     float side = box.w * j->knobSize;
-    float radius = std::min(box.w, box.h) / 2;
+    // The knob stays inside the joystick's own box, off whatever lies beside it.
+    float radius = std::max(0.0f, std::min(box.w, box.h) / 2 - side / 2);
     Vec2 c = box.centre() + j->deflection() * radius;
     if (auto* knob = sprites_.get(j->knob.name, side))
         addPicture(knob, boxQuad(c.x - side / 2, c.y - side / 2, side, side, screenHeight, {1, 1, 1, 1}));

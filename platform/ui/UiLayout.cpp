@@ -17,11 +17,12 @@ Vec2 planarScale(const SceneObject& o) {
 
 UiBox childBox(const SceneObject& child, const UiBox& parent) {
     Vec2 own = planarScale(child);
+    const UiRect* rect = child.find<UiRect>();
+    const bool tall = parent.tall;
+    if (rect && tall) own = own * rect->portraitScale;
     UiBox box = parent;
     box.scale = {parent.scale.x * own.x, parent.scale.y * own.y};
-    const UiRect* rect = child.find<UiRect>();
     if (!rect) return box;  // a plain object passes its parent's area on
-    const bool tall = parent.tall;
     Vec2 anchorAt = UiRect::pick(rect->anchor, rect->portraitAnchor, tall);
     Vec2 position = UiRect::pick(rect->position, rect->portraitPosition, tall);
     Vec2 size = UiRect::pick(rect->size, rect->portraitSize, tall);

@@ -13,6 +13,7 @@ TINT_COMPONENT(UiRect) {
         .field("portraitPivot", &UiRect::portraitPivot)
         .field("portraitPosition", &UiRect::portraitPosition)
         .field("portraitSize", &UiRect::portraitSize)
+        .field("portraitScale", &UiRect::portraitScale)
         .field("portraitHidden", &UiRect::portraitHidden);
 }
 

@@ -20,6 +20,7 @@ class UiRect : public Component {
     Vec2 portraitPivot{kUnset, kUnset};
     Vec2 portraitPosition{kUnset, kUnset};
     Vec2 portraitSize{kUnset, kUnset};
+    float portraitScale = 1;      // grows or shrinks the element and its children on a tall screen
     bool portraitHidden = false;  // drawn and pressable only on a landscape screen
 
     static constexpr float kUnset = 1e30f;

@@ -39,13 +39,14 @@ using namespace tint;
 
 namespace {
 
-constexpr int kSmallestReadable = 10;  // pixels of a drawn text's size
+// Pixels of a drawn text's size: a phone held upright must still read every word.
+constexpr int kSmallestReadable = 10, kSmallestReadableTall = 14;
 constexpr float kTolerance = 2;        // pixels an edge may cross before it counts
 
 struct Shape {
     int w, h;
 };
-const Shape kShapes[] = {{1280, 720}, {1024, 768}, {2520, 1080}};
+const Shape kShapes[] = {{1280, 720}, {1024, 768}, {2520, 1080}, {720, 1280}};
 
 std::string pathOf(const SceneObject& o) {
     return o.parent() ? pathOf(*o.parent()) + "/" + o.name() : o.name();
@@ -190,7 +191,7 @@ class LayoutCheck : public ::testing::Test {
                 problems.push_back(where + pathOf(o) + " text \"" + text->text + "\" overflows its " +
                                    px(e.box.w) + " x " + px(e.box.h) + " box by " + px(fit.width - e.box.w) +
                                    " x " + px(fit.height - e.box.h));
-            else if (fit.pixelSize < kSmallestReadable)
+            else if (fit.pixelSize < (UiLayout::tall(screen) ? kSmallestReadableTall : kSmallestReadable))
                 problems.push_back(where + pathOf(o) + " text \"" + text->text + "\" is drawn at " +
                                    std::to_string(fit.pixelSize) + " px");
             float x0 = text->align == Text::Align::Left    ? box.x0
