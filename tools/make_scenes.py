@@ -59,8 +59,21 @@ def button(component, operation, argument=None, target=CAMERA):
 
 def icon_button(name, icon, component, operation, argument=None, pos=(0, 0), size=140, anchor=(0.5, 0.5),
                 target=CAMERA, children=(), pivot=None):
-    return ui(name, anchor, pos, (size, size), [image(icon), button(component, operation, argument, target)],
-              children, pivot)
+    b = button(component, operation, argument, target)
+    if icon.startswith("icon_") or icon == "clock":
+        b["round"] = True  # the keyboard focus rings it
+    return ui(name, anchor, pos, (size, size), [image(icon), b], children, pivot)
+
+
+def make_primary(o):
+    """The panel's main choice: larger than the others, and the keys' focus as the panel opens."""
+    next(c for c in o["components"] if c["type"] == "Button")["primary"] = True
+    r = o["components"][0]
+    r["size"] = [PRIMARY_SIZE, PRIMARY_SIZE]
+    return o
+
+
+PRIMARY_SIZE = 170
 
 
 def label(name, value, pos=(0, 0), size=(600, 90), font_size=48, anchor=(0.5, 0.5), color=WHITE, extra=()):
@@ -210,14 +223,18 @@ def start_scene():
            [image("button"), button("LanguageButton", "Switch"), {"type": "LangSettings", "lang": "./Label"}],
            [label("Label", "RU", size=(120, 120), font_size=48)], pivot=(1, 1)),
     ]
-    missions_body = ui("Body", size=(900, 620), active=False, components=[image("panel")], children=[
-        ui("Clock", pos=(-200, 130), size=(160, 160), components=[image("clock")]),
-        label("Seconds", "75", pos=(20, 130), size=(240, 120), font_size=96),
-        ui("Life1", pos=(-120, -40), size=(110, 110), components=[image("life_heart")]),
-        ui("Life2", pos=(0, -40), size=(110, 110), components=[image("life_heart")]),
-        ui("Life3", pos=(120, -40), size=(110, 110), components=[image("life_heart")]),
-        icon_button("Go", "icon_play", "MenuMissions", "Go", 0, pos=(-100, -210), target="MissionsPanel"),
-        icon_button("Close", "icon_close", "MenuMissions", "Show", pos=(100, -210), target="MissionsPanel"),
+    missions_body = ui("Body", size=(900, 820), active=False, components=[image("panel")], children=[
+        tr_label("Title", 1009, "Missions", pos=(0, 300), size=(700, 90), font_size=80),
+        ui("Clock", pos=(-200, 170), size=(150, 150), components=[image("clock")]),
+        label("Seconds", "75", pos=(20, 170), size=(240, 120), font_size=96),
+        ui("Life1", pos=(-120, 30), size=(100, 100), components=[image("life_heart")]),
+        ui("Life2", pos=(0, 30), size=(100, 100), components=[image("life_heart")]),
+        ui("Life3", pos=(120, 30), size=(100, 100), components=[image("life_heart")]),
+        tr_label("About", 1031, "Stages in a row against a 75-second clock, with three lives for each stage.",
+                 pos=(0, -110), size=(800, 120), font_size=38),
+        make_primary(icon_button("Go", "icon_play", "MenuMissions", "Go", 0, pos=(-110, -290),
+                                 target="MissionsPanel")),
+        icon_button("Close", "icon_close", "MenuMissions", "Show", pos=(110, -290), target="MissionsPanel", size=130),
     ])
     missions_panel = {
         "name": "MissionsPanel",
@@ -228,8 +245,9 @@ def start_scene():
                 {"parameter": "can", "value": 0, "events": [{"component": "PanelSwitch", "operation": "Close"}]}]},
             {"type": "PanelSwitch", "panel": "./Body"},
             {"type": "MenuMissions", "anim": ".", "player": "MenuPlayer"},
+            {"type": "PanelDim", "dim": "./Dim", "panels": ["./Body"]},
         ],
-        "children": [missions_body],
+        "children": [dim_layer(), missions_body],
     }
     menu_player = menu_character()
     progress = ui("Progress", (0.5, 1), (0, -230), (800, 90),
@@ -266,6 +284,23 @@ def setting_row(name, key, english, y, control):
 CONTROL = 92  # a settings switch; the rows are 105 apart
 
 
+def word_button(name, key, english, component, operation, sprite, pos, target=CAMERA, primary=False):
+    b = button(component, operation, target=target)
+    if primary:
+        b["primary"] = True
+    return ui(name, pos=pos, size=(330, 110), components=[image(sprite), b],
+              children=[no_touch(tr_label("Label", key, english, size=(300, 100), font_size=44))])
+
+
+def question_panel(name, key, english, destructive, safe, target=CAMERA):
+    """A yes-or-no question: the destructive answer in red, the safe one focused as it opens."""
+    return ui(name, size=(1100, 560), components=[image("panel")], children=[
+        tr_label("Question", key, english, pos=(0, 90), size=(960, 260), font_size=48),
+        word_button("Yes", destructive[0], destructive[1], destructive[2], destructive[3], "button_red", (-190, -170),
+                    target),
+        word_button("No", safe[0], safe[1], safe[2], safe[3], "button", (190, -170), target, primary=True)])
+
+
 def settings_scene():
     language = ui("Language", pos=(200, 0), size=(CONTROL, CONTROL),
                   components=[image("button"), button("LanguageButton", "Switch"),
@@ -287,11 +322,9 @@ def settings_scene():
     reset = ui("Reset", pos=(-80, -350), size=(560, 110), components=[image("button"), button("ResetProgress", "Ask")],
                children=[tr_label("Label", 1006, "reset progress", size=(540, 100), font_size=44,
                                   color="#1d2a4a")])
-    confirm = ui("Confirm", size=(1100, 560), components=[image("panel")], children=[
-        tr_label("Question", 1007, "Reset all progress? Levels, skins and counters start again from the beginning.",
-                 pos=(0, 90), size=(960, 260), font_size=48),
-        icon_button("Yes", "check_mark", "ResetProgress", "Confirm", pos=(-130, -170)),
-        icon_button("No", "icon_close", "ResetProgress", "Cancel", pos=(130, -170))])
+    confirm = question_panel("Confirm", 1007,
+                             "Reset all progress? Levels, skins and counters start again from the beginning.",
+                             (1039, "Reset", "ResetProgress", "Confirm"), (1038, "Cancel", "ResetProgress", "Cancel"))
     developer = ui("Developer", (1, 0), (-40, 40), (420, 150), [image("panel")], [
         tr_label("Caption", 1011, "developer", pos=(0, 45), size=(400, 50), font_size=34),
         icon_button("Minus", "icon_left", "XYJ", "Minus", pos=(-90, -25), size=90),
@@ -310,7 +343,8 @@ def settings_scene():
         setting_row("FullscreenRow", 1005, "full screen", -15, fullscreen),
         setting_row("SymbolsRow", 1028, "colour symbols", -120, symbols),
         setting_row("JoystickRow", 26, "joystic size", -225, slider),
-        preview, reset, developer, home_button(), confirm])
+        preview, reset, developer, home_button(), dim_layer(), confirm])
+    ui_root["components"].append({"type": "PanelDim", "dim": "Canvas/Dim", "panels": ["Canvas/Confirm"]})
     cam = menu_camera([
         {"type": "TurnMusic"},
         {"type": "LanguageButton"},
@@ -588,10 +622,21 @@ def panel(name, tag, buttons, extra=(), size=(1000, 640)):
     return ui(name, tag=tag, size=size, components=[image("panel")], children=list(extra) + buttons)
 
 
-def button_row(specs, y=-170, gap=190):
+def button_row(specs, y=-170, gap=200):
+    """The panel's buttons side by side, the first one its main choice."""
     x0 = -gap * (len(specs) - 1) / 2
-    return [icon_button(name, icon, comp, op, arg, pos=(x0 + i * gap, y))
-            for i, (name, icon, comp, op, arg) in enumerate(specs)]
+    row = [icon_button(name, icon, comp, op, arg, pos=(x0 + i * gap, y), size=130)
+           for i, (name, icon, comp, op, arg) in enumerate(specs)]
+    make_primary(row[0])
+    return row
+
+
+def centre_row(panel_object, gap=200):
+    """Keeps the panel's button row centred whatever of it is shown (a hidden advert button)."""
+    names = [b["name"] for b in panel_object["children"]
+             if any(c["type"] == "Button" for c in b["components"]) and b["components"][0]["position"][1] < -100]
+    path = panel_object["name"]
+    panel_object["components"].append({"type": "UiRow", "gap": gap, "items": ["./" + n for n in names]})
 
 
 def won_mark(y=150):
@@ -708,7 +753,7 @@ def missions_hud():
     full_lose["components"].append({"type": "MenuMissions"})
     for p, key, english in ((stage_clear, 1012, "stage cleared"), (full_lose, 1013, "Time is up")):
         p["components"][0]["size"] = [1000, 760]
-        p["children"].insert(0, tr_label("Title", key, english, pos=(0, 290), size=(940, 120), font_size=90))
+        p["children"].insert(0, tr_label("Title", key, english, pos=(0, 270), size=(800, 110), font_size=90))
     return [canvas("MissionCanvas", [stage_clear, full_lose], order=20)], lives + [clock, seconds]
 
 
@@ -776,7 +821,7 @@ def titled(panels):
     for p in panels:
         key, english = PANEL_TITLES[p["name"]]
         p["components"][0]["size"] = [1000, 800]
-        p["children"].insert(0, tr_label("Title", key, english, pos=(0, 310), size=(940, 170), font_size=150))
+        p["children"].insert(0, tr_label("Title", key, english, pos=(0, 280), size=(800, 120), font_size=150))
         for b in p["children"]:
             if b["name"] == "Advert":
                 b.setdefault("children", []).append(
@@ -793,6 +838,11 @@ PANEL_BUTTON_WORDS = {"Resume": (1015, "resume"), "Restart": (1016, "restart"), 
                       "NextStage": (1018, "next"), "GuideAdvert": (28, "Hint"), "SkinAdvert": (1019, "skin"),
                       "Symbols": (1025, "symbols")}
 DIM_COLOR = "#0a0f1eb3"
+
+
+def dim_layer():
+    """A translucent full-window layer under a modal panel: darkens what is behind and takes its touches."""
+    return ui("Dim", size=(8000, 8000), components=[image(None, DIM_COLOR)], active=False)
 
 
 def label_panel_buttons(panel):
@@ -814,8 +864,9 @@ def label_and_dim_panels(root):
         return
     for p in panels:
         label_panel_buttons(p)
+        centre_row(p)
     at = children.index(panels[0])
-    children.insert(at, ui("Dim", size=(8000, 8000), components=[image(None, DIM_COLOR)], active=False))
+    children.insert(at, dim_layer())
     root["components"].append({"type": "PanelDim", "dim": root["name"] + "/Dim",
                                "panels": [root["name"] + "/" + p["name"] for p in panels]})
 

@@ -35,8 +35,13 @@ Vec2 moveOf(const Input& input) {
 }
 }  // namespace
 
+void UiFocus::offer(Button& button) {
+    offered_ = &button;
+}
+
 void UiFocus::sceneUnloaded(World&) {
     focused_ = nullptr;
+    offered_ = nullptr;
     panelOpen_ = panelNoted_ = false;
 }
 
@@ -52,6 +57,12 @@ void UiFocus::beginFrame(World& world) {
     Vec2 direction = moveOf(input);
     bool confirm = input.keyPressed(Key::Confirm);
     bool back = anyKey(input, {Key::Escape, Key::Back});
+    if (Button* offered = offered_.get()) {
+        offered_ = nullptr;
+        collect(world, *ui, screen);
+        for (auto& c : candidates_)
+            if (c.button == offered) focused_ = offered;
+    }
     // Most frames: no key and no focus shown, so nothing to lay out.
     if (!focused_ && direction == Vec2{} && !confirm && !back) return;
     if (!panelOpen_ && joystickReachable(world, *ui, screen)) {
