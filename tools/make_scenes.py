@@ -259,6 +259,7 @@ def start_scene():
     ui_root["children"][0]["components"][0]["pivot"] = [0.5, 1]
     add_start_labels(ui_root)
     ui_root["children"].append(save_notice())
+    add_quit(ui_root)
     cam = camera([
         {"type": "Load"},
         {"type": "Save"},
@@ -267,6 +268,7 @@ def start_scene():
         {"type": "Levels"},
         {"type": "StartWaiting", "graphicRaycaster": "Canvas"},
         {"type": "LanguageButton"},
+        {"type": "QuitGame", "button": "Canvas/Quit", "question": "Canvas/QuitQuestion"},
     ], children=[cover_background("background_menu")])
     tall_start(ui_root)
     return {"objects": [cam, ui_root] + drifters() + music_objects() + [menu_marker()] + advert_objects()}
@@ -281,7 +283,8 @@ def setting_row(name, key, english, y, control):
         control])
 
 
-CONTROL = 92  # a settings switch; the rows are 105 apart
+CONTROL = 92  # a settings button; the rows are 105 apart
+SWITCH = 100  # an on/off switch (its track fills the middle half of the square)
 
 
 def word_button(name, key, english, component, operation, sprite, pos, target=CAMERA, primary=False):
@@ -306,16 +309,17 @@ def settings_scene():
                   components=[image("button"), button("LanguageButton", "Switch"),
                               {"type": "LangSettings", "lang": "./Label"}],
                   children=[label("Label", "RU", size=(CONTROL, CONTROL), font_size=44)])
-    music = ui("Music", pos=(200, 0), size=(CONTROL, CONTROL), tag="Music Button",
-               components=[image("icon_music_on"), button("TurnMusic", "onClickMusic"),
-                           {"type": "MusicMode", "sprite1": "icon_music_on", "sprite2": "icon_music_off"}])
-    sound = ui("Sound", pos=(200, 0), size=(CONTROL, CONTROL), tag="Sound Button",
-               components=[image("icon_sound_on"), button("TurnMusic", "onClickSound"),
-                           {"type": "SoundMode", "sprite1": "icon_sound_on", "sprite2": "icon_sound_off"}])
-    fullscreen = ui("Fullscreen", pos=(200, 0), size=(CONTROL, CONTROL), components=[image("button")], children=[
-        ui("Check", size=(CONTROL, CONTROL), components=[
-            image("check_mark"), button("FullscreenSwitch", "Toggle", target="."),
-            {"type": "FullscreenSwitch", "sprite1": "check_mark", "sprite2": "button"}])])
+    # On/off settings are switches: a green track with the knob right when on, grey and left when off.
+    music = ui("Music", pos=(200, 0), size=(SWITCH, SWITCH), tag="Music Button",
+               components=[image("switch_on"), button("TurnMusic", "onClickMusic"),
+                           {"type": "MusicMode", "sprite1": "switch_on", "sprite2": "switch_off"}])
+    sound = ui("Sound", pos=(200, 0), size=(SWITCH, SWITCH), tag="Sound Button",
+               components=[image("switch_on"), button("TurnMusic", "onClickSound"),
+                           {"type": "SoundMode", "sprite1": "switch_on", "sprite2": "switch_off"}])
+    fullscreen = ui("Fullscreen", pos=(200, 0), size=(SWITCH, SWITCH), children=[
+        ui("Check", size=(SWITCH, SWITCH), components=[
+            image("switch_off"), button("FullscreenSwitch", "Toggle", target="."),
+            {"type": "FullscreenSwitch", "sprite1": "switch_on", "sprite2": "switch_off"}])])
     slider = ui("Slider", pos=(330, 0), size=(480, 60),
                 components=[image("bar_back"), {"type": "Scrollbar", "value": 0.4, "target": CAMERA,
                                                 "component": "JoysticSize", "operation": "Change"}])
@@ -325,14 +329,15 @@ def settings_scene():
     confirm = question_panel("Confirm", 1007,
                              "Reset all progress? Levels, skins and counters start again from the beginning.",
                              (1039, "Reset", "ResetProgress", "Confirm"), (1038, "Cancel", "ResetProgress", "Cancel"))
+    child(confirm, "No")["components"].append({"type": "BackButton"})
     developer = ui("Developer", (1, 0), (-40, 40), (420, 150), [image("panel")], [
         tr_label("Caption", 1011, "developer", pos=(0, 45), size=(400, 50), font_size=34),
         icon_button("Minus", "icon_left", "XYJ", "Minus", pos=(-90, -25), size=90),
         icon_button("Plus", "icon_right", "XYJ", "Plus", pos=(90, -25), size=90)], pivot=(1, 0))
-    symbols = ui("Symbols", pos=(200, 0), size=(CONTROL, CONTROL), components=[image("button")], children=[
-        ui("Check", size=(CONTROL, CONTROL), components=[
-            image("button"), button("SymbolsSwitch", "Toggle", target="."),
-            {"type": "SymbolsSwitch", "sprite1": "check_mark", "sprite2": "button"}])])
+    symbols = ui("Symbols", pos=(200, 0), size=(SWITCH, SWITCH), children=[
+        ui("Check", size=(SWITCH, SWITCH), components=[
+            image("switch_off"), button("SymbolsSwitch", "Toggle", target="."),
+            {"type": "SymbolsSwitch", "sprite1": "switch_on", "sprite2": "switch_off"}])])
     preview = ui("Preview", pos=(720, -40), size=(320, 320), components=[{"type": "Joystick"}])
     ui_root = canvas(children=[
         tr_label("Title", 1001, "Settings", pos=(0, -40), size=(1200, 130), font_size=100, anchor=(0.5, 1),
@@ -840,9 +845,9 @@ PANEL_BUTTON_WORDS = {"Resume": (1015, "resume"), "Restart": (1016, "restart"), 
 DIM_COLOR = "#0a0f1eb3"
 
 
-def dim_layer():
+def dim_layer(name="Dim"):
     """A translucent full-window layer under a modal panel: darkens what is behind and takes its touches."""
-    return ui("Dim", size=(8000, 8000), components=[image(None, DIM_COLOR)], active=False)
+    return ui(name, size=(8000, 8000), components=[image(None, DIM_COLOR)], active=False)
 
 
 def label_panel_buttons(panel):
@@ -1030,6 +1035,9 @@ def tall_start(ui_root):
     tall(find_path(ui_root, "Play"), pos=(0, -20))
     for name, x in (("LevelMenu", -300), ("HarderMenu", -100), ("Missions", 100), ("Shop", 300)):
         tall(find_path(ui_root, name), pos=(x, -330))
+    question = find_path(ui_root, "QuitQuestion")
+    tall(question, size=(1000, 560))
+    tall(child(question, "Question"), size=(900, 260))
     notice = find_path(ui_root, "SaveNotice")
     tall(notice, size=(1000, 110))
     tall(child(notice, "Text"), size=(980, 110))
@@ -1213,6 +1221,23 @@ def add_start_labels(ui_root):
         o.setdefault("children", []).append(no_touch(
             tr_label("Caption", word[0], word[1], pos=(0, -6), size=(width, 48), font_size=30, anchor=(0.5, 0),
                      pivot=(0.5, 1))))
+
+
+def add_quit(ui_root):
+    """The way out, top left, behind a question; Escape on the start menu asks it too."""
+    quit_button = icon_button("Quit", "icon_close", "QuitGame", "Ask", pos=(40, -40), anchor=(0, 1), pivot=(0, 1),
+                              size=120)
+    quit_button["components"].append({"type": "BackButton"})
+    quit_button["children"] = [no_touch(tr_label("Caption", 1033, "Quit", pos=(0, -6), size=(180, 48), font_size=30,
+                                                 anchor=(0.5, 0), pivot=(0.5, 1)))]
+    question = question_panel("QuitQuestion", 1032, "Quit the game?", (1033, "Quit", "QuitGame", "Confirm"),
+                              (1038, "Cancel", "QuitGame", "Cancel"))
+    child(question, "No")["components"].append({"type": "BackButton"})
+    children = ui_root["children"]
+    # Under the missions panel (whose dim covers it), over everything else.
+    children.insert(next(i for i, o in enumerate(children) if o["name"] == "MissionsPanel"), quit_button)
+    children += [dim_layer("QuitDim"), question]
+    ui_root["components"].append({"type": "PanelDim", "dim": "Canvas/QuitDim", "panels": ["Canvas/QuitQuestion"]})
 
 
 def save_notice():

@@ -40,6 +40,8 @@ class UiFocus : public Service {
 
     Ref<Button> focused_;
     Ref<Button> offered_;
+    int offerFrames_ = 0;
+    static constexpr int kOfferFrames = 30;
     bool panelOpen_ = false;
     bool panelNoted_ = false;
     std::vector<Candidate> candidates_;
