@@ -59,6 +59,10 @@ bool checkScenes(const std::filesystem::path& assets) {
         return false;
     }
     bool ok = true;
+    for (const std::string& overlap : game.world().scenes().overlaps()) {
+        Log::error(overlap);
+        ok = false;
+    }
     int checked = 0;
     for (auto& e : game.world().scenes().scenes()) ok = checkEntry(game, e) && ok, ++checked;
     for (auto& lane : game.world().scenes().lanes())
@@ -82,6 +86,7 @@ bool checkScenes(const std::filesystem::path& assets) {
         }
         ++checked;
     }
+    if (game.world().templates().missingAssets() > 0) ok = false;  // each was told as it was met
     Log::info(std::to_string(checked) + " scenes and templates checked, " +
               (ok ? "all good" : "problems above"));
     return ok;

@@ -47,3 +47,28 @@ TEST(SceneCheck, CallsToMissingClassesOrOperationsFailTheCheck) {
 }
 
 }  // namespace
+
+namespace {
+
+// A series made longer runs into the next one: the first keeps the shared index and the check
+// refuses the list, naming both.
+TEST(SceneCheck, ABuildListWhoseRangesOverlapFailsTheCheck) {
+    TempFolder assets("tint-check-overlap");
+    for (const char* name : {"scenes/start.json", "scenes/1.json", "scenes/2.json", "scenes/3.json", "scenes/4.json"})
+        assets.write(name, R"({"objects": []})");
+    const std::string start = R"({"index": 0, "name": "Start", "file": "scenes/start.json"})";
+    const std::string a = R"({"series": {"first": 1, "count": 3, "name": "A {n}", "file": "scenes/{n}.json"}})";
+    const std::string b = R"({"series": {"first": 3, "count": 2, "name": "B {n}", "file": "scenes/{n}.json"}})";
+    assets.write("scenes.json", "{\"scenes\": [" + start + ", " + a + ", " + b + "]}");
+    CheckRun run = check(assets);
+    EXPECT_NE(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("the series \"A {n}\" (1 to 3) and the series \"B {n}\" (3 to 4) both claim index 3"),
+              std::string::npos)
+        << run.output;
+    const std::string shortB = R"({"series": {"first": 4, "count": 1, "name": "B {n}", "file": "scenes/{n}.json"}})";
+    assets.write("scenes.json", "{\"scenes\": [" + start + ", " + a + ", " + shortB + "]}");
+    run = check(assets);
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
+}  // namespace

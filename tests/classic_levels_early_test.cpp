@@ -8,7 +8,7 @@ namespace {
 const LevelRun kRoutes[] = {
     {1, "17,1 17,3 1,3", Outcome::Win},
     {2, "3,1 3,3 5,3 5,1 7,1 7,3 9,3 9,1 11,1 11,3 13,3 13,1 15,1 15,3 17,3 17,1", Outcome::Win},
-    {3, "3,1 3,3 5,3 5,1 11,1 11,3 13,3 13,1 17,1 17,5 15,5 15,3", Outcome::Win},
+    {3, "8,1 8,4 13,4", Outcome::Win},
     {4, "4,3 4,1 7,1 7,3 9,3 9,1 15,1 9,1 9,3 7,3 7,1 4,1 4,3 5,3", Outcome::Win},
     {5, "1,1 9,1 9,3 5,3", Outcome::Win},
     {6, "1,1 11,1 6,1 6,4", Outcome::Win},
@@ -88,6 +88,7 @@ TEST(ClassicLevelsEarly, EachLevelIsWonAlongItsRoute) {
 TEST(ClassicLevelsEarly, TheTwistsCatchTheObviousWay) {
     const LevelRun runs[] = {
         {11, "3,1 12,1 9,1", Outcome::Lose},  // red without both keys, then back through the red door
+        {12, "4,1 11,1 11,3 17,3", Outcome::Lose},      // red from the red door meets red eyes
         {14, "11,1 11,3 3,3 3,5 15,5", Outcome::Lose},  // no pill: green dies in green
         {17, "10,2 13,2 10,2", Outcome::Lose},          // the far half first: back through green while green
         {27, "2,1 2,3 2,1 j8,1 w200", Outcome::Neither, {}, 600},  // early pill: the portal refuses green

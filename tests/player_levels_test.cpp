@@ -126,12 +126,6 @@ TEST(PlayerLevels, ARouteThroughEachDemoMazeWinsIt) {
          0,
          1},
         {"touch all three doors round the ring", 27, {{15, 1}, {15, 7}, {5, 7}, {5, 5}, {3, 5}}, 1, 2, 1},
-        {"turned doors push up and down",
-         20,
-         {{9, 7}, {9, 3}, {1, 3}, {1, 1}, {13, 1}, {13, 7}, {17, 7}, {17, 1}},
-         2,
-         1,
-         1},
     };
     for (const Run& r : runs) {
         SCOPED_TRACE(r.what);

@@ -1,5 +1,7 @@
 #include "platform/scene/BuildList.h"
 
+#include <algorithm>
+
 #include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneError.h"
@@ -58,6 +60,8 @@ void BuildList::addSeries(const json& s, const std::filesystem::path& root, cons
         if (s[key].get_ref<const std::string&>().size() > kMaxPattern)
             throw SceneError(file + ": a series' \"" + key + "\" is longer than " +
                              std::to_string(kMaxPattern) + " characters");
+    if (count > 0)
+        declare({first, first + count - 1, "the series \"" + s["name"].get<std::string>() + "\""}, file);
     for (int n = 1; n <= count; ++n) {
         Entry e{first + n - 1, expand(s["name"].get<std::string>(), n),
                 expand(s["file"].get<std::string>(), n)};
@@ -83,7 +87,9 @@ void BuildList::loadBuildList(const std::filesystem::path& path) {
         int index = static_cast<int>(indexIn(s["index"], 0, kMaxIndex, file, where + ": \"index\""));
         if (byIndex(index))
             throw SceneError(file + ": " + where + ": index " + std::to_string(index) + " twice");
-        addScene(readEntry(s, file, where, index));
+        Entry e = readEntry(s, file, where, index);
+        declare({index, index, "the scene \"" + e.name + "\""}, file);
+        addScene(std::move(e));
     }
     if (!doc.contains("lanes")) return;
     if (!doc["lanes"].is_array()) throw SceneError(file + ": \"lanes\" must be an array");
@@ -110,6 +116,20 @@ void BuildList::loadBuildList(const std::filesystem::path& path) {
         }
         addLane(std::move(lane));
     }
+}
+
+void BuildList::declare(Range range, const std::string& file) {
+    for (const Range& other : declared_) {
+        if (range.last < other.first || other.last < range.first) continue;
+        int shared = std::max(range.first, other.first), to = std::min(range.last, other.last);
+        std::string indices = std::to_string(shared) + (to > shared ? " to " + std::to_string(to) : "");
+        overlaps_.push_back(file + ": " + other.what + " (" + std::to_string(other.first) + " to " +
+                            std::to_string(other.last) + ") and " + range.what + " (" +
+                            std::to_string(range.first) + " to " + std::to_string(range.last) +
+                            ") both claim index " + indices);
+        Log::warning(overlaps_.back());
+    }
+    declared_.push_back(std::move(range));
 }
 
 // A scene added at an index the list already has takes its place (tests put fixtures there).

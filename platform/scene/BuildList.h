@@ -46,6 +46,9 @@ class BuildList {
     const std::filesystem::path& activeFile() const { return active_.file; }
     const std::vector<Entry>& scenes() const { return scenes_; }
     const std::vector<Lane>& lanes() const { return lanes_; }
+    // Indices the main list declares twice (a series' range reaching into another's or onto a
+    // scene's): one each, naming both. The first declared keeps the index; --check refuses them.
+    const std::vector<std::string>& overlaps() const { return overlaps_; }
 
     // The world's side.
     struct Request {
@@ -65,7 +68,15 @@ class BuildList {
     const Entry* byName(const std::string& name) const;
     const Lane* laneInForce() const;
 
+    struct Range {
+        int first, last;
+        std::string what;
+    };
+    void declare(Range range, const std::string& file);
+
     std::vector<Entry> scenes_;
+    std::vector<Range> declared_;
+    std::vector<std::string> overlaps_;
     std::vector<Lane> lanes_;
     std::function<std::string()> laneSelector_;
     std::optional<Request> request_;
