@@ -644,9 +644,15 @@ def centre_row(panel_object, gap=200):
     panel_object["components"].append({"type": "UiRow", "gap": gap, "items": ["./" + n for n in names]})
 
 
-def won_mark(y=150):
+def win_summary():
+    """The level's time and how near the next level skin is, written as the panel opens."""
+    return ui("Summary", pos=(0, -35), size=(800, 90), components=[
+        text("", 34), {"type": "PanelSummary", "kind": 0, "text": "."}] + progress_font())
+
+
+def won_mark(y=170):
     """A plain "won" mark: three stars that every win earned alike would tell the player nothing."""
-    return [ui("Won", pos=(0, y), size=(170, 170), components=[image("check_mark")])]
+    return [ui("Won", pos=(0, y), size=(130, 130), components=[image("check_mark")])]
 
 
 def level_panels(kind):
@@ -659,7 +665,7 @@ def level_panels(kind):
     nxt = {"training": ("Next", "icon_next", "Levels", "GoToLevel", None),
            "missions": ("Next", "icon_next", "MissionsPlay", "Etap", 0)}.get(
         kind, ("Next", "icon_next", "Pause_Menu", "NextLevel", None))
-    next_caption = ui("NextCaption", pos=(0, 0), size=(700, 90), components=[
+    next_caption = ui("NextCaption", pos=(0, 55), size=(700, 80), components=[
         text("", 56), {"type": "LevelShow", "WhatText": 1}])
     # A stage has no level number to show: its caption at the top shows the stage.
     captions = [] if kind in ("training", "missions") else [next_caption]
@@ -668,9 +674,9 @@ def level_panels(kind):
                   [ui("Icon", pos=(0, 130), size=(180, 180), components=[image("icon_pause")])])
     pause["components"].append({"type": "Pause"})  # the panel shows fully opaque over the level
     win_buttons = [restart, level_menu, home] if kind == "harder" else [nxt, restart, level_menu, home]
-    win = panel("Win", "Win", button_row(win_buttons), won_mark() + captions)
-    win_next = panel("WinNext", "WinNext", button_row([nxt, restart, level_menu, home]),
-                     won_mark() + [dict(c) for c in captions])
+    win = panel("Win", "Win", button_row(win_buttons, y=-190), won_mark() + captions + [win_summary()])
+    win_next = panel("WinNext", "WinNext", button_row([nxt, restart, level_menu, home], y=-190),
+                     won_mark() + [dict(c) for c in captions] + [win_summary()])
     lose = panel("Lose", "Lose", button_row([restart, level_menu, home,
                                              ("Advert", "icon_advert", "Pause_Menu", "RewardedAd", None)]),
                  [ui("Icon", pos=(0, 130), size=(180, 180), components=[image("life_heart_empty")])])
@@ -749,7 +755,9 @@ def missions_hud():
     full_lose = panel("FullLose", None, button_row([
         ("Again", "icon_restart", "MenuMissions", "Go", 0),
         ("Home", "icon_home", "Pause_Menu", "Menu", START)]),
-        [ui("Icon", pos=(0, 130), size=(180, 180), components=[image("clock")])])
+        [ui("Icon", pos=(0, 130), size=(180, 180), components=[image("clock")]),
+         ui("Summary", pos=(0, -20), size=(800, 70), components=[
+             text("", 48), {"type": "PanelSummary", "kind": 1, "text": "."}] + progress_font())])
     del full_lose["tag"]
     full_lose["active"] = False
     for b in full_lose["children"]:
@@ -1272,12 +1280,12 @@ def harder_hint():
 def goal_display():
     """Above the maze's top edge, left of the pause button, where it covers no cell."""
     return ui("Goal", (1, 1), (-180, -8), (230, 76), [
-        {"type": "Image", "color": "#1d2a4a80", "takesTouches": False},
+        {"type": "Image", "sprite": "button", "color": "#28407a", "takesTouches": False},
         {"type": "GoalDisplay", "icon": "./Icon", "count": "./Count", "keyIcon": "key",
          "exitIcon": "exit_image_white", "monsterIcon": "pink_monster", "sweetIcon": "sweet_0",
          "doorIcon": "door_green", "minionIcon": "minion_blue", "cloneIcon": "clone_0"}], [
         ui("Icon", (0, 0.5), (12, 0), (64, 64), [image("key", takesTouches=False)], pivot=(0, 0.5)),
-        ui("Count", (1, 0.5), (-12, 0), (140, 76), [text("", 48, WHITE, "Right")], pivot=(1, 0.5)),
+        ui("Count", (1, 0.5), (-16, 0), (136, 70), [text("", 50, WHITE, "Right", font=FONT_EN)], pivot=(1, 0.5)),
     ], pivot=(1, 1))
 
 
