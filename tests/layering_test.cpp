@@ -115,6 +115,7 @@ const std::set<std::pair<std::string, std::string>> kUpward = {
     {"flow/SceneList.cpp", "player/Player.h"},
     {"flow/Pause_Menu.cpp", "skins/ShopQuest.h"},
     {"flow/Pause_Menu.cpp", "skins/SkinShopChoose.h"},
+    {"flow/PanelSummary.cpp", "skins/SkinShopChoose.h"},
     {"monsters/FollowPath.cpp", "player/Player.h"},
     {"objects/BlueWall.cpp", "player/Player.h"},
     {"objects/Force.cpp", "player/Player.h"},
