@@ -33,7 +33,7 @@ if [[ ${TINT_WEB:-1} != 0 ]]; then
   echo "== build (WebAssembly: tools/web.sh)"
   rm -rf build/web
   TINT_JOBS=$jobs tools/web.sh
-  echo "== tests of the browser build (node: the replays, the same dumps as the desktop's)"
+  echo "== tests of the browser build (node: the replays, the desktop's dumps; headless Chromium: the page)"
   TINT_DESKTOP_GAME=$PWD/build/release/tintmaze ctest --test-dir build/web --output-on-failure -j "$jobs" -L web
 fi
 
@@ -45,8 +45,8 @@ if [[ $fuzz != 0 ]] && command -v clang++ >/dev/null && clang++ -fsanitize=fuzze
   rm -f "$probe"
   echo "== build (fuzz targets, clang)"
   build build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINT_FUZZ=ON \
-    -DTINT_TESTS=OFF -DTINT_BENCH=OFF -DTINT_WERROR=ON -DTINT_FUZZ_SECONDS="${TINT_FUZZ_SECONDS:-20}"
-  echo "== fuzzing (each target: its seeds, then ${TINT_FUZZ_SECONDS:-20} s)"
+    -DTINT_TESTS=OFF -DTINT_BENCH=OFF -DTINT_WERROR=ON -DTINT_FUZZ_SECONDS="${TINT_FUZZ_SECONDS:-60}"
+  echo "== fuzzing (each target: its seeds, then ${TINT_FUZZ_SECONDS:-60} s)"
   ctest --test-dir build/fuzz --output-on-failure -j "$jobs" -L fuzz
 else
   rm -f "$probe"
