@@ -20,6 +20,7 @@
 #include "objects/GreenDoor.h"
 #include "objects/Minions.h"
 #include "objects/Portal.h"
+#include "flow/MyLevels.h"
 #include "objects/RedDoor.h"
 #include "objects/Sweet.h"
 #include "platform/audio/SoundPlayer.h"
@@ -326,6 +327,7 @@ tint::Routine Player::win() {
     AdsManager::LevelAd += 1;
     prefs.setInt("levelAd", AdsManager::LevelAd);
     AdsManager::visible = 0;
+    MyLevels::won(w);
     if (Levels::random == 0) {
         if (LevelChooser::mode == 0 && Levels::gamamode == 0) {
             Levels::level += 1;
