@@ -86,6 +86,7 @@ bool checkScenes(const std::filesystem::path& assets) {
         }
         ++checked;
     }
+    if (game.world().templates().missingAssets() > 0) ok = false;  // each was told as it was met
     Log::info(std::to_string(checked) + " scenes and templates checked, " +
               (ok ? "all good" : "problems above"));
     return ok;

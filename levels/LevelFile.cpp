@@ -427,6 +427,7 @@ void LevelFile::checkField(const std::string& key, const json& value, const Line
     if (!fieldMeta) fail(line.number, column, "component " + type + " has no field " + inQuotes(field));
     // A scratch component takes the value the way the scene will; references are never resolved here.
     tint::TemplateCache templates(assets_);
+    templates.silenceMissingAssets();
     tint::LoadContext context(assets_, templates);
     std::unique_ptr<tint::Component> scratch = meta->create();
     try {

@@ -168,9 +168,9 @@ TEST_F(CoreTest, PauseAndQuitHooksReachActiveComponents) {
 }
 
 // Lookups by tag and name answer in the world's order and follow every change of the list, and they
-// cost what they find: each of 100,000 objects asking for a missing tag must not walk all the others.
+// cost what they find: each of 200,000 objects asking for a missing tag must not walk all the others.
 TEST_F(CoreTest, LookupsByTagAndNameFollowChangesAndStayLinearInTheObjects) {
-    constexpr int kObjects = 100000;
+    constexpr int kObjects = 200000;
     for (int i = 0; i < kObjects; ++i) world.createObject("k" + std::to_string(i)).setTag("Key");
     int found = 0;
     for (int i = 0; i < kObjects; ++i) {
@@ -179,7 +179,7 @@ TEST_F(CoreTest, LookupsByTagAndNameFollowChangesAndStayLinearInTheObjects) {
     }
     EXPECT_EQ(found, 0);
     EXPECT_EQ(world.firstTagged("Key")->name(), "k0");
-    EXPECT_EQ(world.findByName("k99999")->tag(), "Key");
+    EXPECT_EQ(world.findByName("k199999")->tag(), "Key");
     EXPECT_EQ(world.allTagged("Key").size(), static_cast<std::size_t>(kObjects));
 
     world.findByName("k0")->setActive(false);

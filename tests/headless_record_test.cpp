@@ -77,7 +77,10 @@ TEST(Recording, ReplaysToTheSameState) {
 }
 
 TEST(Recording, BadLinesNameTheirLine) {
-    for (const char* bad : {"0 time -1", "0 screen 0 10", "0 pointer 1 2 sideways", "0 seed x"}) {
+    // Numbers past what the game's ints and clocks hold are refused, not cast over (undefined behaviour).
+    for (const char* bad : {"0 time -1", "0 screen 0 10", "0 pointer 1 2 sideways", "0 seed x",
+                            "1 screen 22147483648 1", "1 screen 1 nan", "1 screen 640.5 480", "0 seed 1e20",
+                            "0 seed -0.5", "0 time nan", "0 time 1e300", "1 pointer 1e30 0 down"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(InputScript::parse(bad, "rec.txt"), std::runtime_error);
     }

@@ -128,6 +128,42 @@ TEST_F(PrefPaths, RepeatedKeysAreReportedAndTheOriginalKept) {
     EXPECT_EQ(readText(aside[0]), content);
 }
 
+// Whatever sits under the temporary's name (a folder, a link, a pipe) never stops saving and is never
+// followed: the name is cleared, or the write goes around it.
+TEST_F(PrefPaths, AStaleTemporaryOfAnyKindIsClearedOrWrittenAroundAndSavingGoesOn) {
+    const fs::path temp = folder / "prefs.json.tmp";
+    const fs::path theirs = folder.parent_path() / (folder.filename().string() + "-theirs.json");
+    std::ofstream(theirs) << "theirs";
+    const std::pair<const char*, std::function<bool()>> cases[] = {
+        {"empty folder", [&] { return fs::create_directory(temp); }},
+        {"folder with a file", [&] { return fs::create_directory(temp) && bool(std::ofstream(temp / "x") << "x"); }},
+        {"link outside", [&] { return ::symlink(theirs.c_str(), temp.c_str()) == 0; }},
+        {"dangling link", [&] { return ::symlink("nowhere", temp.c_str()) == 0; }},
+        {"pipe", [&] { return ::mkfifo(temp.c_str(), 0600) == 0; }},
+    };
+    int level = 0;
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(make());
+        log.clear();
+        {
+            auto store = openStore();
+            store->setInt("level", ++level);
+            store->flush();
+        }
+        EXPECT_TRUE(log.empty()) << (log.empty() ? "" : log[0]);
+        EXPECT_EQ(storedInt("level"), level);
+        EXPECT_EQ(readText(theirs), "theirs");
+        if (fs::is_directory(fs::symlink_status(temp))) {
+            EXPECT_EQ(readText(temp / "x"), "x") << "left as it was";
+        }
+        fs::remove_all(temp);
+        for (const auto& entry : fs::directory_iterator(folder))
+            EXPECT_EQ(entry.path().filename().string().find("prefs.json.tmp"), std::string::npos) << entry.path();
+    }
+    fs::remove(theirs);
+}
+
 // A file-size limit makes the kernel fail the write itself, as a full disk would.
 TEST_F(PrefPaths, AFullDiskKeepsTheOldFileAndLogsOnce) {
     writeText("{\"level\": 2}");

@@ -197,7 +197,7 @@ TEST_F(PrefStoreTest, SecondCopyReadsButNeverWrites) {
 TEST_F(PrefStoreTest, FailedWriteKeepsValuesLogsOnceAndRetries) {
     auto store = openStore();
     store->setInt("level", 4);
-    fs::create_directory(folder / "prefs.json.tmp");  // the temporary file cannot be created
+    fs::create_directory(file);  // a folder took the file's place: nothing may be written over it
     store->flush();
     store->tick(3.0);
     store->flush();
@@ -205,9 +205,9 @@ TEST_F(PrefStoreTest, FailedWriteKeepsValuesLogsOnceAndRetries) {
     EXPECT_NE(log[0].find(file.string()), std::string::npos) << log[0];
     EXPECT_NE(log[0].find("Is a directory"), std::string::npos) << log[0];
     EXPECT_EQ(store->getInt("level"), 4);
-    EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(fs::is_directory(file));
 
-    fs::remove(folder / "prefs.json.tmp");
+    fs::remove(file);
     store->flush();
     EXPECT_EQ(storedInt("level"), 4);
     EXPECT_EQ(log.size(), 2u) << "recovery is reported";

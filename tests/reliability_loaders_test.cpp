@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -290,6 +291,38 @@ TEST_F(BadInput, CheckTakesARelativeAssetsFolderAndFailsWhenThereIsNothingToChec
     EXPECT_EQ(checkIn(folder, "none"), 1);
     write("broken/scenes.json", R"({"scenes": 5})");
     EXPECT_EQ(checkIn(folder, "broken"), 1);
+}
+
+// The game's own data with sprites taken away: every scene still loads and plays, each missing
+// sprite is told once by name, and --check fails on them.
+TEST_F(BadInput, MissingSpritesNeverStopTheGame) {
+    fs::path game = folder / "game";
+    fs::create_directories(game / "sprites");
+    for (auto& entry : fs::directory_iterator(TINT_SOURCE_ASSETS))
+        if (entry.path().filename() != "sprites") fs::create_symlink(entry.path(), game / entry.path().filename());
+    for (auto& entry : fs::directory_iterator(fs::path(TINT_SOURCE_ASSETS) / "sprites"))
+        if (entry.path().filename() != "skin_0.svg" && entry.path().filename() != "key.svg")
+            fs::create_symlink(entry.path(), game / "sprites" / entry.path().filename());
+    HeadlessGame::Options options;
+    options.assets = game;
+    std::vector<std::string> lines;
+    auto previous = Log::setSink([&](LogLevel, const std::string& l) { lines.push_back(l); });
+    {
+        HeadlessGame headless(options);
+        EXPECT_TRUE(headless.loadScene(0));
+        EXPECT_TRUE(headless.loadSceneFile(game / "levels/classic/004.level"));
+        EXPECT_TRUE(headless.loadSceneFile(game / "levels/classic/005.level"));
+        headless.run(10);
+        EXPECT_NE(headless.world().firstTagged("Key"), nullptr);
+    }
+    Log::setSink(previous);
+    for (const char* name : {"'skin_0'", "'key'"}) {
+        auto told = std::count_if(lines.begin(), lines.end(),
+                                  [&](const std::string& l) { return l.find(name) != std::string::npos; });
+        EXPECT_EQ(told, 1) << name;
+    }
+    for (auto& l : lines) EXPECT_NE(l.find("placeholder"), std::string::npos) << l;
+    EXPECT_EQ(checkIn(folder, "game"), 1);
 }
 
 TEST_F(BadInput, ADumpOfNamesThatAreNotUtf8IsStillWritten) {

@@ -6,6 +6,7 @@
 #include "platform/headless/HeadlessGame.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasInput.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/Scrollbar.h"
 #include "tests/ui_probe.h"
 
@@ -148,6 +149,33 @@ TEST_F(UiTest, TheScrollBarFollowsTheDragAndReportsChanges) {
     bar->setValue(0.5f);
     EXPECT_FLOAT_EQ(bar->value, 0.5f);
     EXPECT_EQ(target->calls.size(), 3u);
+}
+
+// A thumb on the joystick keeps steering while another finger taps a button, and each lift lets go
+// of its own control only.
+TEST_F(UiTest, TwoFingersHoldTheJoystickAndTapAButtonAtOnce) {
+    auto* stick = game.world().findByName("Stick")->find<Joystick>();
+    Input& input = game.world().input();
+    auto finger = [&](int slot, Vec2 pixel, bool down) {
+        Input::Pointer& p = input.pointer(slot);
+        p.pixel = pixel;
+        (down ? p.pressed : p.released) = true;
+        p.down = down;
+    };
+    finger(1, {380, 780}, true);  // 80 pixels right of the stick's centre, radius 100
+    game.run(1);
+    EXPECT_NEAR(stick->Horizontal(), 0.8f, 0.06f);
+    finger(2, pixelAt(-400, 0), true);
+    game.run(1);
+    finger(2, pixelAt(-400, 0), false);
+    game.run(1);
+    EXPECT_EQ(target->calls, std::vector<std::string>{"Ping"});
+    EXPECT_NEAR(stick->Horizontal(), 0.8f, 0.06f);
+    EXPECT_TRUE(stick->dragging());
+    finger(1, {380, 780}, false);
+    game.run(1);
+    EXPECT_FALSE(stick->dragging());
+    EXPECT_EQ(stick->deflection(), Vec2{});
 }
 
 }  // namespace

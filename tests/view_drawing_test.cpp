@@ -53,6 +53,14 @@ class DrawingTest : public ::testing::Test {
         target.reset();
         fs::remove_all(assets);
     }
+    // Whether the square at the centre shows the placeholder's magenta anywhere.
+    bool showsPlaceholder() {
+        at(96, 54);  // draws a frame
+        for (int y = 50; y < 58; ++y)
+            for (int x = 92; x < 100; ++x)
+                if ((target->pixel(x, y) & 0xffffff) == 0xff00ffu) return true;
+        return false;
+    }
     SpriteDisplay& square(const char* name, Vec3 at, Color color, int order = 0) {
         SceneObject& o = game->world().createObject(name);
         o.transform().setPosition(at);
@@ -124,19 +132,21 @@ TEST_F(DrawingTest, TintIsColourTimesMaterialWithAlpha) {
     EXPECT_EQ(half & 0xff, 0u);
 }
 
-TEST_F(DrawingTest, AMissingSpriteIsReportedOnceAndDrawsNothing) {
+// A missing sprite is drawn as the placeholder (magenta and black squares) and named once.
+TEST_F(DrawingTest, AMissingSpriteIsReportedOnceAndDrawnAsAPlaceholder) {
     LogCapture log;
     auto& r = square("Ghost", {}, {1, 1, 1, 1});
     r.sprite = {"no_such_sprite"};
-    EXPECT_EQ(at(96, 54), 0x000000u);
-    EXPECT_EQ(at(96, 54), 0x000000u);
+    EXPECT_TRUE(showsPlaceholder());
+    EXPECT_TRUE(showsPlaceholder());
     int reports = 0;
     for (auto& line : log.lines) reports += line.find("no_such_sprite") != std::string::npos;
     EXPECT_EQ(reports, 1);
 }
 
-// Files nanosvg accepts as empty pictures draw nothing silently; the others are reported.
-TEST_F(DrawingTest, BrokenSpriteFilesDrawNothingAndNameTheFile) {
+// Broken files are named once and drawn as the placeholder; one that nanosvg takes as an empty
+// picture draws nothing, silently.
+TEST_F(DrawingTest, BrokenSpriteFilesAreDrawnAsAPlaceholderAndNameTheFile) {
     const std::pair<const char*, const char*> files[] = {
         {"empty.svg", ""},
         {"garbage.svg", "\x89not an svg at all\x01\x02"},
@@ -152,10 +162,17 @@ TEST_F(DrawingTest, BrokenSpriteFilesDrawNothingAndNameTheFile) {
         LogCapture log;
         auto& r = square(file, {}, {1, 1, 1, 1});
         r.sprite = {fs::path(file).stem().string()};
-        EXPECT_EQ(at(96, 54), 0x000000u);
-        EXPECT_EQ(at(96, 54), 0x000000u);
-        EXPECT_LE(log.lines.size(), 1u);  // once, however often it is drawn
+        bool placeholder = showsPlaceholder();
+        EXPECT_EQ(showsPlaceholder(), placeholder);
+        ASSERT_LE(log.lines.size(), 1u);  // once, however often it is drawn
+        EXPECT_EQ(log.lines.size() == 1, placeholder);
+        if (!placeholder) {
+            EXPECT_EQ(at(96, 54), 0x000000u);
+        }
         for (auto& line : log.lines) EXPECT_NE(line.find(file), std::string::npos) << line;
+        if (std::string(file) != "huge.svg") {
+            EXPECT_TRUE(placeholder);
+        }
         r.setEnabled(false);
     }
 }

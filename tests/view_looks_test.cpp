@@ -140,7 +140,6 @@ TEST(LooksFiles, BadLooksAreReportedClearly) {
         {R"({"parameter": "can", "value": 1.5})", "whole number"},
         {R"({"parameter": "r", "min": 2, "max": 1})", "greater than"},
         {R"({"parameter": "can", "value": 1, "colour": "#fff"})", "unknown key 'colour'"},
-        {R"({"parameter": "can", "value": 1, "sprite": "no_such_sprite"})", "no_such_sprite"},
         {R"({"parameter": "can", "value": 1, "duration": -1})", "0 or more"},
         {R"({"parameter": "can", "value": 1, "events": [{"at": 1}]})", "\"operation\""},
         {R"({"parameter": "can", "value": 1, "events": [{"operation": "X", "when": 1}]})",

@@ -5,9 +5,21 @@
 # build/web-deps, never committed), and the npm packages of tools/web/package.json into
 # build/web-npm. Prints the size of what it built.
 #   tools/web.sh            install what is missing, configure and build
+#   tools/web.sh --serve PORT [--host ADDRESS]
+#                           builds, then serves build/web on 127.0.0.1:PORT (ADDRESS 0.0.0.0: the
+#                           local network too, for a phone)
 #   TINT_JOBS=N             parallel compile jobs (default: all cores)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+serve=()
+if [[ ${1:-} == --serve ]]; then
+  [[ ${2:-} =~ ^[0-9]+$ ]] || { echo "usage: tools/web.sh --serve PORT [--host ADDRESS]" >&2; exit 2; }
+  serve=("$2")
+  if [[ ${3:-} == --host ]]; then
+    [[ -n ${4:-} ]] || { echo "usage: tools/web.sh --serve PORT [--host ADDRESS]" >&2; exit 2; }
+    serve+=(--host "$4")
+  fi
+fi
 root=$PWD
 build=$root/build/web
 deps=$root/build/web-deps
@@ -18,7 +30,7 @@ sudo=""
 [[ $(id -u) -ne 0 ]] && sudo="sudo"
 
 install_packages() {
-  local packages=(emscripten nodejs cmake ninja-build nlohmann-json3-dev libbox2d-dev libgtest-dev dpkg-dev gzip)
+  local packages=(emscripten nodejs cmake ninja-build nlohmann-json3-dev libbox2d-dev libgtest-dev dpkg-dev gzip python3 fonts-dejavu-core)
   local missing=()
   for p in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
@@ -92,3 +104,6 @@ if [[ ! -f "$build/CMakeCache.txt" ]]; then
 fi
 cmake --build "$build" -j "$jobs"
 report_sizes
+if [[ ${#serve[@]} -gt 0 ]]; then
+  exec python3 tools/web/serve.py "${serve[@]}" --root "$build"
+fi

@@ -3,8 +3,10 @@
 namespace tint {
 
 void Input::endFrame() {
-    pointer_.pressed = false;
-    pointer_.released = false;
+    for (Pointer& p : pointers_) {
+        p.pressed = false;
+        p.released = false;
+    }
     keys_.fill(false);
 }
 

@@ -43,8 +43,11 @@ class Input {
     bool axesFromKeys() const { return axesFromKeys_; }
     void setAxesFromKeys(bool on) { axesFromKeys_ = on; }
 
-    Pointer& pointer() { return pointer_; }
-    const Pointer& pointer() const { return pointer_; }
+    // Slot 0 is the mouse, the first finger and the script's pointer; further fingers on a touch
+    // screen take the other slots, so a thumb on the joystick and another on a button both count.
+    static constexpr int kPointers = 5;
+    Pointer& pointer(int slot = 0) { return pointers_[static_cast<std::size_t>(slot)]; }
+    const Pointer& pointer(int slot = 0) const { return pointers_[static_cast<std::size_t>(slot)]; }
 
     bool keyPressed(Key k) const { return keys_[static_cast<int>(k)]; }
     void pressKey(Key k) { keys_[static_cast<int>(k)] = true; }
@@ -56,7 +59,7 @@ class Input {
     Vec2 axes_{};
     bool axesOverride_ = false;
     bool axesFromKeys_ = false;
-    Pointer pointer_;
+    std::array<Pointer, kPointers> pointers_{};
     std::array<bool, static_cast<int>(Key::Count)> keys_{};
 };
 

@@ -59,6 +59,12 @@ void pressObject(World& world, const InputScript::Command& c) {
 }
 }  // namespace
 
+namespace {
+constexpr int kMaxScreenPixels = 65536;
+constexpr double kMaxSeed = 4294967295.0;
+constexpr double kMaxFrameSeconds = 3600;
+}  // namespace
+
 InputScript InputScript::parse(const std::string& text, const std::string& fileName) {
     InputScript script;
     std::istringstream in(text);
@@ -89,13 +95,21 @@ InputScript InputScript::parse(const std::string& text, const std::string& fileN
             if (c.verb == "key" && !keyNamed(c.argument, k)) fail("unknown key '" + c.argument + "'");
         } else if (c.verb == "seed" || c.verb == "time") {
             double v = 0;
-            if (!(words >> v) || v < 0) fail(c.verb + " takes a number, 0 or more");
+            if (!(words >> v) || !(v >= 0)) fail(c.verb + " takes a number, 0 or more");
+            if (c.verb == "seed" && !(v <= kMaxSeed && v == std::floor(v)))
+                fail("seed takes a whole number from 0 to " + std::to_string(kMaxSeed));
+            if (c.verb == "time" && !(v <= kMaxFrameSeconds))
+                fail("time takes at most " + std::to_string(static_cast<int>(kMaxFrameSeconds)) + " seconds");
             c.value = v;
         } else if (c.verb == "screen") {
-            if (!(words >> c.axes.x >> c.axes.y) || c.axes.x < 1 || c.axes.y < 1)
-                fail("screen takes a width and a height in pixels");
+            // Whole pixels that an int holds with room to spare: 22147483648 would overflow it.
+            auto pixels = [](float v) { return v >= 1 && v <= kMaxScreenPixels && v == std::floor(v); };
+            if (!(words >> c.axes.x >> c.axes.y) || !pixels(c.axes.x) || !pixels(c.axes.y))
+                fail("screen takes a width and a height in whole pixels, from 1 to " +
+                     std::to_string(kMaxScreenPixels));
         } else if (c.verb == "pointer") {
-            if (!(words >> c.axes.x >> c.axes.y >> c.argument) ||
+            if (!(words >> c.axes.x >> c.axes.y >> c.argument) || !(std::abs(c.axes.x) <= kMaxScreenPixels) ||
+                !(std::abs(c.axes.y) <= kMaxScreenPixels) ||
                 (c.argument != "down" && c.argument != "up" && c.argument != "move" && c.argument != "click"))
                 fail("pointer takes x and y in window pixels and down, up, move or click");
         } else if (c.verb == "advert") {

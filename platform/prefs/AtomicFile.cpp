@@ -39,22 +39,35 @@ int whatIsAt(const std::filesystem::path& path, int& error) {
     return S_ISREG(st.st_mode) ? 1 : -1;
 }
 
-// Made afresh, never followed through a link: a stale temporary is removed only if it is a
-// plain file, and anything else of that name is left alone and reported.
-int createTemporary(const std::filesystem::path& temp) {
+// Takes a name that is in the way of the temporary out of the way without following it: unlink
+// removes a link, a pipe or a stray file by name, never what a link points at, and rmdir takes only
+// an empty folder.
+void clearName(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return;
+    if (S_ISDIR(st.st_mode))
+        ::rmdir(path.c_str());
+    else
+        ::unlink(path.c_str());
+}
+
+// Made afresh with O_EXCL | O_NOFOLLOW, so never through a link or into something already there.
+// When the usual name cannot be cleared (a folder with files in it) the write goes around it
+// through a name of its own.
+int createTemporary(std::filesystem::path& temp) {
     constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
     int fd = ::open(temp.c_str(), kFlags, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
-    int error = 0;
-    if (whatIsAt(temp, error) != 1) {
-        errno = error;
-        return -1;
-    }
-    if (::unlink(temp.c_str()) != 0) return -1;
-    return ::open(temp.c_str(), kFlags, 0666);
+    clearName(temp);
+    fd = ::open(temp.c_str(), kFlags, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+    std::string unique = temp.string() + "-XXXXXX";
+    fd = ::mkostemp(unique.data(), O_CLOEXEC);
+    if (fd >= 0) temp = unique;
+    return fd;
 }
 
-std::string writeSynced(const std::filesystem::path& temp, std::string_view content) {
+std::string writeSynced(std::filesystem::path& temp, std::string_view content) {
     int fd = createTemporary(temp);
     if (fd < 0) return failure("creating", temp, errno);
     std::string error;
@@ -79,8 +92,7 @@ std::string syncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 void AtomicFile::removeStale(const std::filesystem::path& temp) {
-    int error = 0;
-    if (whatIsAt(temp, error) == 1) ::unlink(temp.c_str());
+    clearName(temp);
 }
 
 std::filesystem::path AtomicFile::temporaryFor(const std::filesystem::path& file) {
@@ -90,7 +102,7 @@ std::filesystem::path AtomicFile::temporaryFor(const std::filesystem::path& file
 }
 
 std::string AtomicFile::replace(const std::filesystem::path& file, std::string_view content) {
-    const std::filesystem::path temp = temporaryFor(file);
+    std::filesystem::path temp = temporaryFor(file);
     int kind = 0;
     if (whatIsAt(file, kind) < 0)
         return file.string() + " is not a regular file; it is left untouched (" + std::strerror(kind) + ")";

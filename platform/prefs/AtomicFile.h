@@ -13,7 +13,8 @@ class AtomicFile {
     // Returns an empty string on success, else what failed and why. Only a regular file (or
     // nothing) at `file` is replaced; a folder, a link or a device there is left as it is.
     static std::string replace(const std::filesystem::path& file, std::string_view content);
-    // Removes a temporary file left by a killed write, if it is a regular file.
+    // Removes what a killed write (or anything else) left under the temporary's name, never
+    // following it: a file, a link or a pipe by name, a folder only if it is empty.
     static void removeStale(const std::filesystem::path& temp);
 
     static std::filesystem::path temporaryFor(const std::filesystem::path& file);

@@ -29,14 +29,14 @@ void LoadContext::fail(const std::string& problem) const {
 SpriteRef LoadContext::sprite(const std::string& name) const {
     if (name.empty()) return {};
     if (!templates_.assetFound("sprites", name, [&] { return assets_.sprite(name).has_value(); }))
-        fail("no sprite named '" + name + "' in sprites/");
+        templates_.missingAsset("sprites", name, where() + ": no sprite named '" + name + "' in sprites/; it is drawn as a placeholder");
     return {name};
 }
 
 SoundRef LoadContext::sound(const std::string& name) const {
     if (name.empty()) return {};
     if (!templates_.assetFound("sounds", name, [&] { return assets_.sound(name).has_value(); }))
-        fail("no sound named '" + name + "' in sounds/");
+        templates_.missingAsset("sounds", name, where() + ": no sound named '" + name + "' in sounds/; it stays silent");
     return {name};
 }
 

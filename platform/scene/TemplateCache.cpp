@@ -3,10 +3,15 @@
 #include <algorithm>
 
 #include "platform/core/Assets.h"
+#include "platform/core/Log.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneParser.h"
 
 namespace tint {
+
+void TemplateCache::missingAsset(std::string_view folder, const std::string& name, const std::string& message) {
+    if (!silent_ && missing_.insert(std::string(folder) + "/" + name).second) Log::warning(message);
+}
 
 std::shared_ptr<const ObjectDesc> TemplateCache::get(const std::string& name, const std::string& usedBy) {
     if (auto it = cache_.find(name); it != cache_.end()) return it->second;

@@ -36,6 +36,12 @@ class TemplateCache {
         return true;
     }
 
+    // A sprite or sound that a field names but the assets lack: the game plays on without it (a
+    // placeholder, silence), so it is only told, once per asset, and counted for --check.
+    void missingAsset(std::string_view folder, const std::string& name, const std::string& message);
+    std::size_t missingAssets() const { return missing_.size(); }
+    void silenceMissingAssets() { silent_ = true; }  // for scratch loads whose scene will tell
+
     // Templates holding templates: enough for any design, few enough that a chain of thousands of
     // files cannot exhaust the stack.
     static constexpr std::size_t kMaxNesting = 8;
@@ -44,6 +50,8 @@ class TemplateCache {
     const Assets& assets_;
     std::map<std::string, std::shared_ptr<const ObjectDesc>, std::less<>> cache_;
     std::vector<std::string> loading_;
+    std::set<std::string, std::less<>> missing_;
+    bool silent_ = false;
     std::map<std::string, std::set<std::string, std::less<>>, std::less<>>
         found_;  // guards against a template that contains itself
 };

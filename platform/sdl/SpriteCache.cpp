@@ -1,7 +1,6 @@
 #include "platform/sdl/SpriteCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/DataFile.h"
 #include "platform/core/Log.h"
+#include "platform/sdl/SpriteDecoder.h"
 #include "platform/sdl/SpriteDiskCache.h"
 
 namespace tint {
@@ -19,59 +19,10 @@ namespace {
 constexpr int kMinBucket = 32;
 constexpr int kFineFrom = 256;
 constexpr int kMaxBucket = 2048;
-// A picture declaring more than this is refused before it is decoded: the declared size alone
-// decides what the decoder allocates.
-constexpr std::uint32_t kMaxPngSide = 4096;
-// An SVG is rasterised at most this many times taller than wide, however it declares its size.
-constexpr int kMaxSvgAspect = 4;
-
-std::uint32_t bigEndian(const std::string& bytes, std::size_t at) {
-    std::uint32_t v = 0;
-    for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return v;
-}
-
-// The size in the PNG's header chunk, checked before anything is decoded.
-bool pngSizeAllowed(const std::string& bytes, const std::filesystem::path& file, std::string& problem) {
-    static const std::string signature = "\x89PNG\r\n\x1a\n";
-    if (bytes.size() < 24 || bytes.compare(0, 8, signature) != 0 || bytes.compare(12, 4, "IHDR") != 0) {
-        problem = file.string() + " is not a PNG picture";
-        return false;
-    }
-    std::uint32_t w = bigEndian(bytes, 16), h = bigEndian(bytes, 20);
-    if (w == 0 || h == 0 || w > kMaxPngSide || h > kMaxPngSide) {
-        problem = file.string() + " declares " + std::to_string(w) + "x" + std::to_string(h) +
-                  " pixels; sprites may be at most " + std::to_string(kMaxPngSide) + " on a side";
-        return false;
-    }
-    return true;
-}
-
-SDL_Surface* decodePng(const std::string& bytes, const std::filesystem::path& file, std::string& problem) {
-    if (!pngSizeAllowed(bytes, file, problem)) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = rw ? IMG_LoadPNG_RW(rw) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (!surface) problem = "cannot load " + file.string() + ": " + IMG_GetError();
-    return surface;
-}
-
-// SDL_image keeps (leaks) its parse of a file that holds no picture, so such files stop here.
-// Both sides are bounded, so a picture declaring a huge or absurdly thin size stays small.
-SDL_Surface* rasterise(const std::string& svg, const std::filesystem::path& file, int width,
-                       const SpriteDiskCache* disk, std::string& problem) {
-    if (svg.find("<svg") == std::string::npos) {
-        problem = file.string() + " is not an SVG picture";
-        return nullptr;
-    }
-    if (SDL_Surface* cached = disk ? disk->load(svg, width) : nullptr) return cached;
-    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, width * kMaxSvgAspect) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (!surface) problem = "cannot load " + file.string() + ": " + IMG_GetError();
-    if (surface && disk) disk->store(svg, width, surface);
-    return surface;
-}
+// The picture drawn for a sprite that is missing or broken: a magenta and black checkerboard that
+// no art uses, so the gap is plain to see while the game plays on.
+constexpr int kPlaceholderSide = 16;
+constexpr int kPlaceholderSquare = 4;
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, const Assets& assets)
@@ -84,6 +35,7 @@ void SpriteCache::useDiskCache(const std::filesystem::path& folder) {
 SpriteCache::~SpriteCache() {
     for (auto& [name, e] : entries_)
         if (e.texture) SDL_DestroyTexture(e.texture);
+    if (placeholder_) SDL_DestroyTexture(placeholder_);
 }
 
 // Small sprites at powers of two; bigger ones in steps of an eighth of the power of two below, so
@@ -103,7 +55,26 @@ int SpriteCache::bucketFor(float pixels) {
 
 void SpriteCache::reportOnce(const std::string& name, const std::string& problem) {
     if (reported_.insert(name).second)
-        Log::warning("sprite '" + name + "': " + problem + "; it is not drawn");
+        Log::warning("sprite '" + name + "': " + problem + "; it is drawn as a placeholder");
+}
+
+SDL_Texture* SpriteCache::placeholder() {
+    if (placeholder_) return placeholder_;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kPlaceholderSide, kPlaceholderSide, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    for (int y = 0; y < kPlaceholderSide; ++y)
+        for (int x = 0; x < kPlaceholderSide; ++x) {
+            bool magenta = (x / kPlaceholderSquare + y / kPlaceholderSquare) % 2 == 0;
+            SDL_Rect cell{x, y, 1, 1};
+            SDL_FillRect(surface, &cell,
+                         magenta ? SDL_MapRGBA(surface->format, 255, 0, 255, 255)
+                                 : SDL_MapRGBA(surface->format, 0, 0, 0, 255));
+        }
+    placeholder_ = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (placeholder_) SDL_SetTextureScaleMode(placeholder_, SDL_ScaleModeNearest);
+    return placeholder_;
 }
 
 SDL_Texture* SpriteCache::load(const std::string& name, int bucket, bool& vector) {
@@ -116,8 +87,8 @@ SDL_Texture* SpriteCache::load(const std::string& name, int bucket, bool& vector
     std::string problem;
     SDL_Surface* surface = nullptr;
     if (std::optional<std::string> bytes = DataFile::read(*file, problem))
-        surface = vector ? rasterise(*bytes, *file, bucket, disk_.get(), problem)
-                         : decodePng(*bytes, *file, problem);
+        surface = vector ? SpriteDecoder::svg(*bytes, *file, bucket, disk_.get(), problem)
+                         : SpriteDecoder::png(*bytes, *file, problem);
     if (!surface) {
         reportOnce(name, problem);
         return nullptr;
@@ -133,14 +104,17 @@ SDL_Texture* SpriteCache::load(const std::string& name, int bucket, bool& vector
 }
 
 SDL_Texture* SpriteCache::get(const std::string& name, float pixels) {
-    if (reported_.contains(name)) return nullptr;
+    if (reported_.contains(name)) {
+        auto known = entries_.find(name);
+        return known != entries_.end() && known->second.texture ? known->second.texture : placeholder();
+    }
     int bucket = bucketFor(pixels);
     auto it = entries_.find(name);
     if (it != entries_.end() && (it->second.bucket >= bucket || !it->second.vector))
         return it->second.texture;
     bool vector = false;
     SDL_Texture* texture = load(name, bucket, vector);
-    if (!texture) return it != entries_.end() ? it->second.texture : nullptr;
+    if (!texture) return it != entries_.end() && it->second.texture ? it->second.texture : placeholder();
     if (it != entries_.end() && it->second.texture) {
         SDL_DestroyTexture(it->second.texture);
         ++replaced_;

@@ -24,8 +24,8 @@ class SpriteCache {
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
-    // A texture at least `pixels` wide where the source allows; null for a missing or broken
-    // sprite (logged once per name).
+    // A texture at least `pixels` wide where the source allows; for a missing or broken sprite
+    // (logged once per name) a placeholder.
     SDL_Texture* get(const std::string& name, float pixels);
 
     static int bucketFor(float pixels);
@@ -42,12 +42,14 @@ class SpriteCache {
     };
     SDL_Texture* load(const std::string& name, int bucket, bool& vector);
     void reportOnce(const std::string& name, const std::string& problem);
+    SDL_Texture* placeholder();
 
     SDL_Renderer* renderer_;
     const Assets& assets_;
     std::map<std::string, Entry> entries_;
     std::set<std::string> reported_;
     std::uint64_t replaced_ = 0;
+    SDL_Texture* placeholder_ = nullptr;
     std::unique_ptr<SpriteDiskCache> disk_;
 };
 

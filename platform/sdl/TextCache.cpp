@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -60,19 +61,36 @@ TextCache::~TextCache() {
     for (auto& [key, f] : fonts_) TTF_CloseFont(f);
 }
 
-// The game's own fonts folder first, then the system's DejaVu fonts, then plain DejaVu Sans.
-std::string TextCache::fontFile(const std::string& name) {
+// The game's own fonts folder first, then the system's DejaVu fonts, then plain DejaVu Sans: a file
+// there that will not open (a broken copy) falls through to the next, as a missing one does.
+std::vector<std::string> TextCache::fontFiles(const std::string& name) {
     namespace fs = std::filesystem;
     std::error_code ec;
+    std::vector<std::string> files;
     if (plainName(name)) {
         fs::path own = assets_.file("fonts/" + name + ".ttf");
-        if (fs::is_regular_file(own, ec)) return own.string();
+        if (fs::is_regular_file(own, ec)) files.push_back(own.string());
         fs::path system = fs::path(kSystemFonts) / (name + ".ttf");
-        if (fs::is_regular_file(system, ec)) return system.string();
+        if (fs::is_regular_file(system, ec)) files.push_back(system.string());
     }
-    if (reported_.insert("font:" + name).second)
+    if (files.empty() && reported_.insert("font:" + name).second)
         Log::warning("font '" + name + "' not found; using " + kFallbackFont);
-    return std::string(kSystemFonts) + kFallbackFont + ".ttf";
+    std::string fallback = std::string(kSystemFonts) + kFallbackFont + ".ttf";
+    if (std::find(files.begin(), files.end(), fallback) == files.end()) files.push_back(fallback);
+    return files;
+}
+
+TTF_Font* TextCache::open(const std::string& file, int pixelSize, std::string& problem) {
+    auto bytes = fontBytes_.find(file);
+    if (bytes == fontBytes_.end())
+        if (std::optional<std::string> read = DataFile::read(file, problem, kMaxFontBytes))
+            bytes = fontBytes_.emplace(file, std::move(*read)).first;
+    SDL_RWops* rw = bytes == fontBytes_.end()
+                        ? nullptr
+                        : SDL_RWFromConstMem(bytes->second.data(), static_cast<int>(bytes->second.size()));
+    TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+    if (!f && problem.empty()) problem = TTF_GetError();
+    return f;
 }
 
 TTF_Font* TextCache::font(const std::string& name, int pixelSize) {
@@ -83,22 +101,16 @@ TTF_Font* TextCache::font(const std::string& name, int pixelSize) {
         for (auto& [k, f] : fonts_) TTF_CloseFont(f);
         fonts_.clear();
     }
-    std::string file = fontFile(name);
-    auto bytes = fontBytes_.find(file);
-    std::string problem;
-    if (bytes == fontBytes_.end())
-        if (std::optional<std::string> read = DataFile::read(file, problem, kMaxFontBytes))
-            bytes = fontBytes_.emplace(file, std::move(*read)).first;
-    SDL_RWops* rw = bytes == fontBytes_.end()
-                        ? nullptr
-                        : SDL_RWFromConstMem(bytes->second.data(), static_cast<int>(bytes->second.size()));
-    TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
-    if (!f) {
-        if (problem.empty()) problem = TTF_GetError();
-        if (reported_.insert("open:" + file).second)
-            Log::warning("cannot open font " + file + ": " + problem + "; texts in it are not drawn");
-        return nullptr;
+    TTF_Font* f = nullptr;
+    std::vector<std::string> files = fontFiles(name);
+    for (std::size_t i = 0; i < files.size() && !f; ++i) {
+        std::string problem;
+        f = open(files[i], pixelSize, problem);
+        if (!f && reported_.insert("open:" + files[i]).second)
+            Log::warning("cannot open font " + files[i] + ": " + problem +
+                         (i + 1 < files.size() ? "; using " + files[i + 1] : "; texts in it are not drawn"));
     }
+    if (!f) return nullptr;
     fonts_[key] = f;
     return f;
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 #include <string_view>
 #include <unordered_map>
 
@@ -71,7 +72,8 @@ class TextCache {
         Key key;
         Label label;
     };
-    std::string fontFile(const std::string& name);
+    std::vector<std::string> fontFiles(const std::string& name);
+    TTF_Font* open(const std::string& file, int pixelSize, std::string& problem);
     Label render(const Request& request);
 
     SDL_Renderer* renderer_;

@@ -46,12 +46,16 @@ void dragScrollbar(Scrollbar& bar, const UiBox& box, Vec2 at) {
 
 void UiSystem::beginFrame(World& world) {
     Vec2 screen = UiLayout::screenOf(world);
-    const Input::Pointer& pointer = world.input().pointer();
-    Vec2 at = UiLayout::fromWindowPixel(pointer.pixel, screen);
-    if (pointer.pressed) beginPress(world, at, screen);
-    follow(at, screen);
-    if (pointer.released || (!pointer.down && !pointer.pressed)) endPress(at, screen);
+    for (int slot = 0; slot < Input::kPointers; ++slot)
+        pointerFrame(world, world.input().pointer(slot), captures_[static_cast<std::size_t>(slot)], screen);
     feedJoysticks(world);
+}
+
+void UiSystem::pointerFrame(World& world, const Input::Pointer& pointer, Capture& capture, Vec2 screen) {
+    Vec2 at = UiLayout::fromWindowPixel(pointer.pixel, screen);
+    if (pointer.pressed) beginPress(world, capture, at, screen);
+    follow(capture, at, screen);
+    if (pointer.released || (!pointer.down && !pointer.pressed)) endPress(capture, at, screen);
 }
 
 SceneObject* UiSystem::controlAt(World& world, Vec2 at, Vec2 screen) {
@@ -72,53 +76,61 @@ SceneObject* UiSystem::controlAt(World& world, Vec2 at, Vec2 screen) {
     return nullptr;
 }
 
-void UiSystem::beginPress(World& world, Vec2 at, Vec2 screen) {
-    releaseCapture();
+void UiSystem::beginPress(World& world, Capture& capture, Vec2 at, Vec2 screen) {
+    releaseCapture(capture);
     SceneObject* o = controlAt(world, at, screen);
     if (!o) return;
     if (auto* b = enabledOn<Button>(*o)) {
-        button_ = b;
+        capture.button = b;
         b->setHeld(true);
     } else if (auto* s = enabledOn<Scrollbar>(*o)) {
-        scrollbar_ = s;
+        capture.scrollbar = s;
     } else if (auto* j = enabledOn<Joystick>(*o)) {
-        joystick_ = j;
+        capture.joystick = j;
         j->setDragging(true);
     }
 }
 
-void UiSystem::follow(Vec2 at, Vec2 screen) {
-    if (Button* b = button_.get()) {
+void UiSystem::follow(Capture& capture, Vec2 at, Vec2 screen) {
+    if (Button* b = capture.button.get()) {
         auto box = UiLayout::boxOf(b->object(), screen);
         b->setHeld(b->isRunning() && box && box->contains(at));
     }
-    if (Scrollbar* s = scrollbar_.get(); s && s->isRunning())
+    if (Scrollbar* s = capture.scrollbar.get(); s && s->isRunning())
         if (auto box = UiLayout::boxOf(s->object(), screen)) dragScrollbar(*s, *box, at);
-    if (Joystick* j = joystick_.get(); j && j->isRunning())
+    if (Joystick* j = capture.joystick.get(); j && j->isRunning())
         if (auto box = UiLayout::boxOf(j->object(), screen)) j->setDeflection(deflectionAt(*j, *box, at));
 }
 
-void UiSystem::endPress(Vec2 at, Vec2 screen) {
-    Button* b = button_.get();
+void UiSystem::endPress(Capture& capture, Vec2 at, Vec2 screen) {
+    Button* b = capture.button.get();
     bool inside = false;
     if (b) {
         auto box = UiLayout::boxOf(b->object(), screen);
         inside = box && box->contains(at);
     }
-    releaseCapture();
+    releaseCapture(capture);
     // Like on a phone: a press counts when the finger lifts over the button it went down on.
     if (b && inside) b->press();
 }
 
-void UiSystem::releaseCapture() {
-    if (Button* b = button_.get()) b->setHeld(false);
-    if (Joystick* j = joystick_.get()) {
+// A second finger that lands on a joystick already held takes it over; the first one letting go
+// then leaves it alone.
+bool UiSystem::heldByAnother(const Capture& capture, const Joystick& joystick) const {
+    for (const Capture& other : captures_)
+        if (&other != &capture && other.joystick.get() == &joystick) return true;
+    return false;
+}
+
+void UiSystem::releaseCapture(Capture& capture) {
+    if (Button* b = capture.button.get()) b->setHeld(false);
+    if (Joystick* j = capture.joystick.get(); j && !heldByAnother(capture, *j)) {
         j->setDragging(false);
         j->setDeflection({});
     }
-    button_ = nullptr;
-    scrollbar_ = nullptr;
-    joystick_ = nullptr;
+    capture.button = nullptr;
+    capture.scrollbar = nullptr;
+    capture.joystick = nullptr;
 }
 
 void UiSystem::add(Joystick& joystick) {

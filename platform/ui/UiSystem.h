@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include <array>
+
+#include "platform/core/Input.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Service.h"
@@ -29,16 +32,23 @@ class UiSystem : public Service {
     bool arrowsToMenu() const { return arrowsToMenu_; }
 
   private:
-    void beginPress(World& world, Vec2 at, Vec2 screen);
-    void follow(Vec2 at, Vec2 screen);
-    void endPress(Vec2 at, Vec2 screen);
-    void releaseCapture();
+    // What one finger (or the mouse) holds from its press to its release.
+    struct Capture {
+        Ref<Button> button;
+        Ref<Scrollbar> scrollbar;
+        Ref<Joystick> joystick;
+    };
+
+    void pointerFrame(World& world, const Input::Pointer& pointer, Capture& capture, Vec2 screen);
+    void beginPress(World& world, Capture& capture, Vec2 at, Vec2 screen);
+    void follow(Capture& capture, Vec2 at, Vec2 screen);
+    void endPress(Capture& capture, Vec2 at, Vec2 screen);
+    void releaseCapture(Capture& capture);
+    bool heldByAnother(const Capture& capture, const Joystick& joystick) const;
     void feedJoysticks(World& world);
 
     bool arrowsToMenu_ = false;
-    Ref<Button> button_;
-    Ref<Scrollbar> scrollbar_;
-    Ref<Joystick> joystick_;
+    std::array<Capture, Input::kPointers> captures_;
     std::vector<Ref<Joystick>> joysticks_;
     // Kept between presses, so a tap allocates nothing once they have grown.
     std::vector<Canvas*> canvases_;

@@ -15,6 +15,7 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 failed=0
 compare() {  # name, game flags...
   local name=$1; shift
+  set -- --assets "$source/assets" "$@"  # both read this tree's data, wherever they were built
   if ! "$desktop" --headless "$@" --dump "$work/$name.desktop.json" >"$work/$name.desktop.log" 2>&1 ||
      ! node "$node_game" --headless "$@" --dump "$work/$name.node.json" >"$work/$name.node.log" 2>&1; then
     echo "FAILED run: $name"
@@ -36,8 +37,8 @@ compare harder2_10 --scene-file "$source/assets/levels/harder2/10.level" \
 compare missions_05 --scene-file "$source/assets/levels/missions/05.level" \
   --input "$source/tests/replays/missions/05.input"
 level=$source/assets/levels/classic/150.level
-if ! "$desktop" --solve "$level" >"$work/solve.desktop.txt" 2>"$work/solve.desktop.log" ||
-   ! node "$node_game" --solve "$level" >"$work/solve.node.txt" 2>"$work/solve.node.log"; then
+if ! "$desktop" --solve "$level" --assets "$source/assets" >"$work/solve.desktop.txt" 2>"$work/solve.desktop.log" ||
+   ! node "$node_game" --solve "$level" --assets "$source/assets" >"$work/solve.node.txt" 2>"$work/solve.node.log"; then
   echo "FAILED solve: classic/150"
   cat "$work"/solve.*.log
   failed=1

@@ -31,8 +31,9 @@ TEST(SpriteCache, PicturesDeclaringHugeSizesAreRefusedOrBounded) {
     {
         Assets assets(folder.path());
         SpriteCache cache(renderer, assets);
-        EXPECT_EQ(cache.get("vast", 64), nullptr);
-        ASSERT_EQ(log.size(), 1u);
+        SDL_Texture* vast = cache.get("vast", 64);
+        EXPECT_EQ(vast, cache.get("no such sprite", 64)) << "a placeholder instead";
+        ASSERT_EQ(log.size(), 2u);
         EXPECT_NE(log[0].find("declares 60000x60000"), std::string::npos) << log[0];
         SDL_Texture* thin = cache.get("thin", 2048);
         ASSERT_NE(thin, nullptr);
@@ -40,6 +41,53 @@ TEST(SpriteCache, PicturesDeclaringHugeSizesAreRefusedOrBounded) {
         SDL_QueryTexture(thin, nullptr, nullptr, &w, &h);
         EXPECT_LE(h, 4 * 2048);
         EXPECT_GE(h, 1);
+    }
+    Log::setSink(previous);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
+// A missing or broken sprite is drawn as a placeholder (one picture for all, plain to see), named once
+// in the log; an SVG cut short or too long for its decoder to finish in a blink is broken.
+TEST(SpriteCache, MissingAndBrokenSpritesAreDrawnAsAPlaceholderAndToldOnce) {
+    TempFolder folder("tint-sprites");
+    const std::string whole =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='5'/>"
+        "<rect y='5' width='10' height='5' fill='red'/></svg>";
+    folder.write("sprites/whole.svg", whole);
+    folder.write("sprites/cut.svg", whole.substr(0, whole.size() / 2));
+    std::string path = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><path d='M0 0";
+    while (path.size() < 300 * 1024) path += " L1 1 L0 1";
+    folder.write("sprites/long.svg", path + "'/></svg>");
+    folder.write("sprites/text.svg", "not a picture");
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    std::vector<std::string> log;
+    auto previous = Log::setSink([&](LogLevel, const std::string& line) { log.push_back(line); });
+    {
+        Assets assets(folder.path());
+        SpriteCache cache(renderer, assets);
+        SDL_Texture* placeholder = cache.get("missing", 64);
+        ASSERT_NE(placeholder, nullptr);
+        int w = 0, h = 0;
+        SDL_QueryTexture(placeholder, nullptr, nullptr, &w, &h);
+        EXPECT_EQ(w, 16);
+        const std::pair<const char*, const char*> broken[] = {
+            {"cut", "cut short"}, {"long", "at most 256 KB"}, {"text", "not an SVG picture"}};
+        for (auto [name, why] : broken) {
+            SCOPED_TRACE(name);
+            log.clear();
+            EXPECT_EQ(cache.get(name, 64), placeholder);
+            EXPECT_EQ(cache.get(name, 128), placeholder);
+            ASSERT_EQ(log.size(), 1u);
+            EXPECT_NE(log[0].find(std::string("sprite '") + name + "'"), std::string::npos) << log[0];
+            EXPECT_NE(log[0].find(why), std::string::npos) << log[0];
+            EXPECT_NE(log[0].find("placeholder"), std::string::npos) << log[0];
+        }
+        log.clear();
+        EXPECT_NE(cache.get("whole", 64), placeholder);
+        EXPECT_TRUE(log.empty());
     }
     Log::setSink(previous);
     SDL_DestroyRenderer(renderer);

@@ -1,0 +1,80 @@
+#include "platform/sdl/SpriteDecoder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdint>
+
+#include "platform/sdl/SpriteDiskCache.h"
+
+namespace tint {
+
+namespace {
+// An SVG is rasterised at most this many times taller than wide, however it declares its size.
+constexpr int kMaxSvgAspect = 4;
+
+std::uint32_t bigEndian(const std::string& bytes, std::size_t at) {
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+}
+
+// The size in the PNG's header chunk, checked before anything is decoded: the declared size alone
+// decides what the decoder allocates.
+bool pngSizeAllowed(const std::string& bytes, const std::filesystem::path& file, std::string& problem) {
+    static const std::string signature = "\x89PNG\r\n\x1a\n";
+    if (bytes.size() < 24 || bytes.compare(0, 8, signature) != 0 || bytes.compare(12, 4, "IHDR") != 0) {
+        problem = file.string() + " is not a PNG picture";
+        return false;
+    }
+    std::uint32_t w = bigEndian(bytes, 16), h = bigEndian(bytes, 20);
+    if (w == 0 || h == 0 || w > SpriteDecoder::kMaxPngSide || h > SpriteDecoder::kMaxPngSide) {
+        problem = file.string() + " declares " + std::to_string(w) + "x" + std::to_string(h) +
+                  " pixels; sprites may be at most " + std::to_string(SpriteDecoder::kMaxPngSide) + " on a side";
+        return false;
+    }
+    return true;
+}
+
+// SDL_image keeps (leaks) its parse of a file that holds no picture, so such files stop here too.
+bool svgAllowed(const std::string& svg, const std::filesystem::path& file, std::string& problem) {
+    std::size_t open = svg.find("<svg");
+    if (open == std::string::npos) {
+        problem = file.string() + " is not an SVG picture";
+        return false;
+    }
+    if (svg.size() > SpriteDecoder::kMaxSvgBytes) {
+        problem = file.string() + " has " + std::to_string(svg.size()) + " bytes; an SVG sprite may have at most " +
+                  std::to_string(SpriteDecoder::kMaxSvgBytes / 1024) + " KB";
+        return false;
+    }
+    if (svg.find("</svg>", open) == std::string::npos) {
+        problem = file.string() + " is cut short: it has no closing </svg>";
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+SDL_Surface* SpriteDecoder::png(const std::string& bytes, const std::filesystem::path& file, std::string& problem) {
+    if (!pngSizeAllowed(bytes, file, problem)) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = rw ? IMG_LoadPNG_RW(rw) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!surface) problem = "cannot load " + file.string() + ": " + IMG_GetError();
+    return surface;
+}
+
+SDL_Surface* SpriteDecoder::svg(const std::string& bytes, const std::filesystem::path& file, int width,
+                                const SpriteDiskCache* disk, std::string& problem) {
+    if (!svgAllowed(bytes, file, problem)) return nullptr;
+    if (SDL_Surface* cached = disk ? disk->load(bytes, width) : nullptr) return cached;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, width * kMaxSvgAspect) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!surface) problem = "cannot load " + file.string() + ": " + IMG_GetError();
+    if (surface && disk) disk->store(bytes, width, surface);
+    return surface;
+}
+
+}  // namespace tint

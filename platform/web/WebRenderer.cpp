@@ -1,0 +1,296 @@
+#include "platform/web/WebRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/core/Assets.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFocus.h"
+#include "platform/view/Camera.h"
+#include "platform/view/ScreenSize.h"
+#include "platform/view/SpriteDisplay.h"
+#include "platform/web/WebBridge.h"
+
+namespace tint {
+
+namespace {
+const char* const kTrackSprite = "bar_back";
+const char* const kFillSprite = "bar_fill";
+const char* const kHandleSprite = "joystick_knob";
+
+int byte(float v) {
+    return static_cast<int>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
+
+template <class T>
+const T* enabledOn(const SceneObject& o) {
+    const T* c = o.find<T>();
+    return c && c->enabled() ? c : nullptr;
+}
+
+// World units to window pixels (y down) through the main camera, or a default view at the origin.
+struct View {
+    Vec2 centre{};
+    float pixelsPerUnit = 100;
+    Vec2 screen{};
+
+    Vec2 toPixel(Vec2 w) const {
+        return {screen.x / 2 + (w.x - centre.x) * pixelsPerUnit, screen.y / 2 - (w.y - centre.y) * pixelsPerUnit};
+    }
+};
+
+View viewOf(const Camera* camera, Vec2 screen) {
+    View v;
+    v.screen = screen;
+    float height = camera ? camera->viewHeight() : 10.8f;
+    v.pixelsPerUnit = height > 0 ? screen.y / height : 0;
+    if (camera) v.centre = camera->transform().position().xy();
+    return v;
+}
+
+Color multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// Held buttons darken; buttons that cannot be pressed fade.
+Color buttonTint(const SceneObject& o, Color c) {
+    const Button* b = enabledOn<Button>(o);
+    if (!b) return c;
+    if (!b->pressable) return {c.r * 0.78f, c.g * 0.78f, c.b * 0.78f, c.a * 0.5f};
+    if (b->held()) return {c.r * 0.75f, c.g * 0.75f, c.b * 0.75f, c.a};
+    return c;
+}
+
+// A box (y up) as a quad in window pixels (y down).
+WebQuad boxQuadOf(float x, float y, float w, float h, float screenHeight, Color color) {
+    float top = screenHeight - (y + h);
+    WebQuad q;
+    q.corners[0] = {x, top};
+    q.corners[1] = {x + w, top};
+    q.corners[2] = {x + w, top + h};
+    q.corners[3] = {x, top + h};
+    q.color = color;
+    return q;
+}
+
+int tileCount(const SpriteDisplay& r) {
+    if (!r.tiled) return 1;
+    Vec3 scale = r.transform().worldScale();
+    float width = std::abs(r.size.x * scale.x), height = std::abs(r.size.y * scale.y);
+    if (height <= 0) return 1;
+    return std::max(1, static_cast<int>(std::lround(width / height)));
+}
+}  // namespace
+
+void WebRenderer::draw(World& world) {
+    Vec2 screen{static_cast<float>(ScreenSize::widthOf(world)), static_cast<float>(ScreenSize::heightOf(world))};
+    commands_.clear();
+    drawSprites(world, screen);
+    drawUi(world, screen);
+    const Camera* camera = Camera::main(world);
+    Color bg = camera ? camera->background : Color{0, 0, 0, 1};
+    tint_web_draw(commands_.data(), static_cast<int>(commands_.size() / kFloats), byte(bg.r), byte(bg.g),
+                  byte(bg.b));
+}
+
+int WebRenderer::spriteId(const std::string& name) {
+    if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+    auto file = assets_.sprite(name);
+    int id = file ? tint_web_sprite(file->c_str()) : -1;
+    if (id >= 0 && tint_web_sprite_failed(id)) id = -1;
+    if (id < 0 && reported_.insert(name).second) Log::warning("sprite '" + name + "' not found; it is not drawn");
+    sprites_.emplace(name, id);
+    return id;
+}
+
+// The command's affine map takes the unit square onto the quad, with the picture's part upright in it.
+void WebRenderer::add(Kind kind, int picture, float pixels, const WebQuad& q) {
+    bool flipU = q.u0 > q.u1, flipV = q.v0 > q.v1;
+    // Corners by (at u1, at v1): top-left (0,0), top-right (1,0), bottom-right (1,1), bottom-left (0,1).
+    auto corner = [&](bool atU1, bool atV1) { return q.corners[atV1 ? (atU1 ? 2 : 3) : (atU1 ? 1 : 0)]; };
+    Vec2 o = corner(flipU, flipV), x = corner(!flipU, flipV), y = corner(flipU, !flipV);
+    const float values[kFloats] = {static_cast<float>(kind),
+                                   static_cast<float>(picture),
+                                   pixels,
+                                   x.x - o.x,
+                                   x.y - o.y,
+                                   y.x - o.x,
+                                   y.y - o.y,
+                                   o.x,
+                                   o.y,
+                                   std::min(q.u0, q.u1),
+                                   std::min(q.v0, q.v1),
+                                   std::max(q.u0, q.u1),
+                                   std::max(q.v0, q.v1),
+                                   q.color.r,
+                                   q.color.g,
+                                   q.color.b,
+                                   q.color.a};
+    commands_.insert(commands_.end(), std::begin(values), std::end(values));
+}
+
+bool WebRenderer::addSprite(const std::string& name, float pixels, const WebQuad& q) {
+    int id = spriteId(name);
+    if (id < 0) return false;
+    add(Kind::Sprite, id, pixels, q);
+    return true;
+}
+
+void WebRenderer::drawSprites(World& world, Vec2 screen) {
+    View view = viewOf(Camera::main(world), screen);
+    drawn_.clear();
+    for (auto& o : world.objects()) {
+        if (!o->activeInTree() || o->removalPending()) continue;
+        for (auto& c : o->components())
+            if (auto* r = dynamic_cast<const SpriteDisplay*>(c.get()); r && r->enabled() && r->sprite)
+                drawn_.push_back({r->order, drawn_.size(), r});
+    }
+    std::sort(drawn_.begin(), drawn_.end(), [](const Drawn& a, const Drawn& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+    for (const Drawn& d : drawn_) {
+        const SpriteDisplay& r = *d.sprite;
+        const Transform& t = r.transform();
+        Vec3 scale = t.worldScale();
+        Vec3 p = t.position();
+        float angle = t.worldAngleZ() * std::numbers::pi_v<float> / 180.f;
+        float c = std::cos(angle), s = std::sin(angle);
+        int tiles = tileCount(r);
+        float hx = r.size.x * scale.x / 2, hy = r.size.y * scale.y / 2;
+        float pixels = std::max(std::abs(hx) * 2 / static_cast<float>(tiles), std::abs(hy) * 2) * view.pixelsPerUnit;
+        Color color = multiply(r.color, r.materialColor);
+        if (color.a <= 0) continue;
+        for (int i = 0; i < tiles; ++i) {
+            // Tile i of n along the sprite's own x.
+            float x0 = -hx + 2 * hx * static_cast<float>(i) / static_cast<float>(tiles);
+            float x1 = -hx + 2 * hx * static_cast<float>(i + 1) / static_cast<float>(tiles);
+            const Vec2 local[4] = {{x0, hy}, {x1, hy}, {x1, -hy}, {x0, -hy}};
+            WebQuad q;
+            float minX = screen.x, maxX = 0, minY = screen.y, maxY = 0;
+            for (int k = 0; k < 4; ++k) {
+                q.corners[k] = view.toPixel({p.x + local[k].x * c - local[k].y * s, p.y + local[k].x * s + local[k].y * c});
+                minX = std::min(minX, q.corners[k].x), maxX = std::max(maxX, q.corners[k].x);
+                minY = std::min(minY, q.corners[k].y), maxY = std::max(maxY, q.corners[k].y);
+            }
+            if (maxX < 0 || maxY < 0 || minX > screen.x || minY > screen.y) continue;
+            if (r.flipX) std::swap(q.u0, q.u1);
+            if (r.flipY) std::swap(q.v0, q.v1);
+            q.color = color;
+            if (!addSprite(r.sprite.name, pixels, q)) break;
+        }
+    }
+}
+
+void WebRenderer::drawUi(World& world, Vec2 screen) {
+    UiLayout::canvases(world, canvases_);
+    for (Canvas* canvas : canvases_) {
+        UiLayout::elements(*canvas, screen, elements_);
+        for (auto& e : elements_) drawElement(*e.object, e.box, screen.y);
+    }
+    if (auto* focus = world.service<UiFocus>(); focus && focus->focused())
+        if (auto box = UiLayout::boxOf(focus->focused()->object(), screen)) drawFocus(*box, screen.y);
+}
+
+void WebRenderer::drawElement(const SceneObject& o, const UiBox& box, float screenHeight) {
+    if (box.w == 0 || box.h == 0) return;
+    drawImage(o, box, screenHeight);
+    drawScrollbar(o, box, screenHeight);
+    drawJoystick(o, box, screenHeight);
+    drawText(o, box, screenHeight);
+}
+
+// A bright frame round the button the keys would press.
+void WebRenderer::drawFocus(const UiBox& box, float screenHeight) {
+    float t = std::max(3.f, std::min(box.w, box.h) * 0.05f);
+    const Color ring{1.f, 0.86f, 0.2f, 1.f};
+    float x = box.x - t, y = box.y - t, w = box.w + 2 * t, h = box.h + 2 * t;
+    for (const WebQuad& q :
+         {boxQuadOf(x, y, w, t, screenHeight, ring), boxQuadOf(x, y + h - t, w, t, screenHeight, ring),
+          boxQuadOf(x, y, t, h, screenHeight, ring), boxQuadOf(x + w - t, y, t, h, screenHeight, ring)})
+        add(Kind::Solid, 0, 0, q);
+}
+
+void WebRenderer::drawImage(const SceneObject& o, const UiBox& box, float screenHeight) {
+    const Image* image = enabledOn<Image>(o);
+    if (!image) return;
+    float shown = image->shownFraction();
+    if (shown <= 0) return;
+    float w = box.w, h = box.h;
+    if (image->fill == Image::Fill::Horizontal) w *= shown;
+    if (image->fill == Image::Fill::Vertical) h *= shown;
+    WebQuad q = boxQuadOf(box.x, box.y, w, h, screenHeight, buttonTint(o, image->color));
+    if (image->fill == Image::Fill::Horizontal) q.u1 = shown;
+    if (image->fill == Image::Fill::Vertical) q.v0 = 1 - shown;
+    if (!image->sprite) {
+        add(Kind::Solid, 0, 0, q);
+        return;
+    }
+    addSprite(image->sprite.name, std::max(std::abs(box.w), std::abs(box.h)), q);
+}
+
+void WebRenderer::drawScrollbar(const SceneObject& o, const UiBox& box, float screenHeight) {
+    const Scrollbar* bar = enabledOn<Scrollbar>(o);
+    if (!bar) return;
+    float v = std::clamp(bar->value, 0.f, 1.f);
+    float longest = std::max(box.w, box.h);
+    const Color white{1, 1, 1, 1};
+    if (!enabledOn<Image>(o)) {
+        addSprite(kTrackSprite, longest, boxQuadOf(box.x, box.y, box.w, box.h, screenHeight, white));
+        WebQuad fill = bar->vertical ? boxQuadOf(box.x, box.y, box.w, box.h * v, screenHeight, white)
+                                  : boxQuadOf(box.x, box.y, box.w * v, box.h, screenHeight, white);
+        if (bar->vertical)
+            fill.v0 = 1 - v;
+        else
+            fill.u1 = v;
+        if (v > 0) addSprite(kFillSprite, longest, fill);
+    }
+    float side = std::min(box.w, box.h) * 1.4f;
+    Vec2 at = bar->vertical ? Vec2{box.x + box.w / 2, box.y + box.h * v} : Vec2{box.x + box.w * v, box.y + box.h / 2};
+    addSprite(kHandleSprite, side, boxQuadOf(at.x - side / 2, at.y - side / 2, side, side, screenHeight, white));
+}
+
+void WebRenderer::drawJoystick(const SceneObject& o, const UiBox& box, float screenHeight) {
+    const Joystick* j = enabledOn<Joystick>(o);
+    if (!j) return;
+    const Color white{1, 1, 1, 1};
+    if (!enabledOn<Image>(o) && j->base)
+        addSprite(j->base.name, std::max(box.w, box.h), boxQuadOf(box.x, box.y, box.w, box.h, screenHeight, white));
+    if (!j->knob) return;
+    float side = box.w * j->knobSize;
+    float radius = std::min(box.w, box.h) / 2;
+    Vec2 c = box.centre() + j->deflection() * radius;
+    addSprite(j->knob.name, side, boxQuadOf(c.x - side / 2, c.y - side / 2, side, side, screenHeight, white));
+}
+
+void WebRenderer::drawText(const SceneObject& o, const UiBox& box, float screenHeight) {
+    const Text* text = enabledOn<Text>(o);
+    if (!text || text->text.empty() || text->color.a <= 0) return;
+    WebLabels::Request r{&text->text,
+                         &text->font,
+                         static_cast<int>(std::lround(static_cast<float>(text->fontSize) * std::abs(box.scale.y))),
+                         byte(text->color.r),
+                         byte(text->color.g),
+                         byte(text->color.b),
+                         std::max(0, static_cast<int>(box.w)),
+                         static_cast<int>(text->align)};
+    WebLabels::Label label = labels_.get(r);
+    if (!label.id) return;
+    float w = static_cast<float>(label.width), h = static_cast<float>(label.height);
+    float x = text->align == Text::Align::Left    ? box.x
+              : text->align == Text::Align::Right ? box.x + box.w - w
+                                                  : box.x + (box.w - w) / 2;
+    float y = box.y + (box.h - h) / 2;
+    // Whole pixels keep the glyphs sharp.
+    add(Kind::Label, label.id, 0, boxQuadOf(std::round(x), std::round(y), w, h, screenHeight, {1, 1, 1, text->color.a}));
+}
+
+
+}  // namespace tint

@@ -1,0 +1,21 @@
+# Copies the page's files next to the built game and writes the service worker, whose version is
+# the content of everything it caches: a new build replaces the offline copy, an unchanged one keeps it.
+set(files index.html page.js manifest.webmanifest icon.svg icon-192.png icon-512.png
+          tintmaze.js tintmaze.wasm tintmaze.data)
+foreach(f index.html page.js manifest.webmanifest)
+  configure_file(${PAGE}/${f} ${OUT}/${f} COPYONLY)
+endforeach()
+set(content "")
+set(list "")
+foreach(f ${files})
+  if(NOT EXISTS ${OUT}/${f})
+    message(FATAL_ERROR "the page needs ${OUT}/${f}")
+  endif()
+  file(SHA256 ${OUT}/${f} hash)
+  string(APPEND content "${hash}")
+  string(APPEND list "'${f}', ")
+endforeach()
+string(SHA256 TINT_WEB_VERSION "${content}")
+string(SUBSTRING ${TINT_WEB_VERSION} 0 16 TINT_WEB_VERSION)
+string(REGEX REPLACE ", $" "" TINT_WEB_FILES "${list}")
+configure_file(${PAGE}/sw.js.in ${OUT}/sw.js @ONLY)
