@@ -31,7 +31,7 @@ const LevelRun kRoutes[] = {
     {26, "3,2 3,1 5,1 j5,4 11,1 11,5 11,3 j9,3 17,5 17,1 17,3 15,3", Outcome::Win},
     {27, "j8,1 11,1 11,3 12,3 11,3 11,1 17,1", Outcome::Win},
     {28, "j6,1 10,1 j16,1 7,3 j9,3 17,3", Outcome::Win},
-    {29, "5,3 w170 6,3 6,1 12,1 12,3 17,3", Outcome::Win},
+    {29, "5,3 6,3 6,1 12,1 12,3 17,3", Outcome::Win},
     {30, "1,1 3,1 3,2 3,1 9,1 9,3 5,3 5,5 4,5 5,5 5,3 j1,3 13,1 13,3 13,5 17,5", Outcome::Win},
     {32, "9,3 5,3 w120 4,3 4,5 12,5", Outcome::Win},
     {34, "4,1 16,1 16,3 10,3 2,3", Outcome::Win},
@@ -92,7 +92,7 @@ TEST(ClassicLevelsEarly, TheTwistsCatchTheObviousWay) {
         {14, "11,1 11,3 3,3 3,5 15,5", Outcome::Lose},  // no pill: green dies in green
         {17, "10,2 13,2 10,2", Outcome::Lose},          // the far half first: back through green while green
         {27, "2,1 2,3 2,1 j8,1 w200", Outcome::Neither, {}, 600},  // early pill: the portal refuses green
-        {29, "5,3 w170 6,3 6,5 12,5 12,3 17,3", Outcome::Lose},    // round the bottom, into the minion
+        {29, "5,3 6,3 6,5 12,5 12,3 17,3", Outcome::Lose},  // round the bottom, into the minion
         {32, "9,3 13,3 17,3 17,5 12,5", Outcome::Lose},  // red from the red door, killed by a red minion
         {30, "1,1 9,1", Outcome::Lose},                  // no pill: back through the green door while green
         {34, "4,1 5,1 5,3 1,3 9,3", Outcome::Lose},      // the short way down: still red among red

@@ -24,20 +24,14 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import level_rules as rules  # noqa: E402
 
 AWAITING = {
-    "one idea": {
-        "classic/010", "classic/029",
-    },
+    "one idea": set(),
     "taught": set(),
     "won by": set(),
     "distinct": {
-        "classic/002", "classic/009", "classic/037", "classic/045", "classic/047", "classic/049",
-        "classic/059", "harder2/04", "harder2/11", "harder2/25", "harder2/26", "harder3/04", "harder3/07",
-        "harder3/14", "harder3/16", "harder3/18", "harder3/21", "harder3/24", "harder3/25", "harder3/26",
-        "missions/03", "missions/05", "missions/06", "missions/07", "missions/08", "missions/09",
-        "missions/10", "missions/11", "missions/13", "missions/14", "missions/15", "missions/16",
-        "missions/17", "missions/18", "missions/19", "missions/20", "missions/21", "missions/22",
-        "missions/23", "missions/24", "missions/25", "missions/26", "missions/27", "missions/28",
-        "missions/29", "missions/30",
+        "harder2/11", "harder2/25", "harder2/26", "harder3/07", "harder3/14", "harder3/16", "harder3/21",
+        "harder3/24", "harder3/25", "harder3/26", "missions/05", "missions/06", "missions/08", "missions/10",
+        "missions/13", "missions/14", "missions/16", "missions/17", "missions/19", "missions/21",
+        "missions/22", "missions/23", "missions/24", "missions/28", "missions/29",
     },
     "harder": {
         "harder1", "harder2", "harder3",

@@ -24,7 +24,7 @@ struct Marks : ::testing::Test {
 
     void SetUp() override {
         game->prefs().setInt("first", 1);
-        ASSERT_TRUE(game->loadScene(18));  // classic level 10: green and red doors, a green exit
+        ASSERT_TRUE(game->loadScene(21));  // classic level 13: green and red doors, a red exit
         game->run(2);
     }
     // The symbol shown on the first object of this tag ("" while hidden).
@@ -52,7 +52,7 @@ TEST_F(Marks, OffByDefaultAndOnAtOnceWhenSwitched) {
     toggle();
     EXPECT_EQ(symbolOn("Green Door"), "symbol_circle");
     EXPECT_EQ(symbolOn("Red Door"), "symbol_triangle");
-    EXPECT_EQ(symbolOn("Green Exit"), "symbol_circle");
+    EXPECT_EQ(symbolOn("Red Exit"), "symbol_triangle");
     EXPECT_EQ(game->prefs().getInt(ColourSymbols::kStoreKey), 1);
     toggle();
     EXPECT_EQ(symbolOn("Green Door"), "");
@@ -78,7 +78,7 @@ TEST_F(Marks, TheStoredSwitchHoldsInTheNextRun) {
         game.reset();
         game = std::make_unique<HeadlessGame>(options);
         game->prefs().setInt("first", 1);
-        ASSERT_TRUE(game->loadScene(18));
+        ASSERT_TRUE(game->loadScene(21));
         game->run(2);
         if (run == 0) {
             toggle();

@@ -108,23 +108,8 @@ TEST(PlayerLevels, ARouteThroughEachDemoMazeWinsIt) {
          2,
          1,
          1},
-        {"the pill makes the red door give green for the red exit",
-         21,
-         {{5, 1},
-          {5, 3},
-          {5, 1},
-          {11, 1},
-          {11, 3},
-          {13, 3},
-          {13, 7},
-          {17, 7},
-          {17, 5},
-          {15, 5},
-          {15, 1},
-          {13, 1}},
-         1,
-         0,
-         1},
+        // A grid of 7 rows: its row r is row r + 1 here.
+        {"the far way's green door for the red exit", 21, {{14, 6}, {14, 2}, {9, 2}}, 1, 1, 0},
         {"touch all three doors round the ring", 27, {{15, 1}, {15, 7}, {5, 7}, {5, 5}, {3, 5}}, 1, 2, 1},
     };
     for (const Run& r : runs) {
@@ -179,12 +164,15 @@ TEST(PlayerLevels, PickupAndDoorSoundsPlayOnlyWithSoundOn) {
         SCOPED_TRACE(soundOn);
         auto game = std::make_unique<HeadlessGame>(HeadlessGame::Options{});
         TurnMusic::soundOn = soundOn;
-        ASSERT_TRUE(game->loadScene(21));  // level 13: a pill and a red door
+        ASSERT_TRUE(game->loadScene(22));  // level 14: a pill and green doors
         game->run(1);
         tint::World& world = game->world();
         tint::SceneObject* character = world.firstTagged("Player");
-        character->find<Player>()->onTriggerEnter(*world.firstTagged("Tabletka"));
-        character->find<Force>()->onTriggerEnter(*world.firstTagged("Red Door"));
+        tint::SceneObject* pill = world.firstTagged("Tabletka");
+        tint::SceneObject* door = world.firstTagged("Green Door");
+        ASSERT_TRUE(character && pill && door);
+        character->find<Player>()->onTriggerEnter(*pill);
+        character->find<Force>()->onTriggerEnter(*door);
         for (const char* sound : {"PickupSound", "DoorSound"})
             EXPECT_EQ(character->findChild(sound)->find<tint::SoundPlayer>()->isPlaying(), soundOn == 1)
                 << sound;

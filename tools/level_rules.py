@@ -97,7 +97,9 @@ class Level:
                     if line.strip():
                         self.grid.append(line)
                     continue
-                text = strip_comment(line).strip()
+                # In the legend "# = wall" names the wall character; any other '#' line is a comment.
+                wall_entry = section == "legend" and re.match(r"#\s*=", line)
+                text = ("#" + strip_comment(line[1:]) if wall_entry else strip_comment(line)).strip()
                 if not text:
                     continue
                 if section == "legend" and len(text) > 2 and text[1:].lstrip().startswith("="):

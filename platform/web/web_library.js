@@ -470,12 +470,14 @@ mergeInto(LibraryManager.library, {
   },
 
   // The preference store lives in localStorage as two slots, each the whole store in one value
-  // with a generation number. A write goes to the older slot, so the previous good copy stays
-  // until the new one is complete; a reload takes the newest slot that reads back whole.
+  // with a generation number. A write goes to the slot that does not hold the newest good copy, so
+  // that copy stays until the new one is complete; a reload takes the newest slot that reads back
+  // whole (a slot that does not is ignored and written over next).
   $tintStore__deps: ['$tintWeb', '$FS'],
   $tintStore: {
     prefix: 'tintmaze.store.',
     generation: 0,
+    slot: 1,           // the slot of the newest good copy; the first write goes to slot 0
     lastText: null,
     storage: function () {
       try { return window.localStorage; } catch (e) {
@@ -504,7 +506,10 @@ mergeInto(LibraryManager.library, {
     var best = null;
     [0, 1].forEach(function (slot) {
       var value = tintStore.read(storage, slot);
-      if (value && (!best || value.generation > best.generation)) best = value;
+      if (value && (!best || value.generation > best.generation)) {
+        best = value;
+        tintStore.slot = slot;
+      }
     });
     if (!best) return 0;
     tintStore.generation = best.generation;
@@ -522,15 +527,16 @@ mergeInto(LibraryManager.library, {
     if (text === tintStore.lastText) return 0;
     var storage = tintStore.storage();
     if (!storage) return 1;
-    var generation = tintStore.generation + 1;
+    var generation = tintStore.generation + 1, slot = 1 - tintStore.slot;
     try {
-      storage.setItem(tintStore.prefix + (generation % 2), JSON.stringify({generation: generation, text: text}));
+      storage.setItem(tintStore.prefix + slot, JSON.stringify({generation: generation, text: text}));
     } catch (e) {
       tintWeb.report('store-full', 'browser storage refused to save progress (' + e.name +
                      '); play goes on and saving is tried again');
       return 1;
     }
     tintStore.generation = generation;
+    tintStore.slot = slot;
     tintStore.lastText = text;
     return 0;
   },

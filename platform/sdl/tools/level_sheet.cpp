@@ -70,7 +70,14 @@ std::string goalOf(const fs::path& level) {
 
 // The game draws the level and saves its last frame. It is started directly, without a shell, so
 // no file name can turn into a command.
+// A store as a player's missions run leaves it at a stage's start: a full clock and three lives, so
+// a missions stage is drawn in play rather than under its "time is up" panel.
+void freshStore(const fs::path& prefs) {
+    std::ofstream(prefs, std::ios::trunc) << "{\n    \"lives\": 3,\n    \"timeLeft\": 75.0\n}\n";
+}
+
 bool screenshot(const Options& o, const fs::path& level, const fs::path& png, const fs::path& prefs) {
+    freshStore(prefs);
     std::vector<std::string> args = {o.game.string(),
                                      "--scene-file",
                                      level.string(),
