@@ -6,9 +6,9 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/prefs/StateChanges.h"
 #include "platform/view/SpriteDisplay.h"
 #include "skins/ShopQuest.h"
-#include "state/Save.h"
 
 TINT_CLASS_VARIABLE(AdsManager, LevelAd);
 TINT_CLASS_VARIABLE(AdsManager, deathAd);
@@ -113,7 +113,7 @@ void AdsManager::Ad() {
     if (tint::Adverts* adverts = sdk()) adverts->show(interstitialAd);
     deathAd = -5;
     LevelAd = 0;
-    Save::saveReklama(world().prefs());
+    tint::StateChanges::changed(world(), &LevelAd);
 }
 
 void AdsManager::ShowRewardedADS() {
@@ -151,7 +151,10 @@ void AdsManager::restartWithGuide() {
 
 void AdsManager::paySkinQuest() {
     // Stored at once: a watched advert is progress towards a skin.
-    if (ShopQuest::WhatAd == 0) world().prefs().setInt("adsWatched", ++ShopQuest::AdsWatched);
+    if (ShopQuest::WhatAd == 0) {
+        ++ShopQuest::AdsWatched;
+        tint::StateChanges::changed(world(), &ShopQuest::AdsWatched);
+    }
     if (ShopQuest::WhatAd == 1) ++ShopQuest::AdsWatched1;
     if (shopQuest) shopQuest->ChangeText();
     ForSkin = 0;

@@ -10,6 +10,12 @@ class Levels : public tint::Component {
     static inline int random = 0;
 
     static constexpr int kAllWon = 160;
+    // The values of `gamamode`.
+    static constexpr int kClassic = 0;  // also random play
+    static constexpr int kHarder1 = 1;
+    static constexpr int kHarder2 = 2;
+    static constexpr int kHarder3 = 3;
+    static constexpr int kMissions = 999;
 
     void onCreate() override;
     void GoToLevel();

@@ -7,6 +7,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/prefs/StateChanges.h"
 
 TINT_CLASS_VARIABLE(MenuMissions, MissionLevel1);
 
@@ -33,7 +34,7 @@ void MenuMissions::Show() {
 void MenuMissions::Go(int) {
     world().scenes().load(SceneList::missionsEntry());
     Levels::gamamode = SceneList::kMissionsMode;
-    world().prefs().setInt("lives", kStageLives);
-    world().prefs().setFloat("timeLeft", kStageSeconds);
+    tint::StateChanges::changed(world(), "MissionsPlay.lifes", kStageLives);
+    tint::StateChanges::changed(world(), "MissionsPlay.timeLeft", kStageSeconds);
     MissionsPlay::etap = 1;
 }

@@ -7,6 +7,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/prefs/StateChanges.h"
 #include "platform/view/Camera.h"
 
 TINT_CLASS_VARIABLE(MissionsPlay, lifes);
@@ -53,7 +54,7 @@ void MissionsPlay::onFrame() {
     if (world().scenes().loadRequested()) return;
     if (image) image->filled = timeLeft / MenuMissions::kStageSeconds;
     timeLeft -= world().time().frameSeconds();
-    world().prefs().setFloat("timeLeft", timeLeft);
+    tint::StateChanges::changed(world(), "MissionsPlay.timeLeft", timeLeft);
     if (timeLeft < 0 && first == 0) {
         lifes = 0;
         first = 1;
@@ -93,8 +94,8 @@ void MissionsPlay::Etap(int) {
     tint::BuildList& scenes = world().scenes();
     int index = scenes.activeIndex();
     scenes.load(SceneList::hasNextStage(scenes, index) ? index + 1 : SceneList::kStart);
-    world().prefs().setFloat("timeLeft", MenuMissions::kStageSeconds);
     timeLeft = MenuMissions::kStageSeconds;
+    tint::StateChanges::changed(world(), "MissionsPlay.timeLeft", timeLeft);
     lifes = MenuMissions::kStageLives;
-    world().prefs().setInt("lives", MenuMissions::kStageLives);
+    tint::StateChanges::changed(world(), &lifes);
 }

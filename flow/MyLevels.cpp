@@ -11,6 +11,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/prefs/StateChanges.h"
 #include "settings/TextFont.h"
 
 #include <nlohmann/json.hpp>
@@ -116,7 +117,7 @@ bool MyLevels::playing(tint::World& world) {
 
 void MyLevels::won(tint::World& world) {
     if (!playing(world)) return;
-    world.prefs().setInt(UserLevels::storeKeyOf(std::filesystem::path(playingFile).filename().string()), 1);
+    tint::StateChanges::changed(world, UserLevels::storeKeyOf(std::filesystem::path(playingFile).filename().string()), 1);
 }
 
 void MyLevels::playNext(tint::World& world) {

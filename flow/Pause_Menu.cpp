@@ -15,6 +15,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/prefs/StateChanges.h"
 #include "platform/view/Camera.h"
 #include "player/Player.h"
 #include "settings/MenuMusic.h"
@@ -156,8 +157,8 @@ void Pause_Menu::countPlayTime() {
         ShopQuest::mins += 1.0f;
         t = 0;
     }
-    world().prefs().setFloat("time", t);
-    world().prefs().setFloat("mins", ShopQuest::mins);
+    tint::StateChanges::changed(world(), &ShopQuest::Time);
+    tint::StateChanges::changed(world(), &ShopQuest::mins);
 }
 
 // Escape (or the phone's back key) opens and closes the pause panel while no other panel is up.
@@ -242,20 +243,20 @@ void Pause_Menu::Language() {
     if (TextFont::language == 1) {
         if (lang) lang->text = "RU";
         TextFont::language = 2;
-        world().prefs().setInt("language", 2);
+        tint::StateChanges::changed(world(), &TextFont::language);
     } else if (TextFont::language == 2) {
         if (lang) lang->text = "EN";
         TextFont::language = 1;
-        world().prefs().setInt("language", 1);
+        tint::StateChanges::changed(world(), &TextFont::language);
     }
     if (auto* translater = world().findComponent<Translater>()) translater->Change();
 }
 
 void Pause_Menu::chooseLanguage(int language) {
     TextFont::language = language;
-    world().prefs().setInt("language", language);
+    tint::StateChanges::changed(world(), &TextFont::language);
     Load::firstTime = 1;
-    world().prefs().setInt("first", 1);
+    tint::StateChanges::changed(world(), &Load::firstTime);
     world().scenes().load(SceneList::kStart);
 }
 

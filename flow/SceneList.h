@@ -1,5 +1,7 @@
 #pragma once
 
+#include "flow/Levels.h"
+
 namespace tint {
 class BuildList;
 }
@@ -16,7 +18,7 @@ constexpr int kSettings = 5;
 constexpr int kHelp = 6;
 constexpr int kMyLevels = 7;  // the player's own levels
 constexpr int kFirstLevelScene = 9;
-constexpr int kMissionsMode = 999;
+constexpr int kMissionsMode = Levels::kMissions;
 constexpr const char* kMissionsLane = "missions";
 
 int classicScene(int level);

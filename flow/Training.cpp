@@ -6,6 +6,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/prefs/StateChanges.h"
 #include "settings/TextFont.h"
 
 TINT_CLASS_VARIABLE(Training, WhatTime);
@@ -52,7 +53,7 @@ void Training::onFirstFrame() {
     setActive(complete, true);
     setActive(player, false);
     WhatTime = 1;
-    world().prefs().setInt("whatTime", 1);
+    tint::StateChanges::changed(world(), &WhatTime);
     Open();
 }
 
@@ -104,7 +105,7 @@ void Training::Plus() {
     setActive(player, true);
     setActive(complete, true);
     WhatText = next;
-    world().prefs().setInt("whatText1", next);
+    tint::StateChanges::changed(world(), "Training.WhatText", WhatText);
 }
 
 void Training::PlusFiol() {
@@ -116,7 +117,7 @@ void Training::PlusFiol() {
     setActive(strelka, false);
     setActive(pause, false);
     WhatTextFiol = 5;
-    world().prefs().setInt("whatTextFiol", 5);
+    tint::StateChanges::changed(world(), "Training.WhatTextFiol", WhatTextFiol);
 }
 
 void Training::ShowWhole() {

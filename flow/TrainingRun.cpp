@@ -6,6 +6,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/prefs/StateChanges.h"
 #include "settings/TextFont.h"
 #include "state/Load.h"
 
@@ -98,9 +99,9 @@ void TrainingRun::Russian() {
 
 void TrainingRun::chooseLanguage(int chosen) {
     TextFont::language = chosen;
-    world().prefs().setInt("language", chosen);
+    tint::StateChanges::changed(world(), &TextFont::language);
     Load::firstTime = 1;
-    world().prefs().setInt("first", 1);
+    tint::StateChanges::changed(world(), &Load::firstTime);
     // Loaded again, every label of the scene is made in the new language.
     world().scenes().load(world().scenes().activeIndex());
     world().time().setGameSpeed(1);

@@ -71,7 +71,7 @@ std::string UserLevels::storeKeyOf(const std::string& fileName) {
     std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
     for (unsigned char c : fileName) hash = (hash ^ c) * 1099511628211ull;
     char key[32];
-    std::snprintf(key, sizeof key, "ownLevel.%016llx", static_cast<unsigned long long>(hash));
+    std::snprintf(key, sizeof key, "%s%016llx", kStoreKeyPrefix, static_cast<unsigned long long>(hash));
     return key;
 }
 

@@ -20,6 +20,7 @@ class UserLevels {
     };
 
     static constexpr std::size_t kMaxLevels = 500;
+    static constexpr const char* kStoreKeyPrefix = "ownLevel.";
 
     static std::filesystem::path folder();
     // The ".level" files of the folder, sorted by name, at most kMaxLevels; a missing folder is empty.

@@ -4,6 +4,7 @@
 #include "flow/Aim.h"
 #include "flow/LevelChooser.h"
 #include "flow/LevelChooserHarder1.h"
+#include "flow/LevelOutcome.h"
 #include "flow/Levels.h"
 #include "flow/Pause_Menu.h"
 #include "platform/core/World.h"
@@ -11,7 +12,6 @@
 #include "platform/view/Camera.h"
 #include "platform/view/Looks.h"
 #include "platform/view/SpriteDisplay.h"
-#include "state/Save.h"
 
 void ColourDoor::onFirstFrame() {
     setUp();
@@ -73,18 +73,7 @@ tint::Routine ColourDoor::change2() {
 tint::Routine ColourDoor::Touch() {
     co_await tint::wait(0.5);
     tint::World& w = world();
-    if (LevelChooser::mode == 0 && Levels::gamamode == 0) {
-        AdsManager::LevelAd += 1;
-        Save::saveReklama(w.prefs());
-        Levels::level += 1;
-        w.prefs().setInt("level", Levels::level);
-    }
-    if (LevelChooser::mode == 0 && Levels::gamamode == 1) {
-        AdsManager::LevelAd += 2;
-        Save::saveReklama(w.prefs());
-        LevelChooserHarder1::LevelHarder1 += 1;
-        w.prefs().setInt("levelHarder1", LevelChooserHarder1::LevelHarder1);
-    }
+    LevelOutcome::doorGoalReached(w);
     tint::Camera* camera = tint::Camera::main(w);
     if (auto* menu = camera ? camera->object().find<Pause_Menu>() : nullptr) menu->Win();
 }

@@ -1,18 +1,19 @@
 #include "objects/Force.h"
 
 #include "ads/AdsManager.h"
+#include "flow/LevelOutcome.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/prefs/StateChanges.h"
 #include "platform/view/Camera.h"
 #include "platform/view/Looks.h"
 #include "player/Player.h"
 #include "settings/TurnMusic.h"
 #include "skins/ShopQuest.h"
-#include "state/Save.h"
 
 using tint::SceneObject;
 
@@ -103,7 +104,7 @@ void Force::enterColouredDoor(SceneObject& door, bool green) {
     crossing = 1;
     int& counter = green ? ShopQuest::GreenCollision : ShopQuest::RedCollision;
     counter += 1;
-    world().prefs().setInt(green ? "greenCollision" : "redCollision", counter);
+    tint::StateChanges::changed(world(), &counter);
     if (tint::SoundPlayer* sound = DoorCollision.get()) sound->play();
     recordDoor(door);
     // A pill swaps which colour each door gives and which colour dies in it.
@@ -126,9 +127,8 @@ void Force::applyRow(const DoorRow& row) {
 }
 
 void Force::die() {
-    AdsManager::deathAd += 1;
+    LevelOutcome::diedInADoor(world());
     if (ad) ad->Ad();
-    Save::saveReklama(world().prefs());
     if (Player* p = player.get()) p->Death();
 }
 

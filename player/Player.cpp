@@ -9,6 +9,7 @@
 #include "flow/LevelChooserHarder1.h"
 #include "flow/LevelChooserHarder2.h"
 #include "flow/LevelChooserHarder3.h"
+#include "flow/LevelOutcome.h"
 #include "flow/Levels.h"
 #include "flow/MissionsPlay.h"
 #include "flow/Pause_Menu.h"
@@ -20,7 +21,6 @@
 #include "objects/GreenDoor.h"
 #include "objects/Minions.h"
 #include "objects/Portal.h"
-#include "flow/MyLevels.h"
 #include "objects/RedDoor.h"
 #include "objects/Sweet.h"
 #include "platform/audio/SoundPlayer.h"
@@ -214,11 +214,7 @@ void Player::pinkMonsterContact(SceneObject& other) {
     }
     bool counted = startWin();
     monster->Death();
-    if (counted && LevelChooser::mode == 0 && Levels::gamamode == 2) {
-        AdsManager::LevelAd += 1;
-        LevelChooserHarder2::LevelHarder2 += 1;
-        world().prefs().setInt("levelHarder2", LevelChooserHarder2::LevelHarder2);
-    }
+    if (counted) LevelOutcome::pinkMonsterDefeated(world());
 }
 
 void Player::bookContact() {
@@ -317,32 +313,10 @@ void Player::dumpState(nlohmann::json& into) const {
 
 tint::Routine Player::win() {
     tint::World& w = world();
-    tint::PrefStore& prefs = w.prefs();
-    if (Levels::gamamode == 999) MissionsPlay::etap += 1;
+    LevelOutcome::won(w);
     if (TurnMusic::soundOn == 1)
         if (auto* p = panels(w)) p->winSound();
-    AdsManager::deathAd = 0;
     freezeSteering();
-    prefs.setInt("deathAd", AdsManager::deathAd);
-    AdsManager::LevelAd += 1;
-    prefs.setInt("levelAd", AdsManager::LevelAd);
-    AdsManager::visible = 0;
-    MyLevels::won(w);
-    if (Levels::random == 0) {
-        if (LevelChooser::mode == 0 && Levels::gamamode == 0) {
-            Levels::level += 1;
-            prefs.setInt("level", Levels::level);
-        }
-        if (LevelChooser::mode == 0 && Levels::gamamode == 1) {
-            LevelChooserHarder1::LevelHarder1 += 1;
-            prefs.setInt("levelHarder1", LevelChooserHarder1::LevelHarder1);
-        }
-        if (LevelChooser::mode == 0 && Levels::gamamode == 3) {
-            AdsManager::LevelAd += 1;
-            LevelChooserHarder3::LevelHarder3 += 1;
-            prefs.setInt("levelHarder3", LevelChooserHarder3::LevelHarder3);
-        }
-    }
     // Real seconds: the panels freeze the game, and this must still end.
     co_await tint::waitRealtime(0.5);
     openWinPanel();
@@ -382,12 +356,9 @@ tint::Routine Player::lose() {
     if (canDeath != 1) co_return;
     canDeath = 0;
     tint::World& w = world();
-    if (Levels::gamamode == 999) {
-        MissionsPlay::lifes -= 1;
-        w.prefs().setInt("lives", MissionsPlay::lifes);
+    LevelOutcome::lost(w);
+    if (Levels::gamamode == Levels::kMissions)
         if (auto* stage = onCamera<MissionsPlay>(w)) stage->ChangeLives();
-    }
-    AdsManager::deathAd += 1;
     if (TurnMusic::soundOn == 1)
         if (auto* p = panels(w)) p->loseSound();
     freezeSteering();

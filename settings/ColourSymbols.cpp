@@ -4,6 +4,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/prefs/StateChanges.h"
 
 TINT_CLASS_VARIABLE(ColourSymbols, on);
 
@@ -13,5 +14,5 @@ TINT_COMPONENT(ColourSymbols) {
 
 void ColourSymbols::Toggle() {
     on = on ? 0 : 1;
-    world().prefs().setInt(kStoreKey, on);
+    tint::StateChanges::changed(world(), &on);
 }

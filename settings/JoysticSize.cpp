@@ -5,6 +5,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/prefs/StateChanges.h"
 
 TINT_COMPONENT(JoysticSize) {
     b.field("scrollbar", &JoysticSize::scrollbar)
@@ -23,6 +24,6 @@ void JoysticSize::Change() {
     scale = {size, size, transform().position().z};
     tint::Transform& stick = joystick->transform();
     stick.setLocalScale(scale);
-    world().prefs().setFloat("sizeX", stick.localScale().x);
-    world().prefs().setFloat("sizeY", stick.localScale().y);
+    tint::StateChanges::changed(world(), "JoysticSize.scale.x", stick.localScale().x);
+    tint::StateChanges::changed(world(), "JoysticSize.scale.y", stick.localScale().y);
 }

@@ -12,34 +12,13 @@
 #include "settings/Music.h"
 #include "settings/TurnMusic.h"
 #include "state/Load.h"
-#include "state/WindowMemory.h"
+#include "state/Save.h"
 
 TINT_COMPONENT(ResetProgress) {
     b.field("confirm", &ResetProgress::confirm)
         .op("Ask", &ResetProgress::Ask)
         .op("Cancel", &ResetProgress::Cancel)
         .op("Confirm", &ResetProgress::Confirm);
-}
-
-namespace {
-
-// Everything but the player's settings (language, music, sound, joystick size, full screen, the
-// window's place, colour symbols).
-bool isSetting(const std::string& key) {
-    for (const char* setting : {"language", "musicOn", "soundOn", "sizeX", "sizeY", WindowMemory::kFullscreen,
-                                WindowMemory::kX, WindowMemory::kY, WindowMemory::kWidth, WindowMemory::kHeight,
-                                ColourSymbols::kStoreKey})
-        if (key == setting) return true;
-    return false;
-}
-
-}  // namespace
-
-void ResetProgress::clearProgress(tint::PrefStore& prefs) {
-    std::vector<std::string> progress;
-    for (const auto& entry : prefs.entries())
-        if (!isSetting(entry.key)) progress.push_back(entry.key);
-    for (const auto& key : progress) prefs.remove(key);
 }
 
 void ResetProgress::onFirstFrame() {
@@ -56,8 +35,7 @@ void ResetProgress::Cancel() {
 
 void ResetProgress::Confirm() {
     tint::PrefStore& prefs = world().prefs();
-    clearProgress(prefs);
-    prefs.flush();
+    Save::clearProgress(prefs);
     // The run goes on: the advertising SDK is started already and the start-up touch block is over.
     const int started = Music::firster;
     tint::ClassVariables::instance().resetAll();

@@ -20,5 +20,4 @@ class ResetProgress : public tint::Component {
     void Confirm();
 
     // Removes the progress keys; settings stay.
-    static void clearProgress(tint::PrefStore& prefs);
 };

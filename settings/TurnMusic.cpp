@@ -3,11 +3,11 @@
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
+#include "platform/prefs/StateChanges.h"
 #include "settings/MenuMusic.h"
 #include "settings/Music.h"
 #include "settings/MusicMode.h"
 #include "settings/SoundMode.h"
-#include "state/Save.h"
 
 TINT_CLASS_VARIABLE(TurnMusic, musicOn);
 TINT_CLASS_VARIABLE(TurnMusic, soundOn);
@@ -38,7 +38,7 @@ void TurnMusic::onClickMusic() {
     if (musicOn != 1 && musicOn != 0) return;
     const bool turningOff = musicOn == 1;
     musicOn = turningOff ? 0 : 1;
-    Save::saveSettings(world().prefs());
+    tint::StateChanges::changed(world(), &musicOn);
     if (auto* mode = componentOn<MusicMode>(world().firstTagged("Music Button"))) mode->Change();
     auto* menu = componentOn<MenuMusic>(gm.get());
     if (menu && turningOff) menu->StopMusic();
@@ -53,6 +53,6 @@ void TurnMusic::onClickMusic() {
 void TurnMusic::onClickSound() {
     if (soundOn != 1 && soundOn != 0) return;
     soundOn = soundOn == 1 ? 0 : 1;
-    Save::saveSettings(world().prefs());
+    tint::StateChanges::changed(world(), &soundOn);
     if (auto* mode = componentOn<SoundMode>(world().firstTagged("Sound Button"))) mode->Change();
 }

@@ -11,6 +11,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/prefs/StateChanges.h"
 #include "skins/SkinShopChoose.h"
 #include "skins/SkinsChange.h"
 
@@ -108,7 +109,7 @@ void ShopQuest::unlockIfMet() {
     const Row* r = row(quest);
     if (!r || !met(*r) || *r->flag != 0) return;
     *r->flag = 1;
-    world().prefs().setInt(r->key, 1);
+    tint::StateChanges::changed(world(), r->flag);
     if ((quest == 300 || quest == 301) && ad) ad->setActive(false);
 }
 
@@ -147,7 +148,7 @@ void ShopQuest::stepMinuteQuest(const Row& r) {
     if (*r.flag == 0) showProgress(r);
     if (met(r) && *r.flag == 0) {
         *r.flag = 1;
-        world().prefs().setInt(r.key, 1);
+        tint::StateChanges::changed(world(), r.flag);
     }
 }
 
@@ -156,7 +157,7 @@ void ShopQuest::ChangeText() {
         const Row& r = *row(300);
         if (AdsWatched >= r.target) {
             *r.flag = 1;
-            world().prefs().setInt(r.key, 1);
+            tint::StateChanges::changed(world(), r.flag);
             if (ad) ad->setActive(false);
         } else if (*r.flag == 0) {
             showProgress(r);

@@ -3,11 +3,10 @@
 #include "flow/Pause_Menu.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
-#include "platform/prefs/PrefStore.h"
+#include "platform/prefs/StateChanges.h"
 #include "player/Player.h"
 #include "skins/ShopQuest.h"
 #include "skins/SkinShopChoose.h"
-#include "state/Save.h"
 
 TINT_COMPONENT(SkinsChange) {
     b.field("Whatskin", &SkinsChange::Whatskin)
@@ -69,7 +68,7 @@ tint::Routine SkinsChange::changer() {
     // Tested one after the other with the flag as it is then: an odd value matches neither.
     if (int* flag = questFlag(w); flag && *flag == 1) showAvailable();
     if (int* flag = questFlag(w); flag && *flag == 0) showLocked();
-    storeSkinState(world().prefs());
+    tint::StateChanges::changed(world(), &Player::currentSkin);
 }
 
 // Card 0 has no locked overlay to clear: it is never locked.
@@ -103,18 +102,4 @@ void SkinsChange::paint(bool chosen) {
 
 void SkinsChange::show(const tint::ObjRef& object, bool on) {
     if (object) object->setActive(on);
-}
-
-void SkinsChange::storeSkinState(PrefWriter& out) {
-    out.setInt("skin", Player::currentSkin);
-    out.setFloat("time", ShopQuest::Time);
-    out.setFloat("mins", ShopQuest::mins);
-    out.setInt("adsWatched", ShopQuest::AdsWatched);
-    for (auto [key, flag] : SkinShopChoose::flags()) out.setInt(key, *flag);
-    out.setInt("indicator", Pause_Menu::indicator);
-}
-
-void SkinsChange::storeSkinState(tint::PrefStore& prefs) {
-    StoreWriter writer(prefs);
-    storeSkinState(writer);
 }

@@ -34,9 +34,6 @@ class SkinsChange : public tint::Component {
     tint::Routine changer();
     tint::Routine waiter();
 
-    // "skin", "time", "mins", "adsWatched", every unlock flag, "indicator", in this order.
-    static void storeSkinState(PrefWriter& out);
-    static void storeSkinState(tint::PrefStore& prefs);
 
   private:
     void showChosen();

@@ -1,5 +1,8 @@
 #include "state/Save.h"
 
+#include <string>
+#include <vector>
+
 #include "ads/AdsManager.h"
 #include "flow/LevelChooserHarder1.h"
 #include "flow/Levels.h"
@@ -8,11 +11,13 @@
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
 #include "player/Player.h"
+#include "settings/ColourSymbols.h"
 #include "settings/TextFont.h"
 #include "settings/TurnMusic.h"
 #include "skins/ShopQuest.h"
 #include "skins/SkinShopChoose.h"
 #include "state/Load.h"
+#include "state/WindowMemory.h"
 
 TINT_COMPONENT(Save) {}
 
@@ -37,6 +42,42 @@ void Save::saveSettings(PrefWriter& out) {
 void Save::saveReklama(PrefWriter& out) {
     out.setInt("deathAd", AdsManager::deathAd);
     out.setInt("levelAd", AdsManager::LevelAd);
+}
+
+void Save::saveSkins(PrefWriter& out) {
+    out.setInt("skin", Player::currentSkin);
+    out.setFloat("time", ShopQuest::Time);
+    out.setFloat("mins", ShopQuest::mins);
+    out.setInt("adsWatched", ShopQuest::AdsWatched);
+    for (auto [key, flag] : SkinShopChoose::flags()) out.setInt(key, *flag);
+    out.setInt("indicator", Pause_Menu::indicator);
+}
+
+void Save::saveSkins(tint::PrefStore& prefs) {
+    StoreWriter out(prefs);
+    saveSkins(out);
+}
+
+namespace {
+
+// The player's settings: language, music, sound, joystick size, full screen, the window's place,
+// colour symbols.
+bool isSetting(const std::string& key) {
+    for (const char* setting : {"language", "musicOn", "soundOn", "sizeX", "sizeY", WindowMemory::kFullscreen,
+                                WindowMemory::kX, WindowMemory::kY, WindowMemory::kWidth, WindowMemory::kHeight,
+                                ColourSymbols::kStoreKey})
+        if (key == setting) return true;
+    return false;
+}
+
+}  // namespace
+
+void Save::clearProgress(tint::PrefStore& prefs) {
+    std::vector<std::string> progress;
+    for (const auto& entry : prefs.entries())
+        if (!isSetting(entry.key)) progress.push_back(entry.key);
+    for (const auto& key : progress) prefs.remove(key);
+    prefs.flush();
 }
 
 // The harder-2 and harder-3 frontiers are stored only when they move, so they are not written here.

@@ -38,6 +38,11 @@ class Save : public tint::Component {
     static void saveLevels(PrefWriter& out);
     static void saveSettings(PrefWriter& out);
     static void saveReklama(PrefWriter& out);
+    // A skin card's state: "skin", "time", "mins", "adsWatched", every unlock flag, "indicator".
+    static void saveSkins(tint::PrefStore& prefs);
+    static void saveSkins(PrefWriter& out);
+    // Takes every key but the player's settings out of the store, and writes it at once.
+    static void clearProgress(tint::PrefStore& prefs);
     // The pause save also writes "adLoad" first; the quit save leaves it alone.
     // `languageChosen`: the store holds the player's choice of language, which only then is written.
     static void fullSave(PrefWriter& out, bool pausing, bool languageChosen = true);

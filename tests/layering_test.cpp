@@ -49,6 +49,23 @@ TEST(Layering, OnlyPlatformIncludesSdlOrBox2d) {
     EXPECT_TRUE(offenders.empty()) << "SDL or Box2D included outside platform/: " << offenders.front();
 }
 
+// The preference store has one writer: state/ (and the store itself). Rules change the game state
+// and tell tint::StateChanges; a write anywhere else would decide on its own what is stored.
+TEST(Layering, OnlyStateWritesTheStore) {
+    const std::regex write(R"((prefs(\(\))?|PrefStore&?\s*\w*)\s*(\.|->)\s*(setInt|setFloat|remove|flush)\s*\()");
+    std::vector<std::string> offenders;
+    for (const char* folder : {"player", "objects", "monsters", "flow", "skins", "ads", "settings", "levels"})
+        for (auto& entry : fs::recursive_directory_iterator(kSource / folder)) {
+            if (!entry.is_regular_file() || !isOurSource(entry.path())) continue;
+            std::ifstream in(entry.path());
+            std::string line;
+            for (int n = 1; std::getline(in, line); ++n)
+                if (std::regex_search(line, write))
+                    offenders.push_back(fs::relative(entry.path(), kSource).string() + ":" + std::to_string(n));
+        }
+    EXPECT_TRUE(offenders.empty()) << "the store written outside state/: " << offenders.front();
+}
+
 // The compile commands of everything outside platform/ carry no SDL include folder, so an include
 // added there would not even compile.
 TEST(Layering, GameCodeIsCompiledWithoutSdl) {

@@ -277,7 +277,7 @@ TEST_F(ShopScene, ARefreshWaitsForTheGameToRun) {
 
 TEST(SkinState, IsStoredInItsOrder) {
     KeyRecorder out;
-    SkinsChange::storeSkinState(out);
+    Save::saveSkins(out);
     const std::vector<std::string> expected = {
         "skin",    "time",    "mins",    "adsWatched", "skin0",   "skin1",   "skin2",
         "skin3",   "skin4",   "skin5",   "skin6",      "skin7",   "skin100", "skin101",

@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "flow/Pause_Menu.h"
 #include "flow_game.h"
 #include "platform/core/ClassVariables.h"
+#include "platform/prefs/StateChanges.h"
 #include "player/Player.h"
 #include "settings/TextFont.h"
 #include "skins/ShopQuest.h"
@@ -295,4 +297,27 @@ TEST_F(StartUp, HeadlessRunnerPlaysFromAPreparedStore) {
     EXPECT_GE(scene, 9);  // a drawn classic level: scene index 9 to 168
     EXPECT_LE(scene, 168);
     EXPECT_EQ(dump["prefs"]["level"]["int"], 161);
+}
+
+// What a rule hands the store keeper goes under its key at once; a variable or a name that the
+// keeper does not know is a mistake in the code, and it says so rather than storing nothing.
+TEST_F(StartUp, TheStoreKeeperStoresWhatItKnowsAndNamesWhatItDoesNot) {
+    startWith({{"first", 1}, {"reset", 1}});
+    LevelChooserHarder2::LevelHarder2 = 6;
+    tint::StateChanges::changed(world(), &LevelChooserHarder2::LevelHarder2);
+    EXPECT_EQ(prefs().getInt("levelHarder2"), 6);
+    SkinShopChoose::skin201 = 1;
+    tint::StateChanges::changed(world(), &SkinShopChoose::skin201);
+    EXPECT_EQ(prefs().getInt("skin201"), 1);
+    tint::StateChanges::changed(world(), "JoysticSize.scale.y", 1.25f);
+    EXPECT_FLOAT_EQ(prefs().getFloat("sizeY"), 1.25f);
+    int unknown = 0;
+    EXPECT_THROW(tint::StateChanges::changed(world(), &unknown), std::invalid_argument);
+    try {
+        tint::StateChanges::changed(world(), "Training.WhatTxt", 2);
+        ADD_FAILURE() << "an unknown name was taken";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("Training.WhatTxt"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(prefs().hasKey("whatText1"));
 }
