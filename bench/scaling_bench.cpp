@@ -2,7 +2,9 @@
 // the same bodies on the heaviest shipped level.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 #include <cmath>
 
 #include "bench/HeapCalls.h"
@@ -71,24 +73,40 @@ void BM_FieldFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FieldFrame)->Arg(100)->Arg(500)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
-// The shipped level with the most objects, by build-list index.
-int heaviestLevel(int& objects) {
+// The shipped levels with the most objects, the most Box2D bodies and the most fixtures, by
+// build-list index, each counted once the level has settled.
+struct Heaviest {
+    int byObjects = -1, byBodies = -1, byFixtures = -1;
+};
+
+constexpr int kRoundSteps = 2000;
+
+Heaviest heaviestLevels() {
     tint::HeadlessGame game({});
-    int best = -1;
-    objects = 0;
+    Heaviest best;
+    std::size_t objects = 0, bodies = 0, fixtures = 0;
     for (auto& e : game.world().scenes().scenes()) {
         if (e.index < 9 || !game.loadScene(e.index)) continue;
-        int n = static_cast<int>(game.world().objects().size());
-        if (n > objects) objects = n, best = e.index;
+        game.run(2);
+        auto* physics = tint::PhysicsSystem::of(game.world());
+        std::size_t o = game.world().objects().size(), b = physics->bodyCount(), f = physics->fixtureCount();
+        if (o > objects) objects = o, best.byObjects = e.index;
+        if (b > bodies) bodies = b, best.byBodies = e.index;
+        if (f > fixtures) fixtures = f, best.byFixtures = e.index;
     }
     return best;
 }
 
+int heaviestLevel(int which) {
+    static const Heaviest levels = heaviestLevels();
+    return which == 0 ? levels.byObjects : which == 1 ? levels.byBodies : levels.byFixtures;
+}
+
 // One game frame with exactly one physics step (hooks, looks, triggers, the step) against the bare
-// Box2D step of the same bodies and fixtures.
+// Box2D step of the same bodies and fixtures, on the heaviest level by objects (0), by bodies (1)
+// and by fixtures (2).
 void BM_HeaviestLevelOverBareBox2D(benchmark::State& state) {
-    int objects = 0;
-    int level = heaviestLevel(objects);
+    int level = heaviestLevel(static_cast<int>(state.range(0)));
     tint::HeadlessGame game({});
     if (level < 0 || !game.loadScene(level)) {
         state.SkipWithError("no level in the build list");
@@ -98,21 +116,35 @@ void BM_HeaviestLevelOverBareBox2D(benchmark::State& state) {
     w.input().setAxes({0.3f, 0.2f});
     w.input().setAxesOverride(true);
     game.run(120);
-    long frames = 0;
-    auto start = std::chrono::steady_clock::now();
+    auto* physics = tint::PhysicsSystem::of(w);
+    // Rounds of game frames and bare steps in turn, so a drift of the machine's speed moves both;
+    // the ratio is the median of the rounds'.
+    std::vector<double> ratios;
+    double frame = 0, bare = 0;
     for (auto _ : state) {
-        w.frame(tint::GameTime::kFixedStep);
-        ++frames;
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kRoundSteps; ++i) w.frame(tint::GameTime::kFixedStep);
+        std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        frame = took.count() / kRoundSteps;
+        bare = physics->bareStepSeconds(kRoundSteps);
+        ratios.push_back(frame / bare);
     }
-    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    double frame = took.count() / static_cast<double>(std::max(frames, 1L));
-    double bare = tint::PhysicsSystem::of(w)->bareStepSeconds(2000);
+    std::sort(ratios.begin(), ratios.end());
     state.counters["scene"] = level;
-    state.counters["objects"] = objects;
+    state.counters["objects"] = static_cast<double>(w.objects().size());
+    state.counters["bodies"] = static_cast<double>(physics->bodyCount());
+    state.counters["fixtures"] = static_cast<double>(physics->fixtureCount());
+    state.counters["frame_us"] = frame * 1e6;
     state.counters["bare_us"] = bare * 1e6;
-    state.counters["ratio"] = frame / bare;
-    state.counters["trigger_pairs"] = static_cast<double>(tint::PhysicsSystem::of(w)->triggerPairCount());
-    state.counters["goal"] = 1.5;
+    state.counters["ratio"] = ratios[ratios.size() / 2];
+    state.counters["trigger_pairs"] = static_cast<double>(physics->triggerPairCount());
+    state.counters["goal"] = 1.3;
 }
-BENCHMARK(BM_HeaviestLevelOverBareBox2D)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeaviestLevelOverBareBox2D)
+    ->ArgName("by_objects_bodies_fixtures")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -20,11 +20,15 @@ TINT_COMPONENT(GoalDisplay) {
         .field("cloneIcon", &GoalDisplay::cloneIcon);
 }
 
-namespace {
-std::string left(int n) {
-    return "× " + std::to_string(std::max(n, 0));
+// The count's text is made again only when the count changes.
+const std::string& GoalDisplay::left(int n) {
+    n = std::max(n, 0);
+    if (n != leftCount_ || leftText_.empty()) {
+        leftCount_ = n;
+        leftText_ = "× " + std::to_string(n);
+    }
+    return leftText_;
 }
-}  // namespace
 
 void GoalDisplay::onFrame() {
     switch (Aim::WhatMode) {
@@ -42,28 +46,28 @@ void GoalDisplay::onFrame() {
 }
 
 namespace {
-// One look over the objects, every frame: is an exit there, and else the pink monster?
-struct ExitOrMonster {
-    bool exit = false, monster = false;
-};
+bool isExitTag(const std::string& tag) {
+    return tag == "Green Exit" || tag == "Red Exit" || tag == "White Exit";
+}
 
-ExitOrMonster lookForExitOrMonster(const tint::World& world) {
-    ExitOrMonster found;
-    for (auto& o : world.objects()) {
-        const std::string& tag = o->tag();
-        bool isExit = tag == "Green Exit" || tag == "Red Exit" || tag == "White Exit";
-        if (!(isExit || tag == "PinkMonster") || !world.isLive(*o) || !o->activeInTree()) continue;
-        if (isExit) return {true, false};
-        found.monster = true;
-    }
-    return found;
+tint::SceneObject* firstExit(const tint::World& world) {
+    for (const char* tag : {"Green Exit", "Red Exit", "White Exit"})
+        if (tint::SceneObject* exit = world.firstTagged(tag)) return exit;
+    return nullptr;
 }
 }  // namespace
 
+// The exit found last is asked first: it stays while the level runs, so a frame does not search.
+bool GoalDisplay::exitThere() {
+    tint::SceneObject* seen = exitSeen_.get();
+    if (seen && world().isLive(*seen) && seen->activeInTree() && isExitTag(seen->tag())) return true;
+    exitSeen_ = firstExit(world());
+    return exitSeen_.get() != nullptr;
+}
+
 void GoalDisplay::showExitGoal() {
-    const ExitOrMonster found = lookForExitOrMonster(world());
     // Levels won by beating the pink monster have no exit to walk to.
-    if (!found.exit && found.monster) return show(monsterIcon, "");
+    if (!exitThere() && world().firstTagged("PinkMonster")) return show(monsterIcon, "");
     if (Exit::keycount > 0) return show(keyIcon, left(Exit::keycount));
     show(exitIcon, "✓");
 }

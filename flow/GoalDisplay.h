@@ -3,6 +3,7 @@
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -26,4 +27,10 @@ class GoalDisplay : public tint::Component {
   private:
     void show(const tint::SpriteRef& sprite, const std::string& text);
     void showExitGoal();
+    bool exitThere();
+    const std::string& left(int n);
+
+    tint::Ref<tint::SceneObject> exitSeen_;
+    int leftCount_ = 0;
+    std::string leftText_;
 };

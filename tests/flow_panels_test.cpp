@@ -1,5 +1,7 @@
 #include "ads/AdsManager.h"
+#include "flow/Aim.h"
 #include "flow/AimStart.h"
+#include "flow/GoalDisplay.h"
 #include "flow/LevelChooser.h"
 #include "flow/LevelChooserHarder1.h"
 #include "flow/LevelChooserSkides.h"
@@ -9,6 +11,7 @@
 #include "flow/Pause.h"
 #include "flow/Pause_Menu.h"
 #include "flow_game.h"
+#include "objects/Exit.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/core/OperationCall.h"
 #include "platform/ui/Button.h"
@@ -422,4 +425,43 @@ TEST_F(Panels, EveryPanelButtonSaysWhatItDoesInTheLanguageInForce) {
         game.reset();
         buildList["scenes"].erase(buildList["scenes"].size() - 1);
     }
+}
+
+// The goal box follows the exit as it comes and goes (deactivated, back, removed), and the pink
+// monster where there is no exit; the keys still closed count down.
+TEST_F(Panels, GoalDisplayFollowsTheExitAndTheMonster) {
+    makeGame();
+    auto& hud = world().createObject("Goal");
+    auto& image = hud.add<tint::Image>();
+    auto& text = hud.add<tint::Text>();
+    auto& goal = hud.add<GoalDisplay>();
+    goal.icon = &image;
+    goal.count = &text;
+    goal.keyIcon.name = "key";
+    goal.exitIcon.name = "exit";
+    goal.monsterIcon.name = "monster";
+    auto& exit = world().createObject("Exit");
+    exit.setTag("Green Exit");
+    world().createObject("Monster").setTag("PinkMonster");
+    Aim::WhatMode = 0;
+    Exit::keycount = 0;
+    auto shown = [&] {
+        frames(1);
+        return std::pair{image.sprite.name, text.text};
+    };
+    EXPECT_EQ(shown(), (std::pair<std::string, std::string>{"exit", "✓"}));
+    Exit::keycount = 2;
+    EXPECT_EQ(shown(), (std::pair<std::string, std::string>{"key", "× 2"}));
+    exit.setActive(false);
+    EXPECT_EQ(shown(), (std::pair<std::string, std::string>{"monster", ""}));
+    exit.setActive(true);
+    Exit::keycount = 1;
+    EXPECT_EQ(shown(), (std::pair<std::string, std::string>{"key", "× 1"}));
+    exit.setTag("Wall");
+    EXPECT_EQ(shown(), (std::pair<std::string, std::string>{"monster", ""}));
+    exit.setTag("Red Exit");
+    EXPECT_EQ(shown(), (std::pair<std::string, std::string>{"key", "× 1"}));
+    world().remove(exit);
+    frames(1);  // the removal takes effect
+    EXPECT_EQ(shown(), (std::pair<std::string, std::string>{"monster", ""}));
 }

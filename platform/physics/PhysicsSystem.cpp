@@ -282,6 +282,14 @@ std::size_t PhysicsSystem::bodyCount() const {
     return static_cast<std::size_t>(world_->GetBodyCount());
 }
 
+std::size_t PhysicsSystem::fixtureCount() const {
+    std::size_t n = 0;
+    for (const b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
+        for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+            n += static_cast<std::size_t>(f->GetShape()->GetChildCount());
+    return n;
+}
+
 // ---- the step ----
 
 void PhysicsSystem::physicsStep(World& world, float seconds) {

@@ -37,7 +37,8 @@ class PhysicsSystem : public Service {
     void sceneUnloaded(World& world) override;
     void forgetDeadObjects(World& world) override;
 
-    std::size_t bodyCount() const;  // Box2D bodies in the simulation
+    std::size_t bodyCount() const;     // Box2D bodies in the simulation
+    std::size_t fixtureCount() const;  // and their fixtures, a chain counting each of its edges
     // Whether a solid shape (not a trigger) of any object but `self` overlaps this circle, as the
     // shapes stood after the last step. Steering asks it to find a corridor's opening.
     bool solidOverlaps(Vec2 centre, float radius, const SceneObject* self);

@@ -90,6 +90,7 @@ std::string joined(const std::vector<std::string>& parts, const char* separator)
 
 PrefStore::PrefStore(fs::path path, Logger logger) : path_(std::move(path)), log_(std::move(logger)) {
     if (!log_) log_ = logToStderr;
+    forgetRecentWrites();
     keepRoomForNewKeys();
 }
 
@@ -103,6 +104,20 @@ void PrefStore::keepRoomForNewKeys() {
         key.reserve(kSpareKeyChars);
         spareNodes_.push_back(scratch.extract(scratch.emplace(std::move(key), PrefValue{}).first));
     }
+}
+
+// The keys written last are kept at hand: the play clock writes two keys every frame, and a map
+// node stays where it is until its key is removed.
+PrefMap::iterator PrefStore::findForWrite(const std::string& key) {
+    for (PrefMap::iterator it : recentWrites_)
+        if (it != values_.end() && it->first == key) return it;
+    auto it = values_.find(key);
+    if (it != values_.end()) recentWrites_[nextRecent_++ % recentWrites_.size()] = it;
+    return it;
+}
+
+void PrefStore::forgetRecentWrites() {
+    recentWrites_.fill(values_.end());
 }
 
 void PrefStore::insertNew(const std::string& key, PrefValue value) {
@@ -134,6 +149,7 @@ std::unique_ptr<PrefStore> PrefStore::open(const fs::path& file, Logger logger) 
     } catch (const std::exception& e) {
         store->log_("preferences " + file.string() + ": " + e.what() + "; starting with empty preferences");
         store->values_.clear();
+        store->forgetRecentWrites();
     }
     return store;
 }
@@ -203,7 +219,7 @@ void PrefStore::setFloat(const std::string& key, float value) {
 
 // An existing key is updated in place: the per-frame writers allocate nothing.
 void PrefStore::set(const std::string& key, PrefValue value) {
-    auto it = values_.find(key);
+    auto it = findForWrite(key);
     if (it == values_.end()) {
         insertNew(key, value);
         dirty_ = true;
@@ -214,6 +230,7 @@ void PrefStore::set(const std::string& key, PrefValue value) {
 }
 
 void PrefStore::remove(const std::string& key) {
+    forgetRecentWrites();
     PrefMap::node_type node = values_.extract(key);
     if (!node) return;
     dirty_ = true;
@@ -332,6 +349,7 @@ void PrefStore::loadText(const std::string& text) {
     PrefsDecoded decoded = PrefsCodec::decode(text);
     if (!decoded.fileError.empty()) return setAside("are corrupt (" + decoded.fileError + ")");
     values_ = std::move(decoded.values);
+    forgetRecentWrites();
     if (!decoded.badKeys.empty()) keepCopy(text, joined(decoded.badKeys, "; "));
 }
 

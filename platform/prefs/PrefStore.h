@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -58,6 +59,8 @@ class PrefStore {
 
     void set(const std::string& key, PrefValue value);
     void insertNew(const std::string& key, PrefValue value);
+    PrefMap::iterator findForWrite(const std::string& key);
+    void forgetRecentWrites();
     void keepRoomForNewKeys();
     void takeLock();
     void load();
@@ -75,6 +78,8 @@ class PrefStore {
     PrefMap values_;
     static constexpr std::size_t kSpareNodes = 64, kSpareKeyChars = 40;
     std::vector<PrefMap::node_type> spareNodes_;
+    std::array<PrefMap::iterator, 4> recentWrites_{};
+    std::size_t nextRecent_ = 0;
     FileLock lock_;
     bool canSave_ = false;
     bool anotherCopy_ = false;
