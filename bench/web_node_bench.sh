@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The browser build's figures, under node: the size of each .wasm (raw and gzip -9), and a headless
 # level frame (logic, physics, triggers; no drawing) in WebAssembly against the desktop program,
-# from the difference of two runs of different length (start-up and loading cancel out).
+# from the difference of a 600- and a 300,600-frame run (start-up and loading cancel out).
 #   bench/web_node_bench.sh [BUILD_WEB] [DESKTOP_GAME]   (defaults: build/web, build/release/tintmaze)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -32,8 +32,8 @@ per_frame() {  # label, program...
   local label=$1; shift
   local short long
   short=$(seconds "$@" --frames 600)
-  long=$(seconds "$@" --frames 60600)
-  echo "scale=2; ($long - $short) / 60000" | bc
+  long=$(seconds "$@" --frames 300600)
+  echo "scale=2; ($long - $short) / 300000" | bc
 }
 
 echo "== headless level frame, µs (1/60 s frames, physics at 50 Hz)"

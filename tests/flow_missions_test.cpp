@@ -165,8 +165,11 @@ TEST_F(Missions, EachLossCostsALifeAndTheThirdShowsFullLose) {
 
 TEST_F(Missions, ClockRunsOutOnceAndKeepsCounting) {
     startStage({{"lives", 3}, {"timeLeft", 0.1}});
+    MissionsPlay::etap = 4;  // three stages won
+    TextFont::language = 1;
     frames(framesFor(0.2));
     EXPECT_TRUE(fullLose());
+    EXPECT_EQ(textAt("MissionCanvas/FullLose/Summary"), "Stages cleared: 3");
     EXPECT_EQ(MissionsPlay::lifes, 0);
     EXPECT_EQ(prefs().getInt("lives"), 3);  // the expiry is not stored
     find("MissionCanvas/FullLose")->setActive(false);

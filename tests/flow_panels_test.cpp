@@ -151,6 +151,32 @@ TEST_F(Panels, WinPanelsFreezeTimeAndShowTheStage) {
     }
 }
 
+TEST_F(Panels, TheWinPanelSaysTheTimeAndHowNearTheNextSkinIs) {
+    struct Case {
+        int language, level, skin2;
+        const char* summary;
+    };
+    // 12.5 s played; at frontier 40 with skin 2 already won the next level skin is skin 3 at 60.
+    const Case cases[] = {{1, 12, 0, "Time 0:12\nNext skin «Barbel»: 12/20"},
+                          {2, 40, 1, "Время 0:12\nСледующий скин «Раненый»: 40/60"},
+                          {1, 160, 1, "Time 0:12"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.summary);
+        startLevel(60);
+        TextFont::language = c.language;
+        Levels::level = c.level;
+        SkinShopChoose::skin1 = SkinShopChoose::skin2 = c.skin2;
+        SkinShopChoose::skin3 = SkinShopChoose::skin4 = SkinShopChoose::skin5 = SkinShopChoose::skin6 =
+            SkinShopChoose::skin7 = c.level >= 160 ? 1 : 0;
+        ASSERT_TRUE(load(60));
+        frames(750);
+        menu().Win();
+        EXPECT_EQ(textAt("Canvas/Win/Summary"), c.summary);
+        game.reset();
+        buildList["scenes"].erase(buildList["scenes"].size() - 1);
+    }
+}
+
 TEST_F(Panels, LanguageButtonTogglesAndStores) {
     startLevel(60);
     tint::Text& label = world().createObject("Lang").add<tint::Text>();

@@ -170,7 +170,7 @@ TEST_F(Settings, MusicFollowsTheScenesAndTheMusicButton) {
     press("Canvas/MusicRow/Music");
     EXPECT_EQ(TurnMusic::musicOn, 0);
     EXPECT_EQ(prefs().getInt("musicOn", -1), 0);
-    EXPECT_EQ(component<tint::Image>("Canvas/MusicRow/Music").sprite.name, "icon_music_off");
+    EXPECT_EQ(component<tint::Image>("Canvas/MusicRow/Music").sprite.name, "switch_off");
     EXPECT_FALSE(source("Menu Music").isPlaying());
     EXPECT_FALSE(source("Game Music").isPlaying());
     open(9);
@@ -180,7 +180,7 @@ TEST_F(Settings, MusicFollowsTheScenesAndTheMusicButton) {
     open(5);
     press("Canvas/MusicRow/Music");
     EXPECT_EQ(prefs().getInt("musicOn", -1), 1);
-    EXPECT_EQ(component<tint::Image>("Canvas/MusicRow/Music").sprite.name, "icon_music_on");
+    EXPECT_EQ(component<tint::Image>("Canvas/MusicRow/Music").sprite.name, "switch_on");
     EXPECT_TRUE(source("Menu Music").isPlaying());
     EXPECT_TRUE(source("Game Music").enabled());
     EXPECT_FALSE(source("Game Music").isPlaying());
@@ -196,7 +196,7 @@ TEST_F(Settings, TheSoundButtonFlipsAndStoresEachTimeAndSilencesEffects) {
     open(5);
     press("Canvas/SoundRow/Sound");
     EXPECT_EQ(prefs().getInt("soundOn", -1), 0);
-    EXPECT_EQ(component<tint::Image>("Canvas/SoundRow/Sound").sprite.name, "icon_sound_off");
+    EXPECT_EQ(component<tint::Image>("Canvas/SoundRow/Sound").sprite.name, "switch_off");
     open(9);
     component<Pause_Menu>("Main Camera").winSound();
     EXPECT_FALSE(component<tint::SoundPlayer>("Main Camera/WinSound").isPlaying());
@@ -204,7 +204,7 @@ TEST_F(Settings, TheSoundButtonFlipsAndStoresEachTimeAndSilencesEffects) {
     press("Canvas/SoundRow/Sound");
     EXPECT_EQ(TurnMusic::soundOn, 1);
     EXPECT_EQ(prefs().getInt("soundOn", -1), 1);
-    EXPECT_EQ(component<tint::Image>("Canvas/SoundRow/Sound").sprite.name, "icon_sound_on");
+    EXPECT_EQ(component<tint::Image>("Canvas/SoundRow/Sound").sprite.name, "switch_on");
 }
 
 TEST_F(Settings, TheFullScreenSwitchAsksTheWindowAndShowsTheState) {
@@ -212,11 +212,11 @@ TEST_F(Settings, TheFullScreenSwitchAsksTheWindowAndShowsTheState) {
     open(5);
     auto* display = world().service<tint::DisplayMode>();
     ASSERT_NE(display, nullptr);
-    EXPECT_EQ(component<tint::Image>("Canvas/FullscreenRow/Fullscreen/Check").sprite.name, "button");
+    EXPECT_EQ(component<tint::Image>("Canvas/FullscreenRow/Fullscreen/Check").sprite.name, "switch_off");
     press("Canvas/FullscreenRow/Fullscreen/Check");
     EXPECT_TRUE(display->fullscreen());
     EXPECT_EQ(display->takeRequest(), std::optional<bool>(true));
-    EXPECT_EQ(component<tint::Image>("Canvas/FullscreenRow/Fullscreen/Check").sprite.name, "check_mark");
+    EXPECT_EQ(component<tint::Image>("Canvas/FullscreenRow/Fullscreen/Check").sprite.name, "switch_on");
 }
 
 // Progress goes, the settings stay, and the game starts again as on its first run.
@@ -264,11 +264,11 @@ TEST_F(Settings, TheColourSymbolsSwitchShowsSwitchesAndStores) {
     open(5);
     auto sprite = [&] { return component<tint::Image>("Canvas/SymbolsRow/Symbols/Check").sprite.name; };
     EXPECT_EQ(ColourSymbols::on, 0);
-    EXPECT_EQ(sprite(), "button");
+    EXPECT_EQ(sprite(), "switch_off");
     press("Canvas/SymbolsRow/Symbols/Check");
     EXPECT_EQ(ColourSymbols::on, 1);
     EXPECT_EQ(prefs().getInt("colourSymbols"), 1);
-    EXPECT_EQ(sprite(), "check_mark");
+    EXPECT_EQ(sprite(), "switch_on");
     EXPECT_EQ(textAt("Canvas/SymbolsRow/Label"), "Символы цветов");
 }
 

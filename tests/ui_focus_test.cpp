@@ -8,6 +8,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/UiFocus.h"
+#include "platform/core/OperationCall.h"
+#include "platform/core/StopSignal.h"
 
 using namespace tint;
 
@@ -127,4 +129,45 @@ TEST_F(KeysOnly, StartPausesALevelButLeavesNoMenu) {
     EXPECT_TRUE(shown("Canvas/Pause"));
     key(Key::Pause);
     EXPECT_FALSE(shown("Canvas/Pause"));
+}
+
+TEST_F(KeysOnly, APanelOpensWithTheFocusOnItsMainButton) {
+    struct Case {
+        int scene;
+        const char* opener;  // object, component, operation
+        const char* component;
+        const char* operation;
+        const char* focus;
+    };
+    const Case cases[] = {{0, "MissionsPanel", "MenuMissions", "Show", "Go"},
+                          {0, "Main Camera", "QuitGame", "Ask", "No"},
+                          {5, "Main Camera", "ResetProgress", "Ask", "No"},
+                          {9, "Main Camera", "Pause_Menu", "PauseOn", "Resume"},
+                          {9, "Main Camera", "Pause_Menu", "Lose", "Restart"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focus);
+        start(c.scene);
+        EXPECT_EQ(focused(), "");
+        ASSERT_TRUE(callOperation(game->world().findByPath(c.opener), c.component, c.operation, 0));
+        game->run(30);
+        EXPECT_EQ(focused(), c.focus);
+    }
+}
+
+TEST_F(KeysOnly, EscapeOnTheStartMenuAsksBeforeQuittingAndAgainCancels) {
+    start(0);
+    key(Key::Escape, 3);
+    ASSERT_TRUE(shown("Canvas/QuitQuestion"));
+    EXPECT_TRUE(shown("Canvas/QuitDim"));
+    key(Key::Escape, 3);
+    EXPECT_FALSE(shown("Canvas/QuitQuestion"));
+    EXPECT_EQ(scene(), 0);
+    EXPECT_TRUE(game->run(2));
+    key(Key::Escape, 3);
+    key(Key::Confirm, 1);  // the focus is on "Cancel"
+    EXPECT_FALSE(shown("Canvas/QuitQuestion"));
+    key(Key::Escape, 3);
+    game->world().findByPath("Canvas/QuitQuestion/Yes")->find<Button>()->press();
+    EXPECT_FALSE(game->run(2));  // the loop ends, as on a window's close
+    StopSignal::reset();
 }

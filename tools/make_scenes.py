@@ -61,8 +61,21 @@ def button(component, operation, argument=None, target=CAMERA):
 
 def icon_button(name, icon, component, operation, argument=None, pos=(0, 0), size=140, anchor=(0.5, 0.5),
                 target=CAMERA, children=(), pivot=None):
-    return ui(name, anchor, pos, (size, size), [image(icon), button(component, operation, argument, target)],
-              children, pivot)
+    b = button(component, operation, argument, target)
+    if icon.startswith("icon_") or icon == "clock":
+        b["round"] = True  # the keyboard focus rings it
+    return ui(name, anchor, pos, (size, size), [image(icon), b], children, pivot)
+
+
+def make_primary(o):
+    """The panel's main choice: larger than the others, and the keys' focus as the panel opens."""
+    next(c for c in o["components"] if c["type"] == "Button")["primary"] = True
+    r = o["components"][0]
+    r["size"] = [PRIMARY_SIZE, PRIMARY_SIZE]
+    return o
+
+
+PRIMARY_SIZE = 170
 
 
 def label(name, value, pos=(0, 0), size=(600, 90), font_size=48, anchor=(0.5, 0.5), color=WHITE, extra=()):
@@ -212,14 +225,18 @@ def start_scene():
            [image("button"), button("LanguageButton", "Switch"), {"type": "LangSettings", "lang": "./Label"}],
            [label("Label", "RU", size=(120, 120), font_size=48)], pivot=(1, 1)),
     ]
-    missions_body = ui("Body", size=(900, 620), active=False, components=[image("panel")], children=[
-        ui("Clock", pos=(-200, 130), size=(160, 160), components=[image("clock")]),
-        label("Seconds", "75", pos=(20, 130), size=(240, 120), font_size=96),
-        ui("Life1", pos=(-120, -40), size=(110, 110), components=[image("life_heart")]),
-        ui("Life2", pos=(0, -40), size=(110, 110), components=[image("life_heart")]),
-        ui("Life3", pos=(120, -40), size=(110, 110), components=[image("life_heart")]),
-        icon_button("Go", "icon_play", "MenuMissions", "Go", 0, pos=(-100, -210), target="MissionsPanel"),
-        icon_button("Close", "icon_close", "MenuMissions", "Show", pos=(100, -210), target="MissionsPanel"),
+    missions_body = ui("Body", size=(900, 820), active=False, components=[image("panel")], children=[
+        tr_label("Title", 1009, "Missions", pos=(0, 300), size=(700, 90), font_size=80),
+        ui("Clock", pos=(-200, 170), size=(150, 150), components=[image("clock")]),
+        label("Seconds", "75", pos=(20, 170), size=(240, 120), font_size=96),
+        ui("Life1", pos=(-120, 30), size=(100, 100), components=[image("life_heart")]),
+        ui("Life2", pos=(0, 30), size=(100, 100), components=[image("life_heart")]),
+        ui("Life3", pos=(120, 30), size=(100, 100), components=[image("life_heart")]),
+        tr_label("About", 1031, "Stages in a row against a 75-second clock, with three lives for each stage.",
+                 pos=(0, -110), size=(800, 120), font_size=38),
+        make_primary(icon_button("Go", "icon_play", "MenuMissions", "Go", 0, pos=(-110, -290),
+                                 target="MissionsPanel")),
+        icon_button("Close", "icon_close", "MenuMissions", "Show", pos=(110, -290), target="MissionsPanel", size=130),
     ])
     missions_panel = {
         "name": "MissionsPanel",
@@ -230,8 +247,9 @@ def start_scene():
                 {"parameter": "can", "value": 0, "events": [{"component": "PanelSwitch", "operation": "Close"}]}]},
             {"type": "PanelSwitch", "panel": "./Body"},
             {"type": "MenuMissions", "anim": ".", "player": "MenuPlayer"},
+            {"type": "PanelDim", "dim": "./Dim", "panels": ["./Body"]},
         ],
-        "children": [missions_body],
+        "children": [dim_layer(), missions_body],
     }
     menu_player = menu_character()
     progress = ui("Progress", (0.5, 1), (0, -230), (800, 90),
@@ -243,6 +261,7 @@ def start_scene():
     ui_root["children"][0]["components"][0]["pivot"] = [0.5, 1]
     add_start_labels(ui_root)
     ui_root["children"].append(save_notice())
+    add_quit(ui_root)
     cam = camera([
         {"type": "Load"},
         {"type": "Save"},
@@ -251,6 +270,7 @@ def start_scene():
         {"type": "Levels"},
         {"type": "StartWaiting", "graphicRaycaster": "Canvas"},
         {"type": "LanguageButton"},
+        {"type": "QuitGame", "button": "Canvas/Quit", "question": "Canvas/QuitQuestion"},
     ], children=[cover_background("background_menu")])
     tall_start(ui_root)
     return {"objects": [cam, ui_root] + drifters() + music_objects() + [menu_marker()] + advert_objects()}
@@ -265,7 +285,25 @@ def setting_row(name, key, english, y, control):
         control])
 
 
-CONTROL = 92  # a settings switch; the rows are 105 apart
+CONTROL = 92  # a settings button; the rows are 105 apart
+SWITCH = 100  # an on/off switch (its track fills the middle half of the square)
+
+
+def word_button(name, key, english, component, operation, sprite, pos, target=CAMERA, primary=False):
+    b = button(component, operation, target=target)
+    if primary:
+        b["primary"] = True
+    return ui(name, pos=pos, size=(330, 110), components=[image(sprite), b],
+              children=[no_touch(tr_label("Label", key, english, size=(300, 100), font_size=44))])
+
+
+def question_panel(name, key, english, destructive, safe, target=CAMERA):
+    """A yes-or-no question: the destructive answer in red, the safe one focused as it opens."""
+    return ui(name, size=(1100, 560), components=[image("panel")], children=[
+        tr_label("Question", key, english, pos=(0, 90), size=(960, 260), font_size=48),
+        word_button("Yes", destructive[0], destructive[1], destructive[2], destructive[3], "button_red", (-190, -170),
+                    target),
+        word_button("No", safe[0], safe[1], safe[2], safe[3], "button", (190, -170), target, primary=True)])
 
 
 def settings_scene():
@@ -273,35 +311,35 @@ def settings_scene():
                   components=[image("button"), button("LanguageButton", "Switch"),
                               {"type": "LangSettings", "lang": "./Label"}],
                   children=[label("Label", "RU", size=(CONTROL, CONTROL), font_size=44)])
-    music = ui("Music", pos=(200, 0), size=(CONTROL, CONTROL), tag="Music Button",
-               components=[image("icon_music_on"), button("TurnMusic", "onClickMusic"),
-                           {"type": "MusicMode", "sprite1": "icon_music_on", "sprite2": "icon_music_off"}])
-    sound = ui("Sound", pos=(200, 0), size=(CONTROL, CONTROL), tag="Sound Button",
-               components=[image("icon_sound_on"), button("TurnMusic", "onClickSound"),
-                           {"type": "SoundMode", "sprite1": "icon_sound_on", "sprite2": "icon_sound_off"}])
-    fullscreen = ui("Fullscreen", pos=(200, 0), size=(CONTROL, CONTROL), components=[image("button")], children=[
-        ui("Check", size=(CONTROL, CONTROL), components=[
-            image("check_mark"), button("FullscreenSwitch", "Toggle", target="."),
-            {"type": "FullscreenSwitch", "sprite1": "check_mark", "sprite2": "button"}])])
+    # On/off settings are switches: a green track with the knob right when on, grey and left when off.
+    music = ui("Music", pos=(200, 0), size=(SWITCH, SWITCH), tag="Music Button",
+               components=[image("switch_on"), button("TurnMusic", "onClickMusic"),
+                           {"type": "MusicMode", "sprite1": "switch_on", "sprite2": "switch_off"}])
+    sound = ui("Sound", pos=(200, 0), size=(SWITCH, SWITCH), tag="Sound Button",
+               components=[image("switch_on"), button("TurnMusic", "onClickSound"),
+                           {"type": "SoundMode", "sprite1": "switch_on", "sprite2": "switch_off"}])
+    fullscreen = ui("Fullscreen", pos=(200, 0), size=(SWITCH, SWITCH), children=[
+        ui("Check", size=(SWITCH, SWITCH), components=[
+            image("switch_off"), button("FullscreenSwitch", "Toggle", target="."),
+            {"type": "FullscreenSwitch", "sprite1": "switch_on", "sprite2": "switch_off"}])])
     slider = ui("Slider", pos=(330, 0), size=(480, 60),
                 components=[image("bar_back"), {"type": "Scrollbar", "value": 0.4, "target": CAMERA,
                                                 "component": "JoysticSize", "operation": "Change"}])
     reset = ui("Reset", pos=(-80, -350), size=(560, 110), components=[image("button"), button("ResetProgress", "Ask")],
                children=[tr_label("Label", 1006, "reset progress", size=(540, 100), font_size=44,
                                   color="#1d2a4a")])
-    confirm = ui("Confirm", size=(1100, 560), components=[image("panel")], children=[
-        tr_label("Question", 1007, "Reset all progress? Levels, skins and counters start again from the beginning.",
-                 pos=(0, 90), size=(960, 260), font_size=48),
-        icon_button("Yes", "check_mark", "ResetProgress", "Confirm", pos=(-130, -170)),
-        icon_button("No", "icon_close", "ResetProgress", "Cancel", pos=(130, -170))])
+    confirm = question_panel("Confirm", 1007,
+                             "Reset all progress? Levels, skins and counters start again from the beginning.",
+                             (1039, "Reset", "ResetProgress", "Confirm"), (1038, "Cancel", "ResetProgress", "Cancel"))
+    child(confirm, "No")["components"].append({"type": "BackButton"})
     developer = ui("Developer", (1, 0), (-40, 40), (420, 150), [image("panel")], [
         tr_label("Caption", 1011, "developer", pos=(0, 45), size=(400, 50), font_size=34),
         icon_button("Minus", "icon_left", "XYJ", "Minus", pos=(-90, -25), size=90),
         icon_button("Plus", "icon_right", "XYJ", "Plus", pos=(90, -25), size=90)], pivot=(1, 0))
-    symbols = ui("Symbols", pos=(200, 0), size=(CONTROL, CONTROL), components=[image("button")], children=[
-        ui("Check", size=(CONTROL, CONTROL), components=[
-            image("button"), button("SymbolsSwitch", "Toggle", target="."),
-            {"type": "SymbolsSwitch", "sprite1": "check_mark", "sprite2": "button"}])])
+    symbols = ui("Symbols", pos=(200, 0), size=(SWITCH, SWITCH), children=[
+        ui("Check", size=(SWITCH, SWITCH), components=[
+            image("switch_off"), button("SymbolsSwitch", "Toggle", target="."),
+            {"type": "SymbolsSwitch", "sprite1": "switch_on", "sprite2": "switch_off"}])])
     preview = ui("Preview", pos=(720, -40), size=(320, 320), components=[{"type": "Joystick"}])
     ui_root = canvas(children=[
         tr_label("Title", 1001, "Settings", pos=(0, -40), size=(1200, 130), font_size=100, anchor=(0.5, 1),
@@ -312,7 +350,8 @@ def settings_scene():
         setting_row("FullscreenRow", 1005, "full screen", -15, fullscreen),
         setting_row("SymbolsRow", 1028, "colour symbols", -120, symbols),
         setting_row("JoystickRow", 26, "joystic size", -225, slider),
-        preview, reset, developer, home_button(), confirm])
+        preview, reset, developer, home_button(), dim_layer(), confirm])
+    ui_root["components"].append({"type": "PanelDim", "dim": "Canvas/Dim", "panels": ["Canvas/Confirm"]})
     cam = menu_camera([
         {"type": "TurnMusic"},
         {"type": "LanguageButton"},
@@ -634,15 +673,32 @@ def panel(name, tag, buttons, extra=(), size=(1000, 640)):
     return ui(name, tag=tag, size=size, components=[image("panel")], children=list(extra) + buttons)
 
 
-def button_row(specs, y=-170, gap=190):
+def button_row(specs, y=-170, gap=200):
+    """The panel's buttons side by side, the first one its main choice."""
     x0 = -gap * (len(specs) - 1) / 2
-    return [icon_button(name, icon, comp, op, arg, pos=(x0 + i * gap, y))
-            for i, (name, icon, comp, op, arg) in enumerate(specs)]
+    row = [icon_button(name, icon, comp, op, arg, pos=(x0 + i * gap, y), size=130)
+           for i, (name, icon, comp, op, arg) in enumerate(specs)]
+    make_primary(row[0])
+    return row
 
 
-def won_mark(y=150):
+def centre_row(panel_object, gap=200):
+    """Keeps the panel's button row centred whatever of it is shown (a hidden advert button)."""
+    names = [b["name"] for b in panel_object["children"]
+             if any(c["type"] == "Button" for c in b["components"]) and b["components"][0]["position"][1] < -100]
+    path = panel_object["name"]
+    panel_object["components"].append({"type": "UiRow", "gap": gap, "items": ["./" + n for n in names]})
+
+
+def win_summary():
+    """The level's time and how near the next level skin is, written as the panel opens."""
+    return ui("Summary", pos=(0, -35), size=(800, 90), components=[
+        text("", 34), {"type": "PanelSummary", "kind": 0, "text": "."}] + progress_font())
+
+
+def won_mark(y=170):
     """A plain "won" mark: three stars that every win earned alike would tell the player nothing."""
-    return [ui("Won", pos=(0, y), size=(170, 170), components=[image("check_mark")])]
+    return [ui("Won", pos=(0, y), size=(130, 130), components=[image("check_mark")])]
 
 
 def level_panels(kind):
@@ -655,7 +711,7 @@ def level_panels(kind):
     nxt = {"training": ("Next", "icon_next", "Levels", "GoToLevel", None),
            "missions": ("Next", "icon_next", "MissionsPlay", "Etap", 0)}.get(
         kind, ("Next", "icon_next", "Pause_Menu", "NextLevel", None))
-    next_caption = ui("NextCaption", pos=(0, 0), size=(700, 90), components=[
+    next_caption = ui("NextCaption", pos=(0, 55), size=(700, 80), components=[
         text("", 56), {"type": "LevelShow", "WhatText": 1}])
     # A stage has no level number to show: its caption at the top shows the stage.
     captions = [] if kind in ("training", "missions") else [next_caption]
@@ -664,9 +720,9 @@ def level_panels(kind):
                   [ui("Icon", pos=(0, 130), size=(180, 180), components=[image("icon_pause")])])
     pause["components"].append({"type": "Pause"})  # the panel shows fully opaque over the level
     win_buttons = [restart, level_menu, home] if kind == "harder" else [nxt, restart, level_menu, home]
-    win = panel("Win", "Win", button_row(win_buttons), won_mark() + captions)
-    win_next = panel("WinNext", "WinNext", button_row([nxt, restart, level_menu, home]),
-                     won_mark() + [dict(c) for c in captions])
+    win = panel("Win", "Win", button_row(win_buttons, y=-190), won_mark() + captions + [win_summary()])
+    win_next = panel("WinNext", "WinNext", button_row([nxt, restart, level_menu, home], y=-190),
+                     won_mark() + [dict(c) for c in captions] + [win_summary()])
     lose = panel("Lose", "Lose", button_row([restart, level_menu, home,
                                              ("Advert", "icon_advert", "Pause_Menu", "RewardedAd", None)]),
                  [ui("Icon", pos=(0, 130), size=(180, 180), components=[image("life_heart_empty")])])
@@ -745,7 +801,9 @@ def missions_hud():
     full_lose = panel("FullLose", None, button_row([
         ("Again", "icon_restart", "MenuMissions", "Go", 0),
         ("Home", "icon_home", "Pause_Menu", "Menu", START)]),
-        [ui("Icon", pos=(0, 130), size=(180, 180), components=[image("clock")])])
+        [ui("Icon", pos=(0, 130), size=(180, 180), components=[image("clock")]),
+         ui("Summary", pos=(0, -20), size=(800, 70), components=[
+             text("", 48), {"type": "PanelSummary", "kind": 1, "text": "."}] + progress_font())])
     del full_lose["tag"]
     full_lose["active"] = False
     for b in full_lose["children"]:
@@ -754,7 +812,7 @@ def missions_hud():
     full_lose["components"].append({"type": "MenuMissions"})
     for p, key, english in ((stage_clear, 1012, "stage cleared"), (full_lose, 1013, "Time is up")):
         p["components"][0]["size"] = [1000, 760]
-        p["children"].insert(0, tr_label("Title", key, english, pos=(0, 290), size=(940, 120), font_size=90))
+        p["children"].insert(0, tr_label("Title", key, english, pos=(0, 270), size=(800, 110), font_size=90))
     return [canvas("MissionCanvas", [stage_clear, full_lose], order=20)], lives + [clock, seconds]
 
 
@@ -822,7 +880,7 @@ def titled(panels):
     for p in panels:
         key, english = PANEL_TITLES[p["name"]]
         p["components"][0]["size"] = [1000, 800]
-        p["children"].insert(0, tr_label("Title", key, english, pos=(0, 310), size=(940, 170), font_size=150))
+        p["children"].insert(0, tr_label("Title", key, english, pos=(0, 280), size=(800, 120), font_size=150))
         for b in p["children"]:
             if b["name"] == "Advert":
                 b.setdefault("children", []).append(
@@ -839,6 +897,11 @@ PANEL_BUTTON_WORDS = {"Resume": (1015, "resume"), "Restart": (1016, "restart"), 
                       "NextStage": (1018, "next"), "GuideAdvert": (28, "Hint"), "SkinAdvert": (1019, "skin"),
                       "Symbols": (1025, "symbols")}
 DIM_COLOR = "#0a0f1eb3"
+
+
+def dim_layer(name="Dim"):
+    """A translucent full-window layer under a modal panel: darkens what is behind and takes its touches."""
+    return ui(name, size=(8000, 8000), components=[image(None, DIM_COLOR)], active=False)
 
 
 def label_panel_buttons(panel):
@@ -860,8 +923,9 @@ def label_and_dim_panels(root):
         return
     for p in panels:
         label_panel_buttons(p)
+        centre_row(p)
     at = children.index(panels[0])
-    children.insert(at, ui("Dim", size=(8000, 8000), components=[image(None, DIM_COLOR)], active=False))
+    children.insert(at, dim_layer())
     root["components"].append({"type": "PanelDim", "dim": root["name"] + "/Dim",
                                "panels": [root["name"] + "/" + p["name"] for p in panels]})
 
@@ -1025,6 +1089,9 @@ def tall_start(ui_root):
     tall(find_path(ui_root, "Play"), pos=(0, -20))
     for name, x in (("LevelMenu", -300), ("HarderMenu", -100), ("Missions", 100), ("Shop", 300)):
         tall(find_path(ui_root, name), pos=(x, -330))
+    question = find_path(ui_root, "QuitQuestion")
+    tall(question, size=(1000, 560))
+    tall(child(question, "Question"), size=(900, 260))
     notice = find_path(ui_root, "SaveNotice")
     tall(notice, size=(1000, 110))
     tall(child(notice, "Text"), size=(980, 110))
@@ -1213,6 +1280,23 @@ def add_start_labels(ui_root):
                      pivot=(0.5, 1))))
 
 
+def add_quit(ui_root):
+    """The way out, top left, behind a question; Escape on the start menu asks it too."""
+    quit_button = icon_button("Quit", "icon_close", "QuitGame", "Ask", pos=(40, -40), anchor=(0, 1), pivot=(0, 1),
+                              size=120)
+    quit_button["components"].append({"type": "BackButton"})
+    quit_button["children"] = [no_touch(tr_label("Caption", 1033, "Quit", pos=(0, -6), size=(180, 48), font_size=30,
+                                                 anchor=(0.5, 0), pivot=(0.5, 1)))]
+    question = question_panel("QuitQuestion", 1032, "Quit the game?", (1033, "Quit", "QuitGame", "Confirm"),
+                              (1038, "Cancel", "QuitGame", "Cancel"))
+    child(question, "No")["components"].append({"type": "BackButton"})
+    children = ui_root["children"]
+    # Under the missions panel (whose dim covers it), over everything else.
+    children.insert(next(i for i, o in enumerate(children) if o["name"] == "MissionsPanel"), quit_button)
+    children += [dim_layer("QuitDim"), question]
+    ui_root["components"].append({"type": "PanelDim", "dim": "Canvas/QuitDim", "panels": ["Canvas/QuitQuestion"]})
+
+
 def save_notice():
     """Shown only while another running copy holds the preference file (SaveNotice hides it otherwise)."""
     shade = {"type": "Image", "color": "#000000b0", "takesTouches": False}
@@ -1245,12 +1329,12 @@ def harder_hint():
 def goal_display():
     """Above the maze's top edge, left of the pause button, where it covers no cell."""
     return ui("Goal", (1, 1), (-180, -8), (230, 76), [
-        {"type": "Image", "color": "#1d2a4a80", "takesTouches": False},
+        {"type": "Image", "sprite": "button", "color": "#28407a", "takesTouches": False},
         {"type": "GoalDisplay", "icon": "./Icon", "count": "./Count", "keyIcon": "key",
          "exitIcon": "exit_image_white", "monsterIcon": "pink_monster", "sweetIcon": "sweet_0",
          "doorIcon": "door_green", "minionIcon": "minion_blue", "cloneIcon": "clone_0"}], [
         ui("Icon", (0, 0.5), (12, 0), (64, 64), [image("key", takesTouches=False)], pivot=(0, 0.5)),
-        ui("Count", (1, 0.5), (-12, 0), (140, 76), [text("", 48, WHITE, "Right")], pivot=(1, 0.5)),
+        ui("Count", (1, 0.5), (-16, 0), (136, 70), [text("", 50, WHITE, "Right", font=FONT_EN)], pivot=(1, 0.5)),
     ], pivot=(1, 1))
 
 

@@ -848,12 +848,14 @@ def panel():
     return svg(s, defs)
 
 
-def button(pressed=False):
-    top, bot = ("#5AB0FF", "#2F78E0") if not pressed else ("#3C8DF0", "#2461B8")
+def button(pressed=False, base="default"):
+    top, bot, edge = ICON_BASE[base]
+    if pressed:
+        top, bot = bot, edge
     defs = lin("bt", [(0, top), (1, bot)])
     y = 10 if pressed else 4
-    s = rect(4, 16, 120, 108, 22, fill="#1A4A96")
-    s += rect(4, y, 120, 108, 22, fill="url(#bt)", stroke="#1A4A96", sw=3)
+    s = rect(4, 16, 120, 108, 22, fill=edge)
+    s += rect(4, y, 120, 108, 22, fill="url(#bt)", stroke=edge, sw=3)
     s += rect(14, y + 8, 100, 22, 11, fill="#FFFFFF", op=0.22)
     return svg(s, defs)
 
@@ -865,6 +867,17 @@ ICON_BASE = {
     "gold": ("#FFE08A", "#F5B323", "#A8760A"),
     "violet": ("#C7AEFF", "#8A5CE6", "#54309E"),
 }
+
+
+def switch(on):
+    """An on/off switch: a rounded track, green with the knob right when on, grey with it left when off."""
+    track, edge = ("#2FB45A", "#1B7A3B") if on else ("#8A93A8", "#555E73")
+    s = rect(6, 34, 116, 60, 30, fill=edge)
+    s += rect(6, 30, 116, 60, 30, fill=track, stroke=edge, sw=3)
+    cx = 92 if on else 36
+    s += circle(cx, 62, 25, fill="#1A2240", op=0.25)
+    s += circle(cx, 59, 25, fill="#FFFFFF", stroke=edge, sw=2)
+    return svg(s)
 
 
 def icon(glyph, base="default"):
@@ -1014,9 +1027,8 @@ def level_button(kind, harder=False):
         s += rect(2, 2, 124, 118, 26, stroke="#FFFFFF", sw=4, op=0.8)
         s += sparkle(100, 96, 10, "#FFFFFF") + sparkle(28, 96, 6, "#FFFFFF")
     else:
-        for k, x in enumerate((40, 64, 88)):
-            y = 98 if k != 1 else 94
-            s += poly(star_points(x, y, 12, 5.5), fill="#FFE08A", stroke="#A8760A", sw=2)
+        # Won: a tick under the number (every win is a win; stars that all levels earn alike say nothing).
+        s += path("M50 96 L60 105 L80 86", stroke="#FFFFFF", sw=7)
     return svg(s, defs)
 
 
@@ -1222,6 +1234,11 @@ def catalogue():
     add("panel", panel(), "dark blue panel background with a light inner edge")
     add("button", button(), "blue rounded button, normal")
     add("button_pressed", button(True), "blue rounded button, pressed")
+    add("button_red", button(base="red"), "red rounded button: a destructive choice")
+    add("button_green", button(base="green"), "green rounded button: the main choice")
+    add("focus_ring", svg(circle(64, 64, 58, stroke="#FFFFFF", sw=8)), "white ring: the keyboard focus on a round button")
+    add("switch_on", switch(True), "on/off switch, on: green track, knob right")
+    add("switch_off", switch(False), "on/off switch, off: grey track, knob left")
     for name, (fn, base, desc) in ICONS.items():
         add(f"icon_{name}", icon(fn(), base), f"round icon button: {desc}")
     for kind in ("locked", "current", "completed"):

@@ -33,7 +33,7 @@ if [[ ${TINT_WEB:-1} != 0 ]]; then
   echo "== build (WebAssembly: tools/web.sh)"
   rm -rf build/web
   TINT_JOBS=$jobs tools/web.sh
-  echo "== tests of the browser build (node: the replays, the same dumps as the desktop's)"
+  echo "== tests of the browser build (node: the replays, the desktop's dumps; headless Chromium: the page)"
   TINT_DESKTOP_GAME=$PWD/build/release/tintmaze ctest --test-dir build/web --output-on-failure -j "$jobs" -L web
 fi
 

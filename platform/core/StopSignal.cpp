@@ -28,4 +28,16 @@ void StopSignal::reset() {
     stopRequested = 0;
 }
 
+void StopSignal::request() {
+    stopRequested = 1;
+}
+
+bool StopSignal::playerCanQuit() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return true;
+#endif
+}
+
 }  // namespace tint

@@ -8,6 +8,10 @@ class StopSignal {
     static void install();
     static bool requested();
     static void reset();
+    // The player's own way out (a quit button): ends the loop as a signal would.
+    static void request();
+    // False where the program cannot end itself (a browser page).
+    static bool playerCanQuit();
 };
 
 }  // namespace tint

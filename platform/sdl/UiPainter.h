@@ -31,7 +31,7 @@ class UiPainter {
 
   private:
     void drawElement(const SceneObject& o, const UiBox& box, float screenHeight);
-    void drawFocus(const UiBox& box, float screenHeight);
+    void drawFocus(const UiBox& box, bool round, float screenHeight);
     void drawImage(const SceneObject& o, const UiBox& box, float screenHeight);
     void drawScrollbar(const SceneObject& o, const UiBox& box, float screenHeight);
     void drawJoystick(const SceneObject& o, const UiBox& box, float screenHeight);

@@ -3,7 +3,9 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/OperationCall.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 #include "platform/ui/CanvasInput.h"
+#include "platform/ui/UiFocus.h"
 
 namespace tint {
 
@@ -12,7 +14,14 @@ TINT_COMPONENT(Button) {
         .field("component", &Button::component)
         .field("operation", &Button::operation)
         .field("argument", &Button::argument)
-        .field("pressable", &Button::pressable);
+        .field("pressable", &Button::pressable)
+        .field("primary", &Button::primary)
+        .field("round", &Button::round);
+}
+
+void Button::onEnable() {
+    if (!primary) return;
+    if (auto* focus = world().service<UiFocus>()) focus->offer(*this);
 }
 
 void Button::press() {

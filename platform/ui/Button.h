@@ -17,6 +17,10 @@ class Button : public Component, public Pressable {
     std::string operation;
     int argument = 0;
     bool pressable = true;
+    bool primary = false;  // the main choice of its panel: takes the keyboard focus as it appears
+    bool round = false;    // drawn round: the focus shows as a ring, not a frame
+
+    void onEnable() override;
 
     // Calls the operation, when the button is pressable, active and its canvas takes touches.
     void press() override;

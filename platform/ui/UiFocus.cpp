@@ -35,8 +35,14 @@ Vec2 moveOf(const Input& input) {
 }
 }  // namespace
 
+void UiFocus::offer(Button& button) {
+    offered_ = &button;
+    offerFrames_ = kOfferFrames;
+}
+
 void UiFocus::sceneUnloaded(World&) {
     focused_ = nullptr;
+    offered_ = nullptr;
     panelOpen_ = panelNoted_ = false;
 }
 
@@ -52,6 +58,18 @@ void UiFocus::beginFrame(World& world) {
     Vec2 direction = moveOf(input);
     bool confirm = input.keyPressed(Key::Confirm);
     bool back = anyKey(input, {Key::Escape, Key::Back});
+    // A panel takes a frame or two before its button can be reached and its level's joystick is
+    // covered: the offer stands until the focus has held on it for a whole frame.
+    if (Button* offered = offered_.get()) {
+        if (focused_.get() == offered && offerFrames_ < kOfferFrames) {
+            offered_ = nullptr;
+        } else {
+            collect(world, *ui, screen);
+            for (auto& c : candidates_)
+                if (c.button == offered) focused_ = offered;
+            if (--offerFrames_ <= 0) offered_ = nullptr;
+        }
+    }
     // Most frames: no key and no focus shown, so nothing to lay out.
     if (!focused_ && direction == Vec2{} && !confirm && !back) return;
     if (!panelOpen_ && joystickReachable(world, *ui, screen)) {

@@ -24,6 +24,8 @@ class UiFocus : public Service {
     // focus from the next frame on.
     void markPanelOpen() { panelNoted_ = true; }
     const Button* focused() const { return focused_.get(); }
+    // A panel's main button has just appeared: it takes the focus next frame if a touch could reach it.
+    void offer(Button& button);
 
   private:
     struct Candidate {
@@ -37,6 +39,9 @@ class UiFocus : public Service {
     void pressBack();
 
     Ref<Button> focused_;
+    Ref<Button> offered_;
+    int offerFrames_ = 0;
+    static constexpr int kOfferFrames = 30;
     bool panelOpen_ = false;
     bool panelNoted_ = false;
     std::vector<Candidate> candidates_;

@@ -247,6 +247,9 @@ TEST_F(LayoutCheck, StartMenuAndItsMissionsPanel) {
         call("MissionsPanel", "MenuMissions", "Show");
         game->run(30);
         check("missions panel");
+        open(kStart, shape, language);
+        call("Main Camera", "QuitGame", "Ask");
+        check("quit question");
     });
 }
 
