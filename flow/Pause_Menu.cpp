@@ -23,7 +23,6 @@
 #include "settings/TurnMusic.h"
 #include "skins/ShopQuest.h"
 #include "skins/SkinShopChoose.h"
-#include "state/Load.h"
 
 TINT_CLASS_VARIABLE(Pause_Menu, indicator);
 
@@ -254,8 +253,7 @@ void Pause_Menu::Language() {
 void Pause_Menu::chooseLanguage(int language) {
     TextFont::language = language;
     tint::StateChanges::changed(world(), &TextFont::language);
-    Load::firstTime = 1;
-    tint::StateChanges::changed(world(), &Load::firstTime);
+    tint::StateChanges::changed(world(), "Load.firstTime", 1);  // a language chosen is a first run done
     world().scenes().load(SceneList::kStart);
 }
 

@@ -8,7 +8,6 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/prefs/StateChanges.h"
 #include "settings/TextFont.h"
-#include "state/Load.h"
 
 TINT_COMPONENT(TrainingRun) {
     b.field("pause", &TrainingRun::pause)
@@ -100,8 +99,7 @@ void TrainingRun::Russian() {
 void TrainingRun::chooseLanguage(int chosen) {
     TextFont::language = chosen;
     tint::StateChanges::changed(world(), &TextFont::language);
-    Load::firstTime = 1;
-    tint::StateChanges::changed(world(), &Load::firstTime);
+    tint::StateChanges::changed(world(), "Load.firstTime", 1);  // a language chosen is a first run done
     // Loaded again, every label of the scene is made in the new language.
     world().scenes().load(world().scenes().activeIndex());
     world().time().setGameSpeed(1);

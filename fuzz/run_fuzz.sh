@@ -25,8 +25,20 @@ case $target in
   prefs_fuzz) seed "$src"/fuzz/seeds/prefs/*; blocks "$src"/docs/prefs.md prefs-md ;;
   input_script_fuzz) seed "$src"/fuzz/seeds/input/*  # and the README's indented example script
                      sed -n 's/^    \([0-9][0-9]* \)/\1/p' "$src"/README.md >"$work/seeds/readme-input" ;;
+  sprite_fuzz) seed "$src"/assets/sprites/*.svg "$src"/assets/sprites/*.png ;;
   *) echo "unknown fuzz target $target" >&2; exit 2 ;;
 esac
+
+# Each reader's own words, and JSON's for the JSON readers, so mutations reach past the syntax.
+dict="$work/dict"
+case $target in
+  level_fuzz) cat "$src"/fuzz/dict/level.dict "$src"/fuzz/dict/json.dict ;;
+  scene_fuzz) cat "$src"/fuzz/dict/scene.dict "$src"/fuzz/dict/json.dict ;;
+  build_list_fuzz) cat "$src"/fuzz/dict/build_list.dict "$src"/fuzz/dict/json.dict ;;
+  prefs_fuzz) cat "$src"/fuzz/dict/prefs.dict "$src"/fuzz/dict/json.dict ;;
+  input_script_fuzz) cat "$src"/fuzz/dict/input.dict ;;
+  sprite_fuzz) cat "$src"/fuzz/dict/sprite.dict ;;
+esac >"$dict"
 
 cd "$work"
 # The store's writes are fsynced; on a memory file system that costs nothing.
@@ -36,5 +48,5 @@ export LSAN_OPTIONS=suppressions=$src/tools/lsan.supp SDL_VIDEODRIVER=dummy SDL_
 echo "== $target: the seeds ($(ls seeds | wc -l))"
 "$binary" -runs=0 -timeout=10 -rss_limit_mb=2048 seeds
 echo "== $target: fuzzing for ${seconds}s"
-"$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
+"$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 -dict="$dict" \
   corpus seeds

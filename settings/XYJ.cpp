@@ -1,9 +1,10 @@
 #include "settings/XYJ.h"
 
+#include "flow/LevelChooserHarder1.h"
 #include "flow/Levels.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
-#include "state/Save.h"
+#include "platform/prefs/StateChanges.h"
 
 TINT_COMPONENT(XYJ) {
     b.op("Plus", &XYJ::Plus).op("Minus", &XYJ::Minus);
@@ -11,10 +12,16 @@ TINT_COMPONENT(XYJ) {
 
 void XYJ::Plus() {
     Levels::level += 1;
-    Save::saveLevels(world().prefs());
+    storeFrontiers();
 }
 
 void XYJ::Minus() {
     Levels::level -= 1;
-    Save::saveLevels(world().prefs());
+    storeFrontiers();
+}
+
+// As the levels saver does: the classic frontier and the first harder one, in this order.
+void XYJ::storeFrontiers() {
+    tint::StateChanges::changed(world(), &Levels::level);
+    tint::StateChanges::changed(world(), &LevelChooserHarder1::LevelHarder1);
 }

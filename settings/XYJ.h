@@ -7,4 +7,7 @@ class XYJ : public tint::Component {
   public:
     void Plus();
     void Minus();
+
+  private:
+    void storeFrontiers();
 };

@@ -291,6 +291,7 @@ void LevelModel::readItems(tint::World& world, const std::vector<Vec2>& spentPor
             Item item;
             item.kind = kind;
             item.at = o->transform().position().xy();
+            if (auto* key = o->find<Key>(); key && key->t > 0) item.at = key->StartPos;  // not where it bobs to
             if (auto* book = o->find<Book>()) item.colour = book->StartColor;
             addItem(item);
         }

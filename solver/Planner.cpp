@@ -691,17 +691,18 @@ std::string Planner::unreachable() const {
     std::vector<bool> walking = reachable(false);
     auto reachableIn = [&](const std::vector<bool>& cells, LevelModel::Kind kind) {
         int n = 0;
-        for (auto& item : model_.items()) n += item.kind == kind && cells[static_cast<std::size_t>(item.cell)];
+        for (auto& item : model_.items())
+            n += item.kind == kind && item.cell >= 0 && cells[static_cast<std::size_t>(item.cell)];
         return n;
     };
     auto reachable = [&](LevelModel::Kind kind) { return reachableIn(seen, kind); };
     auto at = [&](LevelModel::Kind kind) {
         for (auto& item : model_.items())
-            if (item.kind == kind && !seen[static_cast<std::size_t>(item.cell)]) {
-                tint::Vec2 centre = model_.centre(item.cell);
-                char where[48];
-                std::snprintf(where, sizeof where, " (the one at %g,%g)", static_cast<double>(centre.x),
-                              static_cast<double>(centre.y));
+            if (item.kind == kind && (item.cell < 0 || !seen[static_cast<std::size_t>(item.cell)])) {
+                // Where the game placed it, which for a thing off the lattice is no cell's centre.
+                char where[64];
+                std::snprintf(where, sizeof where, " (the one at %g,%g)", static_cast<double>(item.at.x),
+                              static_cast<double>(item.at.y));
                 return std::string(where);
             }
         return std::string();

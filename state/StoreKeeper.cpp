@@ -37,7 +37,6 @@ const AtOnce kAtOnce[] = {
     {&LevelChooserHarder3::LevelHarder3, "levelHarder3"},
     {&MissionsPlay::lifes, "lives"},
     {&Training::WhatTime, "whatTime"},
-    {&Load::firstTime, "first"},
     {&TextFont::language, "language"},
     {&ColourSymbols::on, ColourSymbols::kStoreKey},
     {&ShopQuest::GreenCollision, "greenCollision"},
@@ -71,6 +70,17 @@ const Named kNamed[] = {
     {"JoysticSize.scale.y", "sizeY"},
 };
 
+// Class-level variables of state/ itself that a rule sets through the keeper.
+struct Owned {
+    std::string_view name;
+    int* variable;
+    const char* key;
+};
+
+const Owned kOwned[] = {
+    {"Load.firstTime", &Load::firstTime, "first"},
+};
+
 const char* keyOf(std::string_view name) {
     for (const Named& n : kNamed)
         if (n.name == name) return n.key;
@@ -97,6 +107,11 @@ void StoreKeeper::changed(tint::World& world, const void* variable) {
 }
 
 void StoreKeeper::changed(tint::World& world, std::string_view name, int value) {
+    for (const Owned& o : kOwned)
+        if (o.name == name) {
+            *o.variable = value;
+            return world.prefs().setInt(o.key, value);
+        }
     world.prefs().setInt(keyOf(name), value);
 }
 

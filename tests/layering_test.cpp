@@ -1,8 +1,11 @@
-// The build keeps the layers apart: only platform/ knows SDL or Box2D.
+// The build keeps the layers apart: only platform/ knows SDL or Box2D, the store has one writer,
+// and every #include between folders points down the table of layers (docs/architecture.md).
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <regex>
 #include <string>
 #include <vector>
@@ -64,6 +67,131 @@ TEST(Layering, OnlyStateWritesTheStore) {
                     offenders.push_back(fs::relative(entry.path(), kSource).string() + ":" + std::to_string(n));
         }
     EXPECT_TRUE(offenders.empty()) << "the store written outside state/: " << offenders.front();
+}
+
+// The folders in layers, lowest first. A file may include its own folder and any folder of a lower
+// layer; platform/ never reaches the game. Folders of one layer do not include each other.
+const std::vector<std::vector<std::string>> kLayers = {
+    {"platform/prefs"},
+    {"platform/core"},
+    {"platform/scene"},
+    {"platform/view"},
+    {"platform/ui"},
+    {"platform/physics", "platform/audio", "platform/ads"},
+    {"platform/headless"},
+    {"platform/sdl", "platform/web"},
+    {"levels"},
+    {"monsters"},
+    {"settings"},
+    {"ads"},
+    {"flow"},
+    {"objects"},
+    {"player"},
+    {"skins"},
+    {"state"},
+    {"solver"},
+    {"app"},
+};
+
+// Includes that still point up, each by the file and the header: a rule reading or changing a
+// variable whose class sits in a higher folder. Each is to be turned around (an event, a callback
+// or a state the lower folder owns) and then taken off this list; a new one fails the test.
+const std::set<std::pair<std::string, std::string>> kUpward = {
+    {"platform/prefs/PrefValue.h", "platform/core/StdCompat.h"},
+    {"platform/prefs/PrefsCodec.cpp", "platform/core/StdCompat.h"},
+    {"platform/core/ComponentRegistry.h", "platform/scene/FieldCodec.h"},
+    {"platform/core/World.cpp", "platform/scene/SceneBuilder.h"},
+    {"platform/core/World.cpp", "platform/scene/SceneError.h"},
+    {"platform/core/World.cpp", "platform/scene/SceneFormats.h"},
+    {"platform/core/World.cpp", "platform/scene/SceneParser.h"},
+    {"platform/core/World.h", "platform/scene/BuildList.h"},
+    {"platform/core/World.h", "platform/scene/SpareInstances.h"},
+    {"platform/core/World.h", "platform/scene/TemplateCache.h"},
+    {"platform/view/Looks.cpp", "platform/ui/Image.h"},
+    {"ads/AdsManager.cpp", "skins/ShopQuest.h"},
+    {"flow/GoalDisplay.cpp", "objects/Exit.h"},
+    {"flow/Levels.cpp", "player/Player.h"},
+    {"flow/Pause_Menu.cpp", "player/Player.h"},
+    {"flow/SceneList.cpp", "player/Player.h"},
+    {"flow/Pause_Menu.cpp", "skins/ShopQuest.h"},
+    {"flow/Pause_Menu.cpp", "skins/SkinShopChoose.h"},
+    {"flow/PanelSummary.cpp", "skins/SkinShopChoose.h"},
+    {"monsters/FollowPath.cpp", "player/Player.h"},
+    {"objects/BlueWall.cpp", "player/Player.h"},
+    {"objects/Force.cpp", "player/Player.h"},
+    {"objects/Force.cpp", "skins/ShopQuest.h"},
+    {"settings/XYJ.cpp", "flow/LevelChooserHarder1.h"},
+    {"settings/XYJ.cpp", "flow/Levels.h"},
+    {"settings/ResetProgress.cpp", "flow/SceneList.h"},
+    {"settings/LanguageButton.cpp", "flow/Pause_Menu.h"},
+    {"settings/ResetProgress.cpp", "state/Load.h"},
+    {"settings/ResetProgress.cpp", "state/Save.h"},
+};
+
+// The folder a source path belongs to: "platform/core", "flow", ...; "" for tests, tools and the rest.
+std::string folderOf(const std::string& path) {
+    auto slash = path.find('/');
+    if (slash == std::string::npos) return "";
+    std::string top = path.substr(0, slash);
+    if (top != "platform") return top;
+    auto next = path.find('/', slash + 1);
+    return next == std::string::npos ? "" : path.substr(0, next);
+}
+
+std::map<std::string, int> layerRanks() {
+    std::map<std::string, int> rank;
+    for (std::size_t i = 0; i < kLayers.size(); ++i)
+        for (const std::string& folder : kLayers[i]) rank[folder] = static_cast<int>(i);
+    return rank;
+}
+
+bool testOrTool(const fs::path& rel) {
+    for (const auto& part : rel)
+        if (part == "tests" || part == "tools") return true;
+    return false;
+}
+
+TEST(Layering, EveryIncludeBetweenFoldersPointsDownTheLayers) {
+    const auto rank = layerRanks();
+    const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    std::vector<std::string> upward, unknown;
+    std::set<std::pair<std::string, std::string>> seen;
+    for (auto it = fs::recursive_directory_iterator(kSource); it != fs::recursive_directory_iterator(); ++it) {
+        if (it->is_directory() && skipped(it->path())) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        if (!it->is_regular_file() || !isOurSource(it->path())) continue;
+        const fs::path rel = fs::relative(it->path(), kSource);
+        const std::string from = folderOf(rel.generic_string());
+        if (testOrTool(rel) || !rank.count(from)) {
+            if (!from.empty() && !testOrTool(rel) && from != "tests" && from != "bench" && from != "fuzz")
+                unknown.push_back(rel.generic_string());
+            continue;
+        }
+        std::ifstream in(it->path());
+        std::string line;
+        std::smatch m;
+        while (std::getline(in, line)) {
+            if (!std::regex_search(line, m, include)) continue;
+            const std::string header = m[1];
+            const std::string to = folderOf(header);
+            if (to.empty() || to == from || !fs::exists(kSource / header)) continue;
+            if (!rank.count(to)) {
+                unknown.push_back(rel.generic_string() + " includes " + header);
+                continue;
+            }
+            const bool down = rank.at(to) < rank.at(from);
+            const std::pair<std::string, std::string> edge{rel.generic_string(), header};
+            if (!down && !kUpward.count(edge)) upward.push_back(edge.first + " includes " + edge.second);
+            if (!down) seen.insert(edge);
+        }
+    }
+    for (const auto& s : upward) ADD_FAILURE() << s << ": it points up the layers";
+    for (const auto& s : unknown) ADD_FAILURE() << s << ": a folder missing from the layer table";
+    for (const auto& edge : kUpward)
+        if (!seen.count(edge))
+            ADD_FAILURE() << edge.first << " no longer includes " << edge.second << ": take it off kUpward";
 }
 
 // The compile commands of everything outside platform/ carry no SDL include folder, so an include

@@ -29,9 +29,8 @@ AWAITING = {
     "won by": set(),
     "distinct": {
         "harder2/11", "harder2/25", "harder2/26", "harder3/07", "harder3/14", "harder3/16", "harder3/21",
-        "harder3/24", "harder3/25", "harder3/26", "missions/05", "missions/06", "missions/08", "missions/10",
-        "missions/13", "missions/14", "missions/16", "missions/17", "missions/19", "missions/21",
-        "missions/22", "missions/23", "missions/24", "missions/28", "missions/29",
+        "harder3/24", "harder3/25", "harder3/26", "missions/19", "missions/21", "missions/22", "missions/23",
+        "missions/28", "missions/29",
     },
     "harder": {
         "harder1", "harder2", "harder3",

@@ -267,3 +267,49 @@ TEST(PrefStoreInMemory, HoldsValuesAndNeverSaves) {
 
 }  // namespace
 }  // namespace tint::test
+
+namespace tint::test {
+namespace {
+
+// The window's store writes on a thread of its own: a tick only hands over a copy, a flush waits for
+// it and is on the disk when it returns, a failure is told once and retried, and a second copy
+// still never writes.
+TEST_F(PrefStoreTest, BackgroundWritesKeepEveryPromiseOfTheFrameWrites) {
+    {
+        auto store = openStore();
+        store->writeInBackground();
+        for (int i = 0; i < 20000; ++i) store->setInt("key" + std::to_string(i), i);
+        store->tick(0.0);
+        EXPECT_TRUE(store->hasUnsavedChanges()) << "until the write's outcome is taken";
+        store->setInt("level", 7);
+        store->flush();
+        EXPECT_EQ(storedInt("level"), 7);
+        EXPECT_EQ(storedInt("key19999"), 19999);
+        EXPECT_FALSE(store->hasUnsavedChanges());
+
+        auto second = openStore();  // another copy running: never writes, in the background either
+        second->writeInBackground();
+        second->setInt("level", 99);
+        second->tick(10.0);
+        second->flush();
+        EXPECT_EQ(storedInt("level"), 7);
+
+        fs::remove(file);
+        fs::create_directory(file);  // the next background write fails
+        store->setInt("level", 8);
+        store->tick(20.0);
+        store->flush();
+        store->tick(30.0);
+        store->flush();
+        ASSERT_EQ(log.size(), 2u) << "the second copy's notice and one failure";
+        EXPECT_NE(log[1].find("Is a directory"), std::string::npos) << log[1];
+        fs::remove(file);
+        store->tick(40.0);
+        store->setInt("level", 9);  // set while that write may be under way
+    }  // a clean end saves
+    EXPECT_EQ(storedInt("level"), 9);
+    EXPECT_EQ(log.size(), 3u) << "recovery is reported";
+}
+
+}  // namespace
+}  // namespace tint::test

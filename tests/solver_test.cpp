@@ -119,6 +119,9 @@ TEST_F(SolverLevels, NamesWhyALevelCannotBeWon) {
         {"[grid]\n#########\n#E.P.g.k#\n#########\n", "every way passes a door in the character's colour"},
         {"[grid]\n#######\n#P.#.X#\n#######\n", "no route to the exit: walls close it off"},
         {"[grid]\n#######\n#P.E#k#\n#######\n", "walls keep a key out of reach (the one at 2,0)"},
+        // Named where the game placed it, not at the centre of the cell it falls in.
+        {"[grid]\n#######\n#P.E#.#\n#######\n[objects]\nkey at 2.3,0.2\n",
+         "walls keep a key out of reach (the one at 2.3,0.2)"},
         // Green from the door, the character cannot take the green portal: colour, not walls.
         {"[grid]\n##########\n#P.g.y#YX#\n##########\n",
          "the way to it goes through a portal, and a green or red portal does not carry a character of its own "

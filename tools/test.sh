@@ -45,8 +45,8 @@ if [[ $fuzz != 0 ]] && command -v clang++ >/dev/null && clang++ -fsanitize=fuzze
   rm -f "$probe"
   echo "== build (fuzz targets, clang)"
   build build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINT_FUZZ=ON \
-    -DTINT_TESTS=OFF -DTINT_BENCH=OFF -DTINT_WERROR=ON -DTINT_FUZZ_SECONDS="${TINT_FUZZ_SECONDS:-20}"
-  echo "== fuzzing (each target: its seeds, then ${TINT_FUZZ_SECONDS:-20} s)"
+    -DTINT_TESTS=OFF -DTINT_BENCH=OFF -DTINT_WERROR=ON -DTINT_FUZZ_SECONDS="${TINT_FUZZ_SECONDS:-60}"
+  echo "== fuzzing (each target: its seeds, then ${TINT_FUZZ_SECONDS:-60} s)"
   ctest --test-dir build/fuzz --output-on-failure -j "$jobs" -L fuzz
 else
   rm -f "$probe"

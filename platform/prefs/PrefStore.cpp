@@ -14,6 +14,7 @@
 #include <iostream>
 
 #include "platform/prefs/AtomicFile.h"
+#include "platform/prefs/PrefWriter.h"
 #include "platform/prefs/PrefsCodec.h"
 
 namespace tint {
@@ -244,14 +245,43 @@ std::vector<PrefEntry> PrefStore::entries() const {
     return list;
 }
 
+void PrefStore::writeInBackground() {
+    if (canSave_ && !writer_) writer_ = std::make_unique<PrefWriter>(path_);
+}
+
+bool PrefStore::hasUnsavedChanges() const {
+    return canSave_ && (dirty_ || (writer_ && writer_->busy()));
+}
+
 void PrefStore::tick(double realSeconds) {
     lastTick_ = realSeconds;
-    if (!dirty_ || !canSave_) return;
+    if (!canSave_) return;
+    if (writer_) takeBackgroundOutcome();
+    if (!dirty_) return;
     if (lastFlush_ && realSeconds - *lastFlush_ < kFlushInterval) return;
-    flush();
+    if (!writer_) {
+        flush();
+        return;
+    }
+    lastFlush_ = realSeconds;
+    writer_->post(values_);  // the copy is the only work left in the frame
+    dirty_ = false;
+    keepRoomForNewKeys();
+}
+
+// A background write that failed leaves the store dirty, so the next tick or flush tries again.
+void PrefStore::takeBackgroundOutcome() {
+    std::optional<PrefWriter::Outcome> done = writer_->take();
+    if (!done) return;
+    reportSkipped(done->skipped);
+    noteWrite(done->error);
 }
 
 void PrefStore::flush() {
+    if (writer_) {
+        writer_->drain();  // never two writes at once: they share the temporary's name
+        takeBackgroundOutcome();
+    }
     if (!dirty_ || !canSave_) return;
     lastFlush_ = lastTick_;
     try {
@@ -268,17 +298,21 @@ void PrefStore::write() {
     reportSkipped(skipped);
     std::error_code ignored;  // a missing folder shows up as the write's own error
     if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ignored);
-    std::string error = AtomicFile::replace(path_, text);
+    dirty_ = false;
+    noteWrite(AtomicFile::replace(path_, text));
+}
+
+void PrefStore::noteWrite(const std::string& error) {
     if (!error.empty()) {
         if (error != lastWriteError_)
             log_("cannot save preferences to " + path_.string() + ": " + error +
                  "; the values stay in memory and saving is retried");
         lastWriteError_ = error;
+        dirty_ = true;
         return;
     }
     if (!lastWriteError_.empty()) log_("preferences saved to " + path_.string() + " again");
     lastWriteError_.clear();
-    dirty_ = false;
 }
 
 void PrefStore::reportSkipped(const std::vector<std::string>& skipped) {

@@ -14,6 +14,8 @@
 
 namespace tint {
 
+class PrefWriter;
+
 // The player's preferences: int and float values by key, kept in memory and saved to one JSON file.
 // Sets only mark the store dirty; tick() writes at most about once a second, flush() writes now.
 // Nothing here throws into the game: problems are reported through the logger and play goes on.
@@ -46,8 +48,13 @@ class PrefStore {
 
     // Called every frame with a monotonic real clock in seconds.
     void tick(double realSeconds);
-    bool hasUnsavedChanges() const { return dirty_ && canSave_; }
+    bool hasUnsavedChanges() const;  // also while a background write is under way
+    // Writes now, on the calling thread, after any background write has finished: what is set
+    // before a flush is on the disk when it returns.
     void flush();
+    // From now on tick() hands a copy of the values to a writer thread instead of writing in the
+    // frame (the window game: a big store would stall it); flush() stays synchronous.
+    void writeInBackground();
 
     bool canSave() const { return canSave_; }
     // Another running copy holds the file: this one plays without saving (the window says so too).
@@ -71,6 +78,8 @@ class PrefStore {
     void keepCopy(const std::string& text, const std::string& problems);
     std::filesystem::path asideName() const;
     void write();
+    void noteWrite(const std::string& error);
+    void takeBackgroundOutcome();
     void reportSkipped(const std::vector<std::string>& skipped);
 
     std::filesystem::path path_;
@@ -90,6 +99,7 @@ class PrefStore {
     std::string lastSkipped_;
     std::string loadedText_;                    // the file as read, for the copy kept on a mismatch
     mutable std::set<std::string> mismatched_;  // keys already reported
+    std::unique_ptr<PrefWriter> writer_;         // last: it finishes its writes before the rest goes
 };
 
 }  // namespace tint

@@ -8,7 +8,8 @@ class World;
 
 // Game rules change the game state and say so here; one keeper (the game's state/ folder) decides
 // what of it reaches the preference store, and when. A rule names a class-level variable it changed
-// by its address, or a value that no class-level variable holds by the keeper's name for it.
+// by its address, or a value that no class-level variable holds (or one the keeper's own folder
+// owns, which the keeper sets) by the keeper's name for it.
 class StateChanges {
   public:
     class Keeper {

@@ -36,19 +36,25 @@ bool SdlInput::axesFromKeys() const {
     return stick_ == Vec2{} && axes() != Vec2{};
 }
 
-void SdlInput::pointerDown(Vec2 at, Input& input) {
-    auto& p = input.pointer();
+void SdlInput::pointerDown(int slot, Vec2 at, Input& input) {
+    auto& p = input.pointer(slot);
     p.pixel = at;
     p.down = true;
     p.pressed = true;
 }
 
-void SdlInput::pointerUp(Vec2 at, Input& input) {
-    auto& p = input.pointer();
+void SdlInput::pointerUp(int slot, Vec2 at, Input& input) {
+    auto& p = input.pointer(slot);
     p.pixel = at;
     if (!p.down) return;
     p.down = false;
     p.released = true;
+}
+
+int SdlInput::fingerSlot(SDL_FingerID finger) const {
+    for (int s = 0; s < Input::kPointers; ++s)
+        if (fingerDown_[static_cast<std::size_t>(s)] && fingers_[static_cast<std::size_t>(s)] == finger) return s;
+    return -1;
 }
 
 namespace {
@@ -199,31 +205,40 @@ SdlInput::Action SdlInput::handle(const SDL_Event& e, Input& input) {
         case SDL_KEYUP:
             return key(e.key, false, input);
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                pointerDown({e.button.x * pixelScale_.x, e.button.y * pixelScale_.y}, input);
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !fingerDown_[0]) {
+                mouseDown_ = true;
+                pointerDown(0, {e.button.x * pixelScale_.x, e.button.y * pixelScale_.y}, input);
+            }
             return Action::None;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                pointerUp({e.button.x * pixelScale_.x, e.button.y * pixelScale_.y}, input);
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !fingerDown_[0]) {
+                mouseDown_ = false;
+                pointerUp(0, {e.button.x * pixelScale_.x, e.button.y * pixelScale_.y}, input);
+            }
             return Action::None;
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID)
+            if (e.motion.which != SDL_TOUCH_MOUSEID && !fingerDown_[0])
                 input.pointer().pixel = {e.motion.x * pixelScale_.x, e.motion.y * pixelScale_.y};
             return Action::None;
         case SDL_FINGERDOWN:
-            if (fingerDown_) return Action::None;  // the first finger steers; others are ignored
-            fingerDown_ = true;
-            finger_ = e.tfinger.fingerId;
-            pointerDown({e.tfinger.x * drawable_.x, e.tfinger.y * drawable_.y}, input);
+            // Each finger takes a free pointer; the mouse keeps pointer 0 while it holds it.
+            for (int s = mouseDown_ ? 1 : 0; s < Input::kPointers; ++s)
+                if (!fingerDown_[static_cast<std::size_t>(s)]) {
+                    fingerDown_[static_cast<std::size_t>(s)] = true;
+                    fingers_[static_cast<std::size_t>(s)] = e.tfinger.fingerId;
+                    pointerDown(s, {e.tfinger.x * drawable_.x, e.tfinger.y * drawable_.y}, input);
+                    break;
+                }
             return Action::None;
         case SDL_FINGERMOTION:
-            if (fingerDown_ && e.tfinger.fingerId == finger_)
-                input.pointer().pixel = {e.tfinger.x * drawable_.x, e.tfinger.y * drawable_.y};
+            if (int s = fingerSlot(e.tfinger.fingerId); s >= 0)
+                input.pointer(s).pixel = {e.tfinger.x * drawable_.x, e.tfinger.y * drawable_.y};
             return Action::None;
         case SDL_FINGERUP:
-            if (!fingerDown_ || e.tfinger.fingerId != finger_) return Action::None;
-            fingerDown_ = false;
-            pointerUp({e.tfinger.x * drawable_.x, e.tfinger.y * drawable_.y}, input);
+            if (int s = fingerSlot(e.tfinger.fingerId); s >= 0) {
+                fingerDown_[static_cast<std::size_t>(s)] = false;
+                pointerUp(s, {e.tfinger.x * drawable_.x, e.tfinger.y * drawable_.y}, input);
+            }
             return Action::None;
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which))

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <map>
 
 #include "platform/core/Input.h"
@@ -9,7 +10,8 @@
 
 namespace tint {
 
-// Turns SDL events into the world's Input: mouse and first finger as the pointer, arrows/WASD,
+// Turns SDL events into the world's Input: the mouse and the first finger as pointer 0, further
+// fingers as the other pointers (a thumb on the joystick and another on a button), arrows/WASD,
 // the gamepad's left stick and d-pad as axes, and the few keys the game knows. What the window
 // must do itself (quit, fullscreen, screenshot, going to the background) comes back as an action.
 class SdlInput {
@@ -39,8 +41,9 @@ class SdlInput {
     Action key(const SDL_KeyboardEvent& e, bool down, Input& input);
     void controllerButton(const SDL_ControllerButtonEvent& e, bool down, Input& input);
     void stickMoves(Vec2 before, Input& input);
-    void pointerDown(Vec2 at, Input& input);
-    void pointerUp(Vec2 at, Input& input);
+    void pointerDown(int slot, Vec2 at, Input& input);
+    void pointerUp(int slot, Vec2 at, Input& input);
+    int fingerSlot(SDL_FingerID finger) const;
 
     enum Dir { Left, Right, Up, Down, DirCount };
     bool keys_[DirCount] = {};
@@ -48,8 +51,9 @@ class SdlInput {
     Vec2 stick_{};
     Vec2 drawable_{1920, 1080};
     Vec2 pixelScale_{1, 1};
-    bool fingerDown_ = false;
-    SDL_FingerID finger_ = 0;
+    std::array<bool, Input::kPointers> fingerDown_{};
+    std::array<SDL_FingerID, Input::kPointers> fingers_{};
+    bool mouseDown_ = false;
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;
 };
 

@@ -87,8 +87,9 @@ SDL_Texture* SpriteCache::load(const std::string& name, int bucket, bool& vector
     std::string problem;
     SDL_Surface* surface = nullptr;
     if (std::optional<std::string> bytes = DataFile::read(*file, problem))
-        surface = vector ? SpriteDecoder::svg(*bytes, *file, bucket, disk_.get(), problem)
-                         : SpriteDecoder::png(*bytes, *file, problem);
+        surface = (vector ? SpriteDecoder::svg(*bytes, *file, bucket, disk_.get(), problem)
+                          : SpriteDecoder::png(*bytes, *file, problem))
+                      .release();
     if (!surface) {
         reportOnce(name, problem);
         return nullptr;

@@ -56,25 +56,30 @@ bool svgAllowed(const std::string& svg, const std::filesystem::path& file, std::
 }
 }  // namespace
 
-SDL_Surface* SpriteDecoder::png(const std::string& bytes, const std::filesystem::path& file, std::string& problem) {
+void SpriteDecoder::FreeSurface::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+
+SpriteDecoder::Surface SpriteDecoder::png(const std::string& bytes, const std::filesystem::path& file,
+                                          std::string& problem) {
     if (!pngSizeAllowed(bytes, file, problem)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = rw ? IMG_LoadPNG_RW(rw) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!surface) problem = "cannot load " + file.string() + ": " + IMG_GetError();
-    return surface;
+    return Surface(surface);
 }
 
-SDL_Surface* SpriteDecoder::svg(const std::string& bytes, const std::filesystem::path& file, int width,
-                                const SpriteDiskCache* disk, std::string& problem) {
+SpriteDecoder::Surface SpriteDecoder::svg(const std::string& bytes, const std::filesystem::path& file, int width,
+                                          const SpriteDiskCache* disk, std::string& problem) {
     if (!svgAllowed(bytes, file, problem)) return nullptr;
-    if (SDL_Surface* cached = disk ? disk->load(bytes, width) : nullptr) return cached;
+    if (SDL_Surface* cached = disk ? disk->load(bytes, width) : nullptr) return Surface(cached);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, width * kMaxSvgAspect) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!surface) problem = "cannot load " + file.string() + ": " + IMG_GetError();
     if (surface && disk) disk->store(bytes, width, surface);
-    return surface;
+    return Surface(surface);
 }
 
 }  // namespace tint

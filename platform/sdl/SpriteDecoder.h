@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 struct SDL_Surface;
@@ -16,15 +17,20 @@ class SpriteDiskCache;
 // cut short would be drawn half).
 class SpriteDecoder {
   public:
+    struct FreeSurface {
+        void operator()(SDL_Surface* surface) const;
+    };
+    using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
+
     // Forty times the largest shipped sprite; a file this long still decodes in a blink.
     static constexpr std::size_t kMaxSvgBytes = 256 * 1024;
     static constexpr unsigned kMaxPngSide = 4096;
 
     // Null, with `problem` naming the file, when it is refused or cannot be decoded.
-    static SDL_Surface* png(const std::string& bytes, const std::filesystem::path& file, std::string& problem);
+    static Surface png(const std::string& bytes, const std::filesystem::path& file, std::string& problem);
     // Rasterised `width` wide (at most four times as tall), through `disk` when given.
-    static SDL_Surface* svg(const std::string& bytes, const std::filesystem::path& file, int width,
-                            const SpriteDiskCache* disk, std::string& problem);
+    static Surface svg(const std::string& bytes, const std::filesystem::path& file, int width,
+                       const SpriteDiskCache* disk, std::string& problem);
 };
 
 }  // namespace tint

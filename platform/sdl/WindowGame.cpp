@@ -287,6 +287,7 @@ int runWindowGame(const WindowOptions& options) {
     fs::path prefsFile = options.prefsFile ? *options.prefsFile : PrefStore::defaultPath();
     // A watched script plays from a fresh start and moves none of the player's own progress.
     auto prefs = options.watch && !options.prefsFile ? PrefStore::inMemory() : PrefStore::open(prefsFile);
+    prefs->writeInBackground();  // a frame never waits for the disk
     auto world = makeWorld(options, *prefs);
     DisplayMode& display = DisplayMode::of(*world);
     Window window;

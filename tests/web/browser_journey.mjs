@@ -148,6 +148,26 @@ async function winLevelOne(page, pointer, route) {
   return state.level >= 2;
 }
 
+// A thumb holds the joystick while another finger taps the pause button: the pause panel opens.
+async function twoFingers(page, j) {
+  await sleep(1500);
+  const play = await centreOf(page, 'Canvas/Play');
+  await page.touchscreen.tap(play.x, play.y);
+  if (!check(await sceneIs(page, 10, 10), j.name + ': Play opens level 2, the frontier')) return;
+  await sleep(500);
+  const stick = await centreOf(page, 'Canvas/Joystick'), pause = await centreOf(page, 'Canvas/PauseButton');
+  const thumb = await page.touchscreen.touchStart(stick.x, stick.y);
+  await thumb.move(stick.x + stick.radius * 0.8, stick.y);
+  await sleep(150);
+  const finger = await page.touchscreen.touchStart(pause.x, pause.y);
+  await sleep(60);
+  await finger.end();
+  await sleep(300);
+  const paused = await page.evaluate(() => window.tintmaze.dump().objects.some(o => o.tag === 'Pause'));
+  await thumb.end();
+  check(paused, j.name + ': with a thumb on the joystick, another finger opens the pause panel');
+}
+
 async function journey(j, route) {
   console.log('== ' + j.name);
   const errors = [];
@@ -172,6 +192,7 @@ async function journey(j, route) {
     const again = await loaded(page);
     check(again.prefs.level && again.prefs.level.int === 2 && again.globals['Levels.level'] === 2,
           j.name + ': after a reload the frontier is 2 (stored ' + JSON.stringify(again.prefs.level) + ')');
+    if (j.touch) await twoFingers(page, j);
     await sleep(300);
   } finally {
     check(errors.length === 0, j.name + ': no console errors' + (errors.length ? ': ' + errors.join(' | ') : ''));

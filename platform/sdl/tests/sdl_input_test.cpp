@@ -8,6 +8,7 @@
 
 #include "platform/headless/HeadlessGame.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Joystick.h"
 
 using namespace tint;
@@ -110,6 +111,28 @@ TEST_F(JoystickTest, TouchDragsLikeTheMouse) {
     feed({down, move});
     expectDeflection({0.5f, 0});
     feed({up});
+    expectDeflection({0, 0});
+}
+
+// A thumb steers while another finger holds a button, and lifting that finger leaves the thumb's drag.
+TEST_F(JoystickTest, ASecondFingerPressesAButtonWhileTheFirstSteers) {
+    auto finger = [](Uint32 type, SDL_FingerID id, Vec2 at) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = at.x / 1920;
+        e.tfinger.y = at.y / 1080;
+        return e;
+    };
+    const Vec2 plain{560, 540};  // the fixture's "Plain" button
+    sdl.setScreen({1920, 1080}, {1, 1});
+    feed({finger(SDL_FINGERDOWN, 7, kCentre), finger(SDL_FINGERMOTION, 7, kCentre + Vec2{50, 0})});
+    feed({finger(SDL_FINGERDOWN, 9, plain)});
+    EXPECT_TRUE(game.world().findByName("Plain")->find<Button>()->held());
+    expectDeflection({0.5f, 0});
+    feed({finger(SDL_FINGERUP, 9, plain)});
+    expectDeflection({0.5f, 0});
+    feed({finger(SDL_FINGERUP, 7, kCentre + Vec2{50, 0})});
     expectDeflection({0, 0});
 }
 
