@@ -124,3 +124,18 @@ TEST(HeadlessTest, AWatchedRouteWinsInTheWindow) {
     auto prefs = nlohmann::json::parse(readFile(dir / "prefs.json"));
     EXPECT_EQ(prefs["level"], 56);
 }
+
+// A level tried out by its file is no progress: won, it moves no frontier.
+TEST(HeadlessTest, ALevelFileRunMovesNoFrontier) {
+    auto dir = std::filesystem::temp_directory_path() / "tint-scene-file-run";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "prefs.json") << R"({"first": 1, "reset": 1, "language": 1, "level": 55})";
+    std::string args = "--headless --scene-file " + std::string(TINT_SOURCE_ASSETS) + "/levels/classic/055.level --input " +
+                       std::string(TINT_REPLAYS) + "/classic/055.input --prefs " + (dir / "prefs.json").string() +
+                       " --dump " + (dir / "dump.json").string();
+    ASSERT_EQ(runBinary(args), 0) << args;
+    auto prefs = nlohmann::json::parse(readFile(dir / "prefs.json"));
+    EXPECT_EQ(prefs["level"], 55);
+    EXPECT_NE(readFile(dir / "dump.json").find("\"Win\""), std::string::npos);  // it was won
+}
