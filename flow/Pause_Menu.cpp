@@ -6,6 +6,7 @@
 #include "flow/LevelButton.h"
 #include "flow/LevelChooser.h"
 #include "flow/Levels.h"
+#include "flow/MyLevels.h"
 #include "flow/MissionsPlay.h"
 #include "flow/PanelFocus.h"
 #include "flow/SceneList.h"
@@ -311,6 +312,11 @@ void Pause_Menu::SkinAd1() {
 }
 
 void Pause_Menu::NextLevel() {
+    // An own level's next is the next file of the player's folder, not a scene of the build list.
+    if (MyLevels::playing(world())) {
+        MyLevels::playNext(world());
+        return;
+    }
     int next = world().scenes().activeIndex() + 1;
     // Past the last classic level lie the harder series, which are not the next level of classic
     // play: once every classic level is won, play goes on at random.
