@@ -98,7 +98,7 @@ void Pause_Menu::onFirstFrame() {
         // Classic levels never open this panel, but it must not stay on screen there either.
         panelWinNext = world().firstTagged("WinNext");
         if (panelWinNext) panelWinNext->setActive(false);
-        if (Levels::gamamode == 0) panelWinNext = nullptr;
+        if (Levels::gamamode == Levels::kClassic) panelWinNext = nullptr;
     }
     if (const int* frontier = SceneList::harderFrontier(Levels::gamamode)) {
         const int k = SceneList::harderNumber(Levels::gamamode, scene);
@@ -277,7 +277,7 @@ void Pause_Menu::NextLevel() {
     int next = world().scenes().activeIndex() + 1;
     // Past the last classic level lie the harder series, which are not the next level of classic
     // play: once every classic level is won, play goes on at random.
-    if (Levels::gamamode == 0 && next > SceneList::classicScene(Levels::kAllWon)) {
+    if (Levels::gamamode == Levels::kClassic && next > SceneList::classicScene(Levels::kAllWon)) {
         Levels::goToRandomLevel(world());
         return;
     }
