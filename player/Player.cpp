@@ -352,12 +352,12 @@ void openWinOrNext(tint::World& w, bool next) {
 void Player::openWinPanel() {
     tint::World& w = world();
     int mode = Levels::gamamode;
-    if (mode == 0)
+    if (mode == Levels::kClassic)
         if (auto* p = panels(w)) p->Win();
-    if (mode != 1 && mode != 2 && mode != 3) return;
-    int frontier = mode == 1   ? LevelChooserHarder1::LevelHarder1
-                   : mode == 2 ? LevelChooserHarder2::LevelHarder2
-                               : LevelChooserHarder3::LevelHarder3;
+    if (mode != Levels::kHarder1 && mode != Levels::kHarder2 && mode != Levels::kHarder3) return;
+    int frontier = mode == Levels::kHarder1   ? LevelChooserHarder1::LevelHarder1
+                   : mode == Levels::kHarder2 ? LevelChooserHarder2::LevelHarder2
+                                              : LevelChooserHarder3::LevelHarder3;
     int scene = w.scenes().activeIndex();
     currentHarder = scene - PlusLevel - levelCount - (mode - 1) * Harders;
     // A series ends at its last level: there is no next one to offer.
