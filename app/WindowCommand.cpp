@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/CommandLine.h"
+#include "app/SceneFileRun.h"
 #include "platform/headless/InputScript.h"
 #include "platform/sdl/WindowGame.h"
 
@@ -16,7 +17,10 @@ int runWindow(const CommandLine& cli, const std::filesystem::path& assets) {
     if (cli.watch && !cli.seedGiven) window.seed = InputScript::load(*cli.watch).seed().value_or(1);
     window.watch = cli.watch;
     window.scene = cli.scene;
-    if (cli.sceneFile) window.sceneFile = std::filesystem::absolute(*cli.sceneFile);
+    if (cli.sceneFile) {
+        window.sceneFile = std::filesystem::absolute(*cli.sceneFile);
+        window.beforeFirstScene = playsAsReplay;
+    }
     window.frames = cli.frames;
     window.screenshot = cli.screenshot;
     window.fullscreen = cli.fullscreen;

@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/LaunchCheck.h"
+#include "app/SceneFileRun.h"
 #include "app/SceneCheck.h"
 #include "app/SolveCommand.h"
 #include "app/WindowCommand.h"
@@ -42,6 +43,7 @@ int runHeadless(const CommandLine& cli, const std::filesystem::path& assets) {
     options.seed = cli.seedGiven ? cli.seed : script && script->seed() ? *script->seed() : 1;
     HeadlessGame game(options);
     if (auto* display = game.world().service<DisplayMode>()) display->developer = cli.developer;
+    if (cli.sceneFile) playsAsReplay();
     bool loaded = cli.sceneFile ? game.loadSceneFile(std::filesystem::absolute(*cli.sceneFile))
                                 : game.loadScene(cli.scene);
     if (!loaded) return 1;

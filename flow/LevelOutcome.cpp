@@ -7,6 +7,7 @@
 #include "flow/LevelChooserHarder3.h"
 #include "flow/Levels.h"
 #include "flow/MissionsPlay.h"
+#include "flow/MyLevels.h"
 #include "platform/prefs/StateChanges.h"
 
 using tint::StateChanges;
@@ -26,6 +27,7 @@ void LevelOutcome::won(tint::World& world) {
     StateChanges::changed(world, &AdsManager::deathAd);
     raise(world, AdsManager::LevelAd);
     AdsManager::visible = 0;
+    MyLevels::won(world);
     if (Levels::random != 0) return;
     if (onTheFrontier(Levels::kClassic)) raise(world, Levels::level);
     if (onTheFrontier(Levels::kHarder1)) raise(world, LevelChooserHarder1::LevelHarder1);

@@ -16,6 +16,7 @@ constexpr int kTraining = 3;
 constexpr int kShop = 4;
 constexpr int kSettings = 5;
 constexpr int kHelp = 6;
+constexpr int kMyLevels = 7;  // the player's own levels
 constexpr int kFirstLevelScene = 9;
 constexpr int kMissionsMode = Levels::kMissions;
 constexpr const char* kMissionsLane = "missions";

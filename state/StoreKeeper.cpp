@@ -10,6 +10,7 @@
 #include "flow/Levels.h"
 #include "flow/MissionsPlay.h"
 #include "flow/Training.h"
+#include "levels/UserLevels.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
 #include "player/Player.h"
@@ -107,6 +108,8 @@ void StoreKeeper::changed(tint::World& world, const void* variable) {
 }
 
 void StoreKeeper::changed(tint::World& world, std::string_view name, int value) {
+    // An own level won: its key is made from the file's name, so no table can list it.
+    if (name.starts_with(UserLevels::kStoreKeyPrefix)) return world.prefs().setInt(std::string(name), value);
     for (const Owned& o : kOwned)
         if (o.name == name) {
             *o.variable = value;

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "TempFolder.h"
 #include "core_probe.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Pressable.h"
@@ -30,8 +31,8 @@ int runBinary(const std::string& args) {
 }  // namespace
 
 TEST(HeadlessTest, SameSeedAndInputGiveAByteIdenticalDump) {
-    auto dir = std::filesystem::temp_directory_path() / "tint-headless-dump";
-    std::filesystem::create_directories(dir);
+    TempFolder folder("tint-headless-dump");
+    const auto& dir = folder.path();
     std::ofstream(dir / "input.txt")
         << "# a short session\n0 joystick 1 0\n30 joystick 0 -1\n45 pause\n46 resume\n";
     std::string scene = std::string(TINT_FIXTURES) + "/core_plain.json";
@@ -68,9 +69,8 @@ TEST(HeadlessTest, BadCommandLinesExitNonZero) {
 
 // Mistakes in what the flags name are found before anything runs, and leave nothing behind.
 TEST(HeadlessTest, FlagsNamingWhatIsNotThereExitTwoAndCreateNoFolder) {
-    auto dir = std::filesystem::temp_directory_path() / "tint-headless-flags";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    TempFolder folder("tint-headless-flags");
+    const auto& dir = folder.path();
     std::ofstream(dir / "far.input") << "0 joystick 2 0\n";
     std::string missing = (dir / "missing").string();
     for (const std::string& args : std::vector<std::string>{"--headless --frames 1 --scene 9999", "--solve --scene 9999",
@@ -113,9 +113,8 @@ TEST(HeadlessTest, OperationsAreCalledByName) {
 
 // A solver's route watched in a (dummy-driver) window plays through to the win, as headless.
 TEST(HeadlessTest, AWatchedRouteWinsInTheWindow) {
-    auto dir = std::filesystem::temp_directory_path() / "tint-watch";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    TempFolder folder("tint-watch");
+    const auto& dir = folder.path();
     std::ofstream(dir / "prefs.json") << R"({"first": 1, "reset": 1, "language": 1, "level": 55})";
     std::string args = "--watch " + std::string(TINT_REPLAYS) + "/classic/055.input --scene 63 --frames 275 --prefs " +
                        (dir / "prefs.json").string();
@@ -124,4 +123,19 @@ TEST(HeadlessTest, AWatchedRouteWinsInTheWindow) {
     ASSERT_EQ(std::system(command.c_str()), 0) << args;
     auto prefs = nlohmann::json::parse(readFile(dir / "prefs.json"));
     EXPECT_EQ(prefs["level"], 56);
+}
+
+// A level tried out by its file is no progress: won, it moves no frontier.
+TEST(HeadlessTest, ALevelFileRunMovesNoFrontier) {
+    auto dir = std::filesystem::temp_directory_path() / "tint-scene-file-run";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "prefs.json") << R"({"first": 1, "reset": 1, "language": 1, "level": 55})";
+    std::string args = "--headless --scene-file " + std::string(TINT_SOURCE_ASSETS) + "/levels/classic/055.level --input " +
+                       std::string(TINT_REPLAYS) + "/classic/055.input --prefs " + (dir / "prefs.json").string() +
+                       " --dump " + (dir / "dump.json").string();
+    ASSERT_EQ(runBinary(args), 0) << args;
+    auto prefs = nlohmann::json::parse(readFile(dir / "prefs.json"));
+    EXPECT_EQ(prefs["level"], 55);
+    EXPECT_NE(readFile(dir / "dump.json").find("\"Win\""), std::string::npos);  // it was won
 }

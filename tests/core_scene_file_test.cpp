@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -19,7 +21,7 @@ struct SceneErrorCase {
 };
 
 std::filesystem::path writeTemp(const std::string& name, const std::string& text) {
-    auto dir = std::filesystem::temp_directory_path() / "tint-scene-tests";
+    auto dir = std::filesystem::temp_directory_path() / ("tint-scene-tests-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     auto file = dir / (name + ".json");
     std::ofstream(file) << text;
@@ -85,7 +87,8 @@ TEST(SceneFileTest, MissingFileAndMissingIndexLeaveTheGameWhereItIs) {
 }
 
 TEST(SceneFileTest, TemplatesSpawnWithOverridesAndInnerReferences) {
-    auto dir = std::filesystem::temp_directory_path() / "tint-template-assets";
+    auto dir =
+        std::filesystem::temp_directory_path() / ("tint-template-assets-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "templates");
     std::ofstream(dir / "scenes.json") << R"({"scenes": []})";
     std::ofstream(dir / "templates" / "probe_pair.json") << R"({"name": "Pair", "tag": "Pair",

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -13,7 +15,8 @@ using namespace tint;
 
 // A run that starts on a level instead of the start scene must keep the player's progress.
 TEST(StartFromStore, ARunStartedOnAnotherSceneKeepsTheStoredProgress) {
-    auto file = std::filesystem::temp_directory_path() / "tint-start-from-store.json";
+    auto file = std::filesystem::temp_directory_path() /
+                ("tint-start-from-store-" + std::to_string(::getpid()) + ".json");
     std::filesystem::remove(file);
     std::ofstream(file)
         << R"({"first": 1, "reset": 1, "level": 50, "language": 1, "musicOn": 0, "levelAd": 3})";
@@ -45,9 +48,14 @@ TEST(StartFromStore, TheFirstRunSpeaksTheDesktopsLanguageUntilThePlayerChooses) 
         const char* stored;
         int expected;
     };
-    const Case cases[] = {{"ru", "", 2}, {"en", "", 1}, {"", "", 1}, {std::nullopt, "", 2},
-                          {"en", R"(, "language": 2)", 2}, {"ru", R"(, "language": 1)", 1}};
-    auto file = std::filesystem::temp_directory_path() / "tint-system-language.json";
+    const Case cases[] = {{"ru", "", 2},
+                          {"en", "", 1},
+                          {"", "", 1},
+                          {std::nullopt, "", 2},
+                          {"en", R"(, "language": 2)", 2},
+                          {"ru", R"(, "language": 1)", 1}};
+    auto file = std::filesystem::temp_directory_path() /
+                ("tint-system-language-" + std::to_string(::getpid()) + ".json");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.system.value_or("none") + c.stored);
         std::filesystem::remove(file);

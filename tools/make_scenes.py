@@ -13,6 +13,8 @@ WHITE = "#ffffff"
 CAMERA = "Main Camera"
 
 START, CLASSIC_MENU, HARDER_MENU, TRAINING, SHOP, SETTINGS, HELP = 0, 1, 2, 3, 4, 5, 6
+MY_LEVELS = 7
+MY_LEVEL_ROWS = 6
 
 
 # ---- building blocks ----
@@ -423,8 +425,52 @@ def classic_menu():
                      pivot=(0, 1))
     counter = page_counter("PageCounter", (0, 40), (400, 60), anchor=(0.5, 0), pivot=(0.5, 0))
     ui_root = canvas(children=[progress, title, worn_skin_picture(), pages_root, counter, home_button()]
-                     + page_arrows("Canvas/Pages", -60))
+                     + page_arrows("Canvas/Pages", -60) + my_levels_button())
     tall_classic_menu(ui_root)
+    return {"objects": [menu_camera(), ui_root]}
+
+
+def my_levels_button():
+    """On the classic menu: the page of the player's own levels."""
+    return [icon_button("Mine", "star", "Pause_Menu", "MenuMenu", MY_LEVELS, pos=(-40, 40), size=130,
+                        anchor=(1, 0), pivot=(1, 0)),
+            caption("MineCaption", "My levels", "Мои уровни", pos=(-20, 180), size=(300, 50), font_size=30,
+                    anchor=(1, 0), pivot=(1, 0))]
+
+
+def my_level_row(i):
+    """One own level: its name and whether it was won or why it cannot be played; pressing plays it."""
+    name = ui("Name", (0, 0.5), (40, 0), (520, 80), [text("level", 44, align="Left")], pivot=(0, 0.5))
+    status = ui("Status", (0, 0.5), (590, 0), (770, 80), [text("", 28, align="Left")], pivot=(0, 0.5))
+    row = ui("Row%d" % (i + 1), pos=(0, 300 - i * 120), size=(1400, 104), components=[
+        image("bar_back"), button("MyLevels", "Play", i, target="Canvas/List")], children=[name, status])
+    tall(row, pos=(0, 620 - i * 230), size=(980, 200))
+    tall(name, pos=(30, 45), size=(920, 80))
+    tall(status, pos=(30, -45), size=(920, 80))
+    return row
+
+
+def my_levels_menu():
+    rows = [my_level_row(i) for i in range(MY_LEVEL_ROWS)]
+    rows_root = {"name": "List",
+                 "components": [rect(pos=(0, -90), size=(1400, 720)),
+                                {"type": "MyLevels", "counter": "Canvas/PageCounter", "folderText": "Canvas/Folder",
+                                 "rows": ["Canvas/List/Row%d" % (i + 1) for i in range(MY_LEVEL_ROWS)]}],
+                 "children": rows}
+    tall(rows_root, pos=(0, -60), size=(980, 1400))
+    title = caption("Title", "My levels", "Мои уровни", pos=(0, -50), size=(700, 100), font_size=60,
+                    anchor=(0.5, 1), pivot=(0.5, 1))
+    tall(title, pos=(0, -190))
+    folder = ui("Folder", (0.5, 1), (0, -160), (1300, 60), [text("", 26)], pivot=(0.5, 1))
+    tall(folder, pos=(0, -300), size=(980, 110))
+    back = icon_button("Levels", "icon_menu", "Pause_Menu", "MenuMenu", CLASSIC_MENU, pos=(200, -40),
+                       anchor=(0, 1), pivot=(0, 1))
+    arrows = [icon_button("Previous", "icon_left", "MyLevels", "MinusPage", pos=(-820, -90), target="Canvas/List"),
+              icon_button("Next", "icon_right", "MyLevels", "PlusPage", pos=(820, -90), target="Canvas/List")]
+    tall(arrows[0], pos=(-300, -800))
+    tall(arrows[1], pos=(300, -800))
+    counter = ui("PageCounter", (0.5, 0), (0, 30), (400, 60), [text("1/1", 40)], pivot=(0.5, 0))
+    ui_root = canvas(children=[title, folder, rows_root, counter, home_button(), back] + arrows)
     return {"objects": [menu_camera(), ui_root]}
 
 
@@ -780,6 +826,9 @@ def level_scene(kind):
     extra_canvases, hud = [], []
     if kind == "missions":
         extra_canvases, hud = missions_hud()
+        # The hearts sit where the goal box would: it moves left of them.
+        goal = goal_display()
+        goal["components"][0]["position"] = [-180 - 3 * 105 - 20, -8]
         camera_components[0]["etapText"] = "Canvas/LevelCaption"
         camera_components += [{"type": "MissionsPlay", "FullLose": "MissionCanvas/FullLose",
                                "image": "Canvas/Clock/Fill"},
@@ -805,7 +854,7 @@ def level_scene(kind):
                                anchor=(1, 1), pivot=(1, 1), size=130)
     joystick = ui("Joystick", (0, 0), (70, 70), (320, 320), [{"type": "Joystick"}], pivot=(0, 0))
     ui_root = canvas(children=[caption, pause_button, joystick] + hud + titled(level_panels(kind)), order=10)
-    ui_root["children"].insert(3, goal_display())
+    ui_root["children"].insert(3, goal if kind == "missions" else goal_display())
     add_symbol_switch(cam, ui_root)
     if kind == "training":
         training_scene_parts(cam, ui_root)
@@ -1063,6 +1112,8 @@ def tall_classic_menu(ui_root):
             tall(b, pos=(-200 + (i % 3) * 200, 500 - (i // 3) * 200))
     tall(find_path(ui_root, "Previous"), pos=(-300, -720))
     tall(find_path(ui_root, "Next"), pos=(300, -720))
+    tall(find_path(ui_root, "Mine"), size=(120, 120))
+    tall(find_path(ui_root, "MineCaption"), hidden=True)
 
 
 HARDER_TALL_SCALE = 0.72
@@ -1190,6 +1241,7 @@ def build_list():
             scene(SHOP, "Shop", "scenes/shop.json"),
             scene(SETTINGS, "Settings", "scenes/settings.json"),
             scene(HELP, "Help", "scenes/help.json"),
+            scene(MY_LEVELS, "My Levels", "scenes/menu_mine.json"),
             series(9, 160, "Level {n}", "levels/classic/{n:03}.level"),
             series(169, 27, "Harder 1 Level {n}", "levels/harder1/{n:02}.level"),
             series(196, 27, "Harder 2 Level {n}", "levels/harder2/{n:02}.level"),
@@ -1314,6 +1366,7 @@ def main():
     write("scenes/shop.json", shop_scene())
     write("scenes/settings.json", settings_scene())
     write("scenes/help.json", help_scene())
+    write("scenes/menu_mine.json", my_levels_menu())
     write("scenes/level_base.json", level_scene("classic"))
     write("scenes/level_harder.json", level_scene("harder"))
     write("scenes/level_missions.json", level_scene("missions"))

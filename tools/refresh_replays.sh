@@ -2,12 +2,12 @@
 # Solves every level under assets/levels again and rewrites its replay in tests/replays (same
 # folder and name, .input), so the replay test keeps proving each level winnable. Replays of
 # levels that are gone are removed. Run it after adding or changing levels:
-#   tools/refresh_replays.sh [path/to/tintmaze]     (default: build/dev/tintmaze)
+#   tools/refresh_replays.sh [path/to/tintmaze]     (default: build/release/tintmaze, which tools/test.sh makes)
 # Levels the solver cannot win are listed with the reason; their old replays stay, and the
 # script exits 1.
 set -u
 root="$(cd "$(dirname "$0")/.." && pwd)"
-game="${1:-$root/build/dev/tintmaze}"
+game="${1:-$root/build/release/tintmaze}"
 levels="$root/assets/levels"
 replays="$root/tests/replays"
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"

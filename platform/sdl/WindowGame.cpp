@@ -64,6 +64,7 @@ std::string firstSceneFlag(const WindowOptions& options) {
 }
 
 bool loadFirstScene(World& world, const WindowOptions& options) {
+    if (options.beforeFirstScene) options.beforeFirstScene();
     if (options.sceneFile)
         world.scenes().loadFile(*options.sceneFile);
     else

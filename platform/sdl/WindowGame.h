@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace tint {
@@ -12,6 +13,7 @@ struct WindowOptions {
     std::uint32_t seed = 1;
     int scene = 0;
     std::optional<std::filesystem::path> sceneFile;  // instead of a build-list index
+    std::function<void()> beforeFirstScene;          // runs once the game's state is loaded
     std::optional<int> frames;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> record;  // the run's input as a replayable script

@@ -196,7 +196,8 @@ void WebRenderer::drawUi(World& world, Vec2 screen) {
         for (auto& e : elements_) drawElement(*e.object, e.box, screen.y);
     }
     if (auto* focus = world.service<UiFocus>(); focus && focus->focused())
-        if (auto box = UiLayout::boxOf(focus->focused()->object(), screen)) drawFocus(*box, screen.y);
+        if (auto box = UiLayout::boxOf(focus->focused()->object(), screen))
+            drawFocus(*box, focus->focused()->round, screen.y);
 }
 
 void WebRenderer::drawElement(const SceneObject& o, const UiBox& box, float screenHeight) {
@@ -208,9 +209,15 @@ void WebRenderer::drawElement(const SceneObject& o, const UiBox& box, float scre
 }
 
 // A bright frame round the button the keys would press.
-void WebRenderer::drawFocus(const UiBox& box, float screenHeight) {
+void WebRenderer::drawFocus(const UiBox& box, bool round, float screenHeight) {
     float t = std::max(3.f, std::min(box.w, box.h) * 0.05f);
     const Color ring{1.f, 0.86f, 0.2f, 1.f};
+    if (round) {
+        float side = std::max(box.w, box.h) * 1.18f;
+        Vec2 c = box.centre();
+        if (addSprite("focus_ring", side, boxQuadOf(c.x - side / 2, c.y - side / 2, side, side, screenHeight, ring)))
+            return;
+    }
     float x = box.x - t, y = box.y - t, w = box.w + 2 * t, h = box.h + 2 * t;
     for (const WebQuad& q :
          {boxQuadOf(x, y, w, t, screenHeight, ring), boxQuadOf(x, y + h - t, w, t, screenHeight, ring),

@@ -50,7 +50,7 @@ class WebRenderer : public Service {
     void drawScrollbar(const SceneObject& o, const UiBox& box, float screenHeight);
     void drawJoystick(const SceneObject& o, const UiBox& box, float screenHeight);
     void drawText(const SceneObject& o, const UiBox& box, float screenHeight);
-    void drawFocus(const UiBox& box, float screenHeight);
+    void drawFocus(const UiBox& box, bool round, float screenHeight);
     // A sprite by name; false for one that is missing (logged once).
     bool addSprite(const std::string& name, float pixels, const WebQuad& q);
     void add(Kind kind, int picture, float pixels, const WebQuad& q);
