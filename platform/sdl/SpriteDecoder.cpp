@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 #include "platform/sdl/SpriteDiskCache.h"
 
@@ -36,6 +38,33 @@ bool pngSizeAllowed(const std::string& bytes, const std::filesystem::path& file,
     return true;
 }
 
+constexpr double kMaxDeclaredSide = 100000;
+
+// The number an attribute of the root element starts with, or 0.
+double attributeNumber(const std::string& svg, std::size_t open, std::size_t close, const char* name) {
+    std::string key = std::string(" ") + name + "=";
+    std::size_t at = svg.find(key, open);
+    if (at == std::string::npos || at > close) return 0;
+    at += key.size();
+    if (at < close && (svg[at] == '"' || svg[at] == '\'')) ++at;
+    char* end = nullptr;
+    std::string digits = svg.substr(at, std::min<std::size_t>(32, close - at));
+    double v = std::strtod(digits.c_str(), &end);
+    return end == digits.c_str() ? 0 : v;
+}
+
+// SDL_image drops (and leaks) a parse whose size comes out as nothing, so a picture must say its
+// size plainly on its root element, as every sprite of the game does.
+bool declaresItsSize(const std::string& svg, std::size_t open) {
+    std::size_t close = svg.find('>', open);
+    if (close == std::string::npos) return false;
+    for (const char* side : {"width", "height"}) {
+        double v = attributeNumber(svg, open, close, side);
+        if (!(v >= 1 && v <= kMaxDeclaredSide)) return false;
+    }
+    return true;
+}
+
 // SDL_image keeps (leaks) its parse of a file that holds no picture, so such files stop here too.
 bool svgAllowed(const std::string& svg, const std::filesystem::path& file, std::string& problem) {
     std::size_t open = svg.find("<svg");
@@ -46,6 +75,11 @@ bool svgAllowed(const std::string& svg, const std::filesystem::path& file, std::
     if (svg.size() > SpriteDecoder::kMaxSvgBytes) {
         problem = file.string() + " has " + std::to_string(svg.size()) + " bytes; an SVG sprite may have at most " +
                   std::to_string(SpriteDecoder::kMaxSvgBytes / 1024) + " KB";
+        return false;
+    }
+    if (!declaresItsSize(svg, open)) {
+        problem = file.string() + " does not declare its width and height (from 1 to " +
+                  std::to_string(kMaxDeclaredSide) + ") on its <svg> element";
         return false;
     }
     if (svg.find("</svg>", open) == std::string::npos) {
