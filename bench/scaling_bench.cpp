@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <sys/time.h>
+
 #include <chrono>
 #include <vector>
 #include <cmath>
@@ -81,6 +83,19 @@ struct Heaviest {
 
 constexpr int kRoundSteps = 2000;
 
+// One read of the clock Box2D's profile timers use.
+double clockReadSeconds() {
+    constexpr int kReads = 200000;
+    timeval tv{};
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kReads; ++i) {
+        gettimeofday(&tv, nullptr);
+        benchmark::DoNotOptimize(tv);
+    }
+    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    return took.count() / kReads;
+}
+
 Heaviest heaviestLevels() {
     tint::HeadlessGame game({});
     Heaviest best;
@@ -130,6 +145,17 @@ void BM_HeaviestLevelOverBareBox2D(benchmark::State& state) {
         ratios.push_back(frame / bare);
     }
     std::sort(ratios.begin(), ratios.end());
+    // What Box2D spends of its step on continuous collision, and what one read of the clock its
+    // profile timers take costs (Box2D 2.4.1 reads it about two dozen times a step).
+    double step = 0, continuous = 0;
+    for (int i = 0; i < kRoundSteps; ++i) {
+        w.frame(tint::GameTime::kFixedStep);
+        step += physics->lastStepTiming().step;
+        continuous += physics->lastStepTiming().continuous;
+    }
+    state.counters["box2d_clock_ns"] = clockReadSeconds() * 1e9;
+    state.counters["continuous_us"] = continuous / kRoundSteps * 1e6;
+    state.counters["box2d_step_us"] = step / kRoundSteps * 1e6;
     state.counters["scene"] = level;
     state.counters["objects"] = static_cast<double>(w.objects().size());
     state.counters["bodies"] = static_cast<double>(physics->bodyCount());

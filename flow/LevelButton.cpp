@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "settings/TextFont.h"
+#include "settings/TranslationTable.h"
 
 namespace LevelButton {
 
@@ -25,6 +26,10 @@ Look harderLook(int whatLevel, int frontier) {
 }
 
 namespace {
+
+// The hint line's reasons ("{n}" stands for the classic level that opens it).
+constexpr float kOpensWhenKey = 1044, kWinBeforeKey = 1045, kNotHereKey = 1046;
+
 bool sceneListed(tint::World& world, int index) {
     for (const auto& entry : world.scenes().scenes())
         if (entry.index == index) return true;
@@ -32,14 +37,13 @@ bool sceneListed(tint::World& world, int index) {
 }
 
 std::string lockedReason(int whatLevel, int frontier) {
-    const bool english = TextFont::language == 1;
     if (!harderUnlocked(whatLevel)) {
-        const std::string classic = std::to_string(5 * whatLevel);
-        return english ? "opens when classic level " + classic + " is won"
-                       : "откроется после классического уровня " + classic;
+        std::string words = textInLanguage(kOpensWhenKey);
+        const std::size_t at = words.find("{n}");
+        if (at != std::string::npos) words.replace(at, 3, std::to_string(5 * whatLevel));
+        return words;
     }
-    if (frontier < whatLevel)
-        return english ? "win the levels before it first" : "сначала пройдите предыдущие";
+    if (frontier < whatLevel) return textInLanguage(kWinBeforeKey);
     return {};
 }
 
@@ -61,7 +65,7 @@ void harderGo(tint::Component& button, int series, int whatLevel) {
     if (!reason.empty()) return explain(button, reason);
     // The load of a missing level is refused and logged; the player hears why here.
     if (!sceneListed(button.world(), index))
-        explain(button, TextFont::language == 1 ? "this level is not here yet" : "этого уровня пока нет");
+        explain(button, textInLanguage(kNotHereKey));
     LevelChooser::mode = whatLevel < *frontier ? 1 : 0;
     Levels::gamamode = series;
     button.world().time().setGameSpeed(1);

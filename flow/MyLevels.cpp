@@ -104,7 +104,7 @@ void MyLevels::start(tint::World& world, const UserLevels::Level& level, int ind
     playingFile = level.file.string();
     playingIndex = index;
     LevelChooser::mode = 1;
-    Levels::gamamode = 0;
+    Levels::gamamode = Levels::kClassic;
     AimStart::firstTime = 0;
     world.time().setGameSpeed(1);
     world.scenes().loadFile(level.file);

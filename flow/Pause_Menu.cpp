@@ -9,7 +9,9 @@
 #include "flow/MyLevels.h"
 #include "flow/MissionsPlay.h"
 #include "flow/PanelFocus.h"
+#include "flow/PlayClock.h"
 #include "flow/SceneList.h"
+#include "flow/SkinUnlocks.h"
 #include "flow/StageClear.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
@@ -23,7 +25,6 @@
 #include "settings/Translater.h"
 #include "settings/TurnMusic.h"
 #include "skins/ShopQuest.h"
-#include "skins/SkinShopChoose.h"
 
 TINT_CLASS_VARIABLE(Pause_Menu, indicator);
 
@@ -59,44 +60,12 @@ TINT_COMPONENT(Pause_Menu) {
         .op("NextLevel", &Pause_Menu::NextLevel);
 }
 
-namespace {
-
-// Counts a skin once: when its quest is met and its flag still 0.
-void unlockNew(bool met, int& flag) {
-    if (!met || flag != 0) return;
-    ++Pause_Menu::indicator;
-    flag = 1;
-}
-
-}  // namespace
-
-void Pause_Menu::checkSkins() {
-    using S = SkinShopChoose;
-    const int level = Levels::level;
-    const float mins = ShopQuest::mins;
-    unlockNew(level >= 20, S::skin1);
-    unlockNew(level >= 40, S::skin2);
-    unlockNew(level >= 60, S::skin3);
-    unlockNew(level >= 80, S::skin4);
-    unlockNew(level >= 100, S::skin5);
-    unlockNew(level >= 130, S::skin6);
-    unlockNew(level >= 160, S::skin7);
-    unlockNew(mins >= 60.0f, S::skin100);
-    unlockNew(mins >= 180.0f, S::skin101);
-    unlockNew(mins >= 300.0f, S::skin102);
-    unlockNew(mins >= 600.0f, S::skin103);
-    unlockNew(ShopQuest::RedCollision >= 400, S::skin200);
-    unlockNew(ShopQuest::GreenCollision >= 800, S::skin201);
-    unlockNew(ShopQuest::AdsWatched >= 3, S::skin300);
-    unlockNew(ShopQuest::AdsWatched1 >= 3, S::skin301);
-}
-
 std::string Pause_Menu::stageCaption() {
     return (TextFont::language == 2 ? "Этап " : "Stage ") + std::to_string(MissionsPlay::etap);
 }
 
 void Pause_Menu::onCreate() {
-    if (Check == 1) checkSkins();
+    if (Check == 1) SkinUnlocks::check();
     showBadge();
     drawStage();
 }
@@ -129,7 +98,7 @@ void Pause_Menu::onFirstFrame() {
         // Classic levels never open this panel, but it must not stay on screen there either.
         panelWinNext = world().firstTagged("WinNext");
         if (panelWinNext) panelWinNext->setActive(false);
-        if (Levels::gamamode == 0) panelWinNext = nullptr;
+        if (Levels::gamamode == Levels::kClassic) panelWinNext = nullptr;
     }
     if (const int* frontier = SceneList::harderFrontier(Levels::gamamode)) {
         const int k = SceneList::harderNumber(Levels::gamamode, scene);
@@ -139,25 +108,13 @@ void Pause_Menu::onFirstFrame() {
 }
 
 void Pause_Menu::onFrame() {
-    countPlayTime();
+    PlayClock::count(world());
     pauseKey();
     const StageClear* stage = stage_.in(object());
     const MissionsPlay* missions = missions_.in(object());
     notePanelsForKeys(world(),
                       {panelPause.get(), panelWin.get(), panelWinNext.get(), panelLose.get(),
                        stage ? stage->panel.get() : nullptr, missions ? missions->FullLose.get() : nullptr});
-}
-
-void Pause_Menu::countPlayTime() {
-    float t = ShopQuest::Time + world().time().frameSeconds();
-    ShopQuest::Time = t;
-    if (t >= 60.0f) {
-        ShopQuest::Time = 0;
-        ShopQuest::mins += 1.0f;
-        t = 0;
-    }
-    tint::StateChanges::changed(world(), &ShopQuest::Time);
-    tint::StateChanges::changed(world(), &ShopQuest::mins);
 }
 
 // Escape (or the phone's back key) opens and closes the pause panel while no other panel is up.
@@ -320,7 +277,7 @@ void Pause_Menu::NextLevel() {
     int next = world().scenes().activeIndex() + 1;
     // Past the last classic level lie the harder series, which are not the next level of classic
     // play: once every classic level is won, play goes on at random.
-    if (Levels::gamamode == 0 && next > SceneList::classicScene(Levels::kAllWon)) {
+    if (Levels::gamamode == Levels::kClassic && next > SceneList::classicScene(Levels::kAllWon)) {
         Levels::goToRandomLevel(world());
         return;
     }

@@ -13,8 +13,9 @@ class MissionsPlay;
 class StageClear;
 
 // The panel controller of a level (and the handler of menu buttons): pause, win and lose panels,
-// restart, next level, back to a menu, language, advert buttons; counts play time; where `Check`
-// is 1 it counts the skins newly unlocked by progress and shows them on a badge.
+// restart, next level, back to a menu, language, advert buttons, the shop badge. Each frame of a
+// level it runs the play clock (PlayClock); where `Check` is 1 it first counts the skins newly
+// unlocked by progress (SkinUnlocks).
 class Pause_Menu : public tint::Component {
   public:
     static inline int indicator = 0;
@@ -56,15 +57,12 @@ class Pause_Menu : public tint::Component {
 
     // "stage 3" / "этап 3".
     static std::string stageCaption();
-    // Raises the badge count for every skin the progress has unlocked since the last check.
-    static void checkSkins();
 
   private:
     void openWin(tint::SceneObject* panel);
     void chooseLanguage(int language);
     void showBadge();
     void drawStage();
-    void countPlayTime();
     void pauseKey();
     void skinAd(int whatAd);
     AdsManager* gameMusicAds() const;

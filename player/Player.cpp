@@ -1,5 +1,7 @@
 #include "player/Player.h"
 
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "ads/AdsManager.h"
@@ -115,17 +117,35 @@ void Player::onFirstFrame() {
     gm2 = allTagged(world(), "Red Door");
 }
 
+// The rule each tag starts when the character meets an object carrying it.
+struct Player::EntryRule {
+    std::string_view tag;
+    void (*rule)(Player&, SceneObject&);
+};
+
+const Player::EntryRule Player::kEntryRules[] = {
+    {"Hole", [](Player& p, SceneObject&) { p.holeContact(); }},
+    {"Clone", [](Player& p, SceneObject& o) { p.cloneContact(o); }},
+    {"PinkMonster", [](Player& p, SceneObject& o) { p.pinkMonsterContact(o); }},
+    {"Book", [](Player& p, SceneObject&) { p.bookContact(); }},
+    {"Tabletka", [](Player& p, SceneObject&) { p.pillContact(); }},
+    {"Key", [](Player& p, SceneObject&) { p.keyContact(); }},
+    {"Green Image Exit", [](Player& p, SceneObject& o) { p.exitContact(o); }},
+    {"Red Image Exit", [](Player& p, SceneObject& o) { p.exitContact(o); }},
+    {"White Image Exit", [](Player& p, SceneObject& o) { p.exitContact(o); }},
+    {"Sweet", [](Player& p, SceneObject& o) { p.sweetContact(o); }},
+};
+
+namespace {
+// Every tag that starts with it is a portal: "PortalBlue1" ... "PortalRed2".
+constexpr std::string_view kPortalTags = "Portal";
+}  // namespace
+
 void Player::onTriggerEnter(SceneObject& other) {
     const std::string& tag = other.tag();
-    if (tag == "Hole") holeContact();
-    if (tag == "Clone") cloneContact(other);
-    if (tag.rfind("Portal", 0) == 0) portalContact(other);
-    if (tag == "PinkMonster") pinkMonsterContact(other);
-    if (tag == "Book") bookContact();
-    if (tag == "Tabletka") pillContact();
-    if (tag == "Key") keyContact();
-    if (tag == "Green Image Exit" || tag == "Red Image Exit" || tag == "White Image Exit") exitContact(other);
-    if (tag == "Sweet") sweetContact(other);
+    if (tag.starts_with(kPortalTags)) return portalContact(other);
+    for (const EntryRule& r : kEntryRules)
+        if (r.tag == tag) return r.rule(*this, other);
 }
 
 void Player::onTriggerStay(SceneObject& other) {
@@ -332,12 +352,12 @@ void openWinOrNext(tint::World& w, bool next) {
 void Player::openWinPanel() {
     tint::World& w = world();
     int mode = Levels::gamamode;
-    if (mode == 0)
+    if (mode == Levels::kClassic)
         if (auto* p = panels(w)) p->Win();
-    if (mode != 1 && mode != 2 && mode != 3) return;
-    int frontier = mode == 1   ? LevelChooserHarder1::LevelHarder1
-                   : mode == 2 ? LevelChooserHarder2::LevelHarder2
-                               : LevelChooserHarder3::LevelHarder3;
+    if (mode != Levels::kHarder1 && mode != Levels::kHarder2 && mode != Levels::kHarder3) return;
+    int frontier = mode == Levels::kHarder1   ? LevelChooserHarder1::LevelHarder1
+                   : mode == Levels::kHarder2 ? LevelChooserHarder2::LevelHarder2
+                                              : LevelChooserHarder3::LevelHarder3;
     int scene = w.scenes().activeIndex();
     currentHarder = scene - PlusLevel - levelCount - (mode - 1) * Harders;
     // A series ends at its last level: there is no next one to offer.

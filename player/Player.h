@@ -70,6 +70,9 @@ class Player : public tint::Component {
     bool startWin();
     void startLose();
     void goalStep();
+    // The rules of the objects the character meets, by their tags.
+    struct EntryRule;
+    static const EntryRule kEntryRules[10];
     void holeContact();
     void cloneContact(tint::SceneObject& other);
     void portalContact(tint::SceneObject& other);

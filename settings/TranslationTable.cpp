@@ -103,6 +103,10 @@ constexpr Translation kTable[] = {
     {1041, "Off", "Выкл", 0, 0},
     {1042, "Chosen", "Выбрано", 0, 0},
     {1043, "Closed", "Закрыто", 0, 0},
+    // Why a harder level does not start.
+    {1044, "Opens when classic level {n} is won", "Откроется после классического уровня {n}", 0, 0},
+    {1045, "Win the levels before it first", "Сначала пройдите предыдущие", 0, 0},
+    {1046, "This level is not here yet", "Этого уровня пока нет", 0, 0},
 };
 // clang-format on
 

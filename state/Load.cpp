@@ -45,7 +45,7 @@ void Load::onCreate() {
     tint::PrefStore& prefs = world().prefs();
     Levels::random = 0;
     prefs.setInt("used", 0);
-    Levels::gamamode = 0;
+    Levels::gamamode = Levels::kClassic;
     world().time().setWantedFrameRate(60);
     loadStored(prefs);
     if (firstTime == 0) {

@@ -64,7 +64,7 @@ TEST(MenuWords, ALockedHarderLevelSaysWhenItOpens) {
     EXPECT_NE(textAt(*game, hint).find("Five classic levels"), std::string::npos);
     game->world().findByPath("Canvas/Series1/Pages/Page1/Level 2")->find<Button>()->press();
     game->run(1);
-    EXPECT_EQ(textAt(*game, hint), "opens when classic level 10 is won");
+    EXPECT_EQ(textAt(*game, hint), "Opens when classic level 10 is won");
     EXPECT_EQ(game->world().scenes().activeIndex(), 2);
 }
 

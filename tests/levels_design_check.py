@@ -28,9 +28,8 @@ AWAITING = {
     "taught": set(),
     "won by": set(),
     "distinct": {
-        "harder2/11", "harder2/25", "harder2/26", "harder3/07", "harder3/14", "harder3/16", "harder3/21",
-        "harder3/24", "harder3/25", "harder3/26", "missions/19", "missions/21", "missions/22", "missions/23",
-        "missions/28", "missions/29",
+        "harder2/11", "harder2/25", "harder2/26", "harder3/07", "harder3/14", "harder3/16", "harder3/24",
+        "harder3/25", "harder3/26", "missions/21", "missions/29",
     },
     "harder": {
         "harder1", "harder2", "harder3",
@@ -40,10 +39,9 @@ AWAITING = {
         "classic/032", "classic/033", "classic/059", "classic/066", "classic/073", "classic/095",
         "classic/100", "classic/110", "classic/114", "classic/131", "classic/132", "classic/148",
         "classic/157", "harder1/07", "harder1/08", "harder1/09", "harder1/20", "harder1/21", "harder1/22",
-        "harder1/24", "harder1/26", "harder2/07", "harder2/08", "harder2/11", "harder2/14", "harder2/19",
-        "harder2/21", "harder3/06", "harder3/07", "harder3/11", "harder3/13", "harder3/14", "harder3/17",
-        "harder3/18", "harder3/20", "harder3/21", "harder3/22", "harder3/23", "harder3/27", "missions/08",
-        "missions/14", "missions/23", "missions/27",
+        "harder1/24", "harder1/26", "harder2/07", "harder2/14", "harder2/19", "harder2/21", "harder3/06",
+        "harder3/07", "harder3/11", "harder3/13", "harder3/14", "harder3/17", "harder3/18", "harder3/20",
+        "harder3/21", "harder3/22", "harder3/23", "harder3/27", "missions/08", "missions/14", "missions/27",
     },
 }
 

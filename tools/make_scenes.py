@@ -826,6 +826,9 @@ def level_scene(kind):
     extra_canvases, hud = [], []
     if kind == "missions":
         extra_canvases, hud = missions_hud()
+        # The hearts sit where the goal box would: it moves left of them.
+        goal = goal_display()
+        goal["components"][0]["position"] = [-180 - 3 * 105 - 20, -8]
         camera_components[0]["etapText"] = "Canvas/LevelCaption"
         camera_components += [{"type": "MissionsPlay", "FullLose": "MissionCanvas/FullLose",
                                "image": "Canvas/Clock/Fill"},
@@ -851,7 +854,7 @@ def level_scene(kind):
                                anchor=(1, 1), pivot=(1, 1), size=130)
     joystick = ui("Joystick", (0, 0), (70, 70), (320, 320), [{"type": "Joystick"}], pivot=(0, 0))
     ui_root = canvas(children=[caption, pause_button, joystick] + hud + titled(level_panels(kind)), order=10)
-    ui_root["children"].insert(3, goal_display())
+    ui_root["children"].insert(3, goal if kind == "missions" else goal_display())
     add_symbol_switch(cam, ui_root)
     if kind == "training":
         training_scene_parts(cam, ui_root)

@@ -37,7 +37,7 @@ struct PhysicsBody::Body {
     float placedAngle = 0;
     float appliedMass = -1;
     bool massDirty = true;
-    std::uint64_t order = 0;            // rises with each record made: the order of the old full scans
+    std::uint64_t order = 0;            // rises with each record made, so records sort by age
     float seenPlace[4] = {0, 0, 0, 0};  // where the trigger search last saw it: x, y, sine, cosine
 };
 
@@ -65,7 +65,7 @@ struct Shape::Fixture {
     PhysicsBody::Body* owner = nullptr;  // cached answer to "which body does it belong to"
     unsigned ownerVersion = 0;
     unsigned ownerGeneration = ~0u;
-    std::uint64_t order = 0;  // rises with each record made: the order of the old full scans
+    std::uint64_t order = 0;  // rises with each record made, so records sort by age
     // Moved, or turned trigger or solid, since the last trigger search: overlaps of fixtures that
     // did neither hold without a test.
     bool moved = false;

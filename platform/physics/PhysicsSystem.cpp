@@ -716,6 +716,11 @@ void PhysicsSystem::dropEmptyStillBodies() {
 
 // ---- measuring ----
 
+PhysicsSystem::StepTiming PhysicsSystem::lastStepTiming() const {
+    const b2Profile& p = world_->GetProfile();
+    return {p.step * 1e-3, p.solveTOI * 1e-3};
+}
+
 double PhysicsSystem::bareStepSeconds(int steps) const {
     b2World bare(b2Vec2(0, 0));
     bare.SetAllowSleeping(false);

@@ -47,6 +47,12 @@ class PhysicsSystem : public Service {
     // For the benchmarks: the bodies and fixtures of this world copied into a bare Box2D world of
     // their own, stepped `steps` times; the seconds one bare step takes.
     double bareStepSeconds(int steps) const;
+    // For the benchmarks: Box2D's own timing of the last step, in seconds: the whole step and its
+    // continuous collision (time of impact) part.
+    struct StepTiming {
+        double step = 0, continuous = 0;
+    };
+    StepTiming lastStepTiming() const;
 
   private:
     using Body = PhysicsBody::Body;

@@ -34,6 +34,7 @@ bool deliverEnter(World& world, const TriggerPairs::Pair& p) {
 }
 
 void deliverStay(World& world, const TriggerPairs::Pair& p) {
+    if (!p.low->hasStayHooks() && !p.high->hasStayHooks()) return;  // nobody to tell, as with most pairs
     SceneObject* a = active(world, p.low);
     SceneObject* b = active(world, p.high);
     if (!a || !b) return;

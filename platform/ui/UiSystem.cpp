@@ -52,6 +52,8 @@ void UiSystem::beginFrame(World& world) {
 }
 
 void UiSystem::pointerFrame(World& world, const Input::Pointer& pointer, Capture& capture, Vec2 screen) {
+    // A pointer that is up and holds nothing has nothing to follow or let go (most slots, most frames).
+    if (!pointer.pressed && !pointer.down && !pointer.released && !capture.holds()) return;
     Vec2 at = UiLayout::fromWindowPixel(pointer.pixel, screen);
     if (pointer.pressed) beginPress(world, capture, at, screen);
     follow(capture, at, screen);

@@ -37,6 +37,7 @@ class UiSystem : public Service {
         Ref<Button> button;
         Ref<Scrollbar> scrollbar;
         Ref<Joystick> joystick;
+        bool holds() const { return button || scrollbar || joystick; }
     };
 
     void pointerFrame(World& world, const Input::Pointer& pointer, Capture& capture, Vec2 screen);

@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/core/WorldSetup.h"
+#include "platform/headless/HeadlessGame.h"
 #include "platform/headless/InputScript.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scene/SceneError.h"
@@ -85,10 +86,13 @@ class WebGame {
         last_ = now;
         updateScreen();
         applyDisplayMode();
-        input_.frame(world_->input());
+        // A script steers on its own; the keys and gamepads would write over its deflection.
+        if (!script_) input_.frame(world_->input());
         if (script_) {
+            // A script plays as --input does: at the headless game's fixed frame, or at the frames a
+            // recording measured, so it reaches the same state whatever the browser's frame rate.
             if (!script_->apply(*world_, frames_)) return finish();
-            dt = script_->frameSeconds(frames_ == 0 ? 1.0 / 60 : dt);
+            dt = script_->frameSeconds(HeadlessGame::kFrameSeconds);
         }
         Adverts* adverts = world_->service<Adverts>();
         if (!(adverts && adverts->covering())) world_->frame(frames_ == 0 ? 1.0 / 60 : dt);

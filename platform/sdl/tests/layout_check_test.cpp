@@ -235,7 +235,8 @@ class LayoutCheck : public ::testing::Test {
     std::vector<std::string> problems;
 };
 
-constexpr int kStart = 0, kClassicMenu = 1, kHarderMenu = 2, kTraining = 3, kShop = 4, kSettings = 5, kHelp = 6;
+constexpr int kStart = 0, kClassicMenu = 1, kHarderMenu = 2, kTraining = 3, kShop = 4, kSettings = 5, kHelp = 6,
+              kMyLevels = 7;
 constexpr int kClassicLevel = 38, kHarderLevel = 172, kFirstMission = 222;
 
 }  // namespace
@@ -259,6 +260,8 @@ TEST_F(LayoutCheck, LevelMenus) {
         check("level menu");
         open(kHarderMenu, shape, language);
         check("harder menu");
+        open(kMyLevels, shape, language);
+        check("my levels");
     });
 }
 

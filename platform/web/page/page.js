@@ -81,6 +81,7 @@
       if (portrait()) showNotice('Turn your phone sideways for a bigger maze', 4);
     },
     onStoreProblem: function (text) { showNotice(text, 8); },
+    onScriptEnd: function () { window.tintmaze.scriptEnded = true; },
     setFullscreen: function (on) { on ? enterFullscreen() : exitFullscreen(); },
     onAbort: function (what) { status.textContent = 'The game stopped: ' + what; },
   };
@@ -89,6 +90,7 @@
 
   window.tintmaze = {
     firstFrameAt: null,
+    scriptEnded: false,  // an ?input= script has run its quit
     ready: function () { return ready; },
     // The same JSON as the desktop's --dump.
     dump: function () { return JSON.parse(Module.UTF8ToString(Module._tint_web_dump())); },
