@@ -99,9 +99,11 @@ void UiFocus::beginFrame(World& world) {
 // button hides it from the keys as it does from the finger.
 void UiFocus::collect(World& world, UiSystem& ui, Vec2 screen) {
     candidates_.clear();
-    for (Canvas* canvas : UiLayout::canvases(world)) {
+    UiLayout::canvases(world, canvases_);
+    for (Canvas* canvas : canvases_) {
         if (!CanvasInput::accepts(canvas->object())) continue;
-        for (auto& e : UiLayout::elements(*canvas, screen)) {
+        UiLayout::elements(*canvas, screen, elements_);
+        for (auto& e : elements_) {
             Button* b = e.object->find<Button>();
             if (!b || !b->enabled() || !b->pressable || e.box.w == 0 || e.box.h == 0) continue;
             Vec2 centre = e.box.centre();
@@ -114,11 +116,14 @@ void UiFocus::collect(World& world, UiSystem& ui, Vec2 screen) {
 bool UiFocus::joystickReachable(World& world, UiSystem& ui, Vec2 screen) {
     // A joystick steers only where there is a character (the settings screen shows one as a preview).
     if (!world.firstTagged("Player")) return false;
-    for (Canvas* canvas : UiLayout::canvases(world))
-        for (auto& e : UiLayout::elements(*canvas, screen)) {
+    UiLayout::canvases(world, canvases_);
+    for (Canvas* canvas : canvases_) {
+        UiLayout::elements(*canvas, screen, elements_);
+        for (auto& e : elements_) {
             Joystick* j = e.object->find<Joystick>();
             if (j && j->isRunning() && ui.controlAt(world, e.box.centre(), screen) == e.object) return true;
         }
+    }
     return false;
 }
 

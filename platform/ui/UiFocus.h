@@ -5,6 +5,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Service.h"
+#include "platform/ui/UiLayout.h"
 
 namespace tint {
 
@@ -17,6 +18,10 @@ class UiSystem;
 // and no panel is open, the arrows steer instead and the focus stays hidden.
 class UiFocus : public Service {
   public:
+    UiFocus() {
+        canvases_.reserve(kRoomCanvases);
+        elements_.reserve(kRoomElements);
+    }
     void beginFrame(World& world) override;
     void sceneUnloaded(World& world) override;
 
@@ -45,6 +50,11 @@ class UiFocus : public Service {
     bool panelOpen_ = false;
     bool panelNoted_ = false;
     std::vector<Candidate> candidates_;
+    // Kept between frames, so a frame with a key held lays out without the heap; room made ahead
+    // for the biggest screens, whose panels open in play.
+    static constexpr std::size_t kRoomCanvases = 16, kRoomElements = 512;
+    std::vector<Canvas*> canvases_;
+    std::vector<UiLayout::Element> elements_;
 };
 
 }  // namespace tint
