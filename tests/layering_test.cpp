@@ -107,7 +107,6 @@ const std::set<std::pair<std::string, std::string>> kUpward = {
     {"platform/core/World.h", "platform/scene/BuildList.h"},
     {"platform/core/World.h", "platform/scene/SpareInstances.h"},
     {"platform/core/World.h", "platform/scene/TemplateCache.h"},
-    {"platform/view/Looks.cpp", "platform/ui/Image.h"},
     {"ads/AdsManager.cpp", "skins/ShopQuest.h"},
     {"flow/GoalDisplay.cpp", "objects/Exit.h"},
     {"flow/Levels.cpp", "player/Player.h"},

@@ -3,12 +3,13 @@
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/view/Picture.h"
 
 namespace tint {
 
 // A sprite in a UiRect; `filled` (0..1) shows only part of it, filled from the left
 // (horizontal) or from the bottom (vertical).
-class Image : public Component {
+class Image : public Component, public Picture {
   public:
     enum class Fill { None, Horizontal, Vertical };
 
@@ -23,6 +24,10 @@ class Image : public Component {
     float shownFraction() const;
     // Icons change in play (the goal display, a locked button): room for a long name.
     void onBuilt() override { sprite.name.reserve(kNameRoom); }
+
+    SpriteRef& pictureSprite() override { return sprite; }
+    Color& pictureColor() override { return color; }
+    void showPicture(bool on) override { setEnabled(on); }
 
     static constexpr std::size_t kNameRoom = 40;
 };

@@ -11,7 +11,7 @@
 #include "platform/core/OperationCall.h"
 #include "platform/core/World.h"
 #include "platform/scene/FieldCodec.h"
-#include "platform/ui/Image.h"
+#include "platform/view/Picture.h"
 #include "platform/view/SpriteDisplay.h"
 
 namespace tint {
@@ -201,14 +201,14 @@ void Looks::apply(const Look& look) {
                      look.parameter + "\"");
     } else {
         auto* sprite = target->find<SpriteDisplay>();
-        auto* image = sprite ? nullptr : target->find<Image>();
+        auto* image = sprite ? nullptr : target->find<Picture>();
         if (look.sprite) {
             if (sprite) sprite->sprite = look.sprite;
-            if (image) image->sprite = look.sprite;
+            if (image) image->pictureSprite() = look.sprite;
         }
         if (look.hide || look.show) {
             if (sprite) sprite->setEnabled(look.show);
-            if (image) image->setEnabled(look.show);
+            if (image) image->showPicture(look.show);
         }
         if (look.hasColor || look.hasScale) startTween(look, *target);
     }
@@ -226,15 +226,15 @@ Vec3 Looks::baseScale(SceneObject& target) {
 namespace {
 Color colorOf(SceneObject& o) {
     if (auto* s = o.find<SpriteDisplay>()) return s->color;
-    if (auto* i = o.find<Image>()) return i->color;
+    if (auto* i = o.find<Picture>()) return i->pictureColor();
     return {};
 }
 
 void setColor(SceneObject& o, Color c) {
     if (auto* s = o.find<SpriteDisplay>())
         s->color = c;
-    else if (auto* i = o.find<Image>())
-        i->color = c;
+    else if (auto* i = o.find<Picture>())
+        i->pictureColor() = c;
 }
 
 float mix(float a, float b, float t) {
