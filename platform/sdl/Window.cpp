@@ -9,7 +9,45 @@
 #include "platform/core/Log.h"
 #include "platform/sdl/RendererChoice.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TINT_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define TINT_LEAK_CHECKED 1
+#endif
+#ifdef TINT_LEAK_CHECKED
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
+#endif
+
 namespace tint {
+
+namespace {
+#ifdef TINT_LEAK_CHECKED
+// The leak checker runs after Mesa has unloaded its DRI driver (swrast_dri.so under Xvfb): what the
+// driver's own globals still held then looks leaked (240 bytes) from an unnamed module, which no
+// suppression can name. Kept loaded in sanitizer builds, that memory stays reachable and nothing of
+// the driver's is reported, so a leak of ours never hides behind it.
+void keepDriDriversLoaded() {
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* found) {
+            std::string name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.find("_dri.so") != std::string::npos) static_cast<std::vector<std::string>*>(found)->push_back(name);
+            return 0;
+        },
+        &drivers);
+    for (auto& name : drivers) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void keepDriDriversLoaded() {}
+#endif
+}  // namespace
 
 SdlSession::SdlSession() {
     // SIGINT and SIGTERM belong to the game's own stop signal, which saves before quitting.
@@ -85,6 +123,7 @@ bool Window::open(bool fullscreen, const std::optional<DisplayMode::Place>& plac
         error = std::string("cannot draw into the window: ") + SDL_GetError();
         return false;
     }
+    keepDriDriversLoaded();
     setFullscreen(fullscreen);
     return true;
 }

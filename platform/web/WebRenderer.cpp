@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFocus.h"
 #include "platform/view/Camera.h"
+#include "platform/view/DebugLines.h"
 #include "platform/view/ScreenSize.h"
 #include "platform/view/SpriteDisplay.h"
 #include "platform/web/WebBridge.h"
@@ -94,6 +95,7 @@ void WebRenderer::draw(World& world) {
     Vec2 screen{static_cast<float>(ScreenSize::widthOf(world)), static_cast<float>(ScreenSize::heightOf(world))};
     commands_.clear();
     drawSprites(world, screen);
+    drawDebugLines(world, screen);
     drawUi(world, screen);
     const Camera* camera = Camera::main(world);
     Color bg = camera ? camera->background : Color{0, 0, 0, 1};
@@ -186,6 +188,27 @@ void WebRenderer::drawSprites(World& world, Vec2 screen) {
             q.color = color;
             if (!addSprite(r.sprite.name, pixels, q)) break;
         }
+    }
+}
+
+// The monster paths (F3): each line a thin rectangle along it.
+void WebRenderer::drawDebugLines(World& world, Vec2 screen) {
+    auto* lines = world.service<DebugLines>();
+    if (!lines || !lines->visible()) return;
+    View view = viewOf(Camera::main(world), screen);
+    for (auto& line : lines->lines()) {
+        Vec2 a = view.toPixel(line.from.xy()), b = view.toPixel(line.to.xy());
+        Vec2 d = b - a;
+        float length = std::sqrt(d.x * d.x + d.y * d.y);
+        if (length <= 0) continue;
+        Vec2 side{-d.y / length, d.x / length};  // one pixel either side
+        WebQuad q;
+        q.corners[0] = a + side;
+        q.corners[1] = b + side;
+        q.corners[2] = b - side;
+        q.corners[3] = a - side;
+        q.color = line.color;
+        add(Kind::Solid, 0, 0, q);
     }
 }
 

@@ -44,6 +44,7 @@ class WebRenderer : public Service {
     enum class Kind { Sprite = 0, Label = 1, Solid = 2 };
 
     void drawSprites(World& world, Vec2 screen);
+    void drawDebugLines(World& world, Vec2 screen);
     void drawUi(World& world, Vec2 screen);
     void drawElement(const SceneObject& o, const UiBox& box, float screenHeight);
     void drawImage(const SceneObject& o, const UiBox& box, float screenHeight);

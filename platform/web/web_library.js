@@ -525,6 +525,10 @@ mergeInto(LibraryManager.library, {
     var text;
     try { text = FS.readFile(UTF8ToString(path), {encoding: 'utf8'}); } catch (e) { return 0; }
     if (text === tintStore.lastText) return 0;
+    if (Module['storeHeldElsewhere']) {
+      tintWeb.report('store-other-tab', 'tintmaze is open in another tab, which keeps the progress: this tab plays without saving');
+      return 0;
+    }
     var storage = tintStore.storage();
     if (!storage) return 1;
     var generation = tintStore.generation + 1, slot = 1 - tintStore.slot;

@@ -109,5 +109,43 @@ await withPage(() => {
   check(log.errors.length === 0, 'no console errors: ' + log.errors.join(' | '));
 });
 
+// Two tabs: the first keeps the progress, the second plays without saving and says so once.
+{
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tintmaze-chromium-'));
+  const args = ['--headless', '--no-first-run', '--disable-background-networking', '--disable-component-update',
+                '--disable-sync', '--disable-quic'];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM, userDataDir: dir, args});
+  try {
+    const open = async () => {
+      const page = await browser.newPage();
+      const warnings = [];
+      page.on('console', m => warnings.push(m.text()));
+      await page.evaluateOnNewDocument(seed => {
+        if (!localStorage.getItem('tintmaze.store.0')) localStorage.setItem('tintmaze.store.0', seed);
+      }, slot(1, {first: 1, language: 1, level: 7}));
+      await page.goto(url + '?offline=0');
+      await page.waitForFunction(() => window.tintmaze && window.tintmaze.ready(), {timeout: 60000});
+      return {page, warnings};
+    };
+    const generations = page => page.evaluate(() => [0, 1].map(i => {
+      try { return JSON.parse(localStorage.getItem('tintmaze.store.' + i)).generation; } catch (e) { return null; }
+    }));
+    const first = await open();
+    await pauseAndResume(first.page);
+    const second = await open();
+    const before = await generations(second.page);
+    await pauseAndResume(second.page);
+    await pauseAndResume(second.page);
+    await sleep(1500);
+    check(JSON.stringify(await generations(second.page)) === JSON.stringify(before), 'a second tab saves nothing');
+    check(second.warnings.filter(w => w.includes('another tab')).length === 1, 'the second tab says so once');
+    check(first.warnings.every(w => !w.includes('another tab')), 'the first tab keeps saving');
+  } finally {
+    await browser.close();
+    fs.rmSync(dir, {recursive: true, force: true});
+  }
+}
+
 console.log(failures ? failures + ' checks failed' : 'every check passed');
 process.exit(failures ? 1 : 0);

@@ -45,7 +45,7 @@
   var Module = window.Module = {
     canvas: canvas,
     arguments: gameArguments(),
-    preRun: [function () {
+    preRun: [holdStore, function () {
       var url = scriptUrl();
       if (!url) return;
       Module.addRunDependency('input-script');
@@ -85,6 +85,19 @@
     setFullscreen: function (on) { on ? enterFullscreen() : exitFullscreen(); },
     onAbort: function (what) { status.textContent = 'The game stopped: ' + what; },
   };
+
+  // One tab at a time keeps the progress, as one copy of the desktop game does: a second tab plays
+  // without saving, so its older state never overwrites what the first tab saved.
+  function holdStore() {
+    if (!navigator.locks || scriptUrl()) return;
+    Module.addRunDependency('store-lock');
+    navigator.locks.request('tintmaze-store', {ifAvailable: true}, function (lock) {
+      Module.storeHeldElsewhere = !lock;
+      Module.removeRunDependency('store-lock');
+      if (!lock) return null;
+      return new Promise(function () {});  // held while the page lives
+    }).catch(function () { Module.removeRunDependency('store-lock'); });
+  }
 
   function portrait() { return window.innerHeight > window.innerWidth; }
 
