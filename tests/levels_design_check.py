@@ -28,8 +28,7 @@ AWAITING = {
     "taught": set(),
     "won by": set(),
     "distinct": {
-        "harder2/11", "harder2/25", "harder2/26", "harder3/07", "harder3/14", "harder3/16", "harder3/24",
-        "harder3/25", "harder3/26",
+        "harder3/07", "harder3/14", "harder3/16", "harder3/24", "harder3/25",
     },
     "harder": {
         "harder1", "harder2", "harder3",
