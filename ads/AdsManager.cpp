@@ -56,7 +56,7 @@ void AdsManager::onCreate() {
     collectRenderers(*rab, children);
 }
 
-void AdsManager::onEnable() {
+void AdsManager::onSwitchOn() {
     if (LevelAd < 5) return;
     tint::Adverts* adverts = sdk();
     if (!adverts) return;

@@ -34,7 +34,7 @@ class AdsManager : public tint::Component {
     std::vector<tint::Ref<tint::SpriteDisplay>> children;
 
     void onCreate() override;
-    void onEnable() override;
+    void onSwitchOn() override;
     void onFirstFrame() override;
     void onFrame() override;
 

@@ -7,7 +7,7 @@
 
 TINT_COMPONENT(AdvertGuideButton) {}
 
-void AdvertGuideButton::onEnable() {
+void AdvertGuideButton::onSwitchOn() {
     tint::Camera* camera = tint::Camera::main(world());
     AdsManager* manager = camera ? camera->object().find<AdsManager>() : nullptr;
     if (!manager || !manager->hasGuide()) object().setActive(false);

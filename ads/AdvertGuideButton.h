@@ -5,5 +5,5 @@
 // On a guide advert button: a level without a guide has no way to show, so the button hides.
 class AdvertGuideButton : public tint::Component {
   public:
-    void onEnable() override;
+    void onSwitchOn() override;
 };

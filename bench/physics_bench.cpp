@@ -26,9 +26,9 @@ using Type = tint::PhysicsBody::Motion;
 class BenchContacts : public tint::Component {
   public:
     long hooks = 0;
-    void onTriggerEnter(SceneObject&) override { ++hooks; }
-    void onTriggerStay(SceneObject&) override { ++hooks; }
-    void onTriggerExit(SceneObject&) override { ++hooks; }
+    void onMeetStart(SceneObject&) override { ++hooks; }
+    void onMeeting(SceneObject&) override { ++hooks; }
+    void onMeetEnd(SceneObject&) override { ++hooks; }
 };
 
 // Walks a circle by setting its position every step, as path followers do.

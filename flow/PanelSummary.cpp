@@ -60,7 +60,7 @@ void PanelSummary::onCreate() {
     startedAt_ = world().time().time();
 }
 
-void PanelSummary::onEnable() {
+void PanelSummary::onSwitchOn() {
     tint::Text* t = text.get();
     if (!t) return;
     if (kind == 0) t->text = winText(world().time().time() - startedAt_);

@@ -16,7 +16,7 @@ class PanelSummary : public tint::Component {
     tint::Ref<tint::Text> text;
 
     void onCreate() override;
-    void onEnable() override;
+    void onSwitchOn() override;
 
     // "Time 1:05" and, when a level skin is still to be won, "Next skin «Ninja»: 38/40".
     static std::string winText(double seconds);

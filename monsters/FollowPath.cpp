@@ -156,7 +156,7 @@ void FollowPath::setAnim(int can) {
 
 // Contacts.
 
-void FollowPath::onTriggerEnter(SceneObject& other) {
+void FollowPath::onMeetStart(SceneObject& other) {
     if (other.hasTag("PinkWin")) {
         if (SceneObject* found = world().firstTagged("Player"))
             if (auto* player = found->find<Player>()) player->Death();

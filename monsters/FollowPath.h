@@ -50,7 +50,7 @@ class FollowPath : public tint::Component {
     void onCreate() override;
     void onFirstFrame() override;
     void onFrame() override;
-    void onTriggerEnter(tint::SceneObject& other) override;
+    void onMeetStart(tint::SceneObject& other) override;
     void dumpState(nlohmann::json& into) const override;
 
     // Advances the point iterator once (animation events, and the screen wrap).

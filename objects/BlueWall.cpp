@@ -17,6 +17,6 @@ void BlueWall::Change() {
     if (Player::hasClone == 0) boxCollider->setEnabled(true);
 }
 
-void BlueWall::onTriggerStay(tint::SceneObject& other) {
+void BlueWall::onMeeting(tint::SceneObject& other) {
     if (check == 1 && other.hasTag("Player")) Change();
 }

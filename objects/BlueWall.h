@@ -14,5 +14,5 @@ class BlueWall : public tint::Component {
     int check = 0;
 
     void Change();
-    void onTriggerStay(tint::SceneObject& other) override;
+    void onMeeting(tint::SceneObject& other) override;
 };

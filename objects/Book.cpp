@@ -17,7 +17,7 @@ void Book::onFirstFrame() {
     for (auto* wall : world().allTagged("StenaBook")) stenaBook.emplace_back(wall);
 }
 
-void Book::onTriggerEnter(tint::SceneObject& other) {
+void Book::onMeetStart(tint::SceneObject& other) {
     world().remove(object());
     if (!other.hasTag("Player")) return;
     for (auto& ref : stenaBook) {

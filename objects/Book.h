@@ -15,5 +15,5 @@ class Book : public tint::Component {
     std::vector<tint::Ref<tint::SceneObject>> stenaBook;
 
     void onFirstFrame() override;
-    void onTriggerEnter(tint::SceneObject& other) override;
+    void onMeetStart(tint::SceneObject& other) override;
 };

@@ -53,7 +53,7 @@ tint::Routine ColourDoor::change1() {
     if (tint::SpriteDisplay* picture = spriteRenderer.get()) picture->sprite = state == 1 ? sprite2 : sprite1;
 }
 
-void ColourDoor::onTriggerEnter(tint::SceneObject& other) {
+void ColourDoor::onMeetStart(tint::SceneObject& other) {
     if (!other.hasTag("Player") || Aim::WhatMode != 2 || crossed != 0) return;
     startRoutine(change2());
     crossed = 1;

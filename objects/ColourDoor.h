@@ -30,7 +30,7 @@ class ColourDoor : public tint::Component {
     int crossed = 0;
 
     void onFirstFrame() override;
-    void onTriggerEnter(tint::SceneObject& other) override;
+    void onMeetStart(tint::SceneObject& other) override;
 
     // A pill was taken: the door switches to the other colour (or back).
     void Change();

@@ -137,7 +137,7 @@ void Exit::setCan(int value) {
     if (tint::Looks* look = anim.get()) look->setInteger("can", value);
 }
 
-void Exit::onTriggerEnter(SceneObject& other) {
+void Exit::onMeetStart(SceneObject& other) {
     if (!other.hasTag("Rab")) return;
     if (auto* guide = other.find<FollowPath>()) guide->Rab();
     if (SceneObject* first = world().firstTagged("Rab"))

@@ -39,7 +39,7 @@ class Exit : public tint::Component {
     void onBuilt() override;
     void onCreate() override;
     void onFirstFrame() override;
-    void onTriggerEnter(tint::SceneObject& other) override;
+    void onMeetStart(tint::SceneObject& other) override;
 
     // A key was taken: the locks go, and the opening look puts back those still closed.
     void keyChange();

@@ -75,7 +75,7 @@ void Force::onPhysicsStep() {
     if (move == -2) push({0, -1});
 }
 
-void Force::onTriggerEnter(SceneObject& other) {
+void Force::onMeetStart(SceneObject& other) {
     if (other.hasTag("Green Door")) enterColouredDoor(other, true);
     if (other.hasTag("Red Door")) enterColouredDoor(other, false);
     if (other.hasTag("Polu Stena")) {
@@ -88,7 +88,7 @@ void Force::onTriggerEnter(SceneObject& other) {
     }
 }
 
-void Force::onTriggerExit(SceneObject& other) {
+void Force::onMeetEnd(SceneObject& other) {
     if (!other.hasTag("Green Door") && !other.hasTag("Red Door") && !other.hasTag("Polu Stena")) return;
     startRoutine(wait());
     move = 0;

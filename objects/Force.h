@@ -40,8 +40,8 @@ class Force : public tint::Component {
 
     void onFirstFrame() override;
     void onPhysicsStep() override;
-    void onTriggerEnter(tint::SceneObject& other) override;
-    void onTriggerExit(tint::SceneObject& other) override;
+    void onMeetStart(tint::SceneObject& other) override;
+    void onMeetEnd(tint::SceneObject& other) override;
 
     // Shows Force.color on the skin's "Color" look.
     void Change();

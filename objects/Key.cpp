@@ -33,7 +33,7 @@ void Key::onFrame() {
     transform().setPosition({StartPos.x, StartPos.y + offset, 0});
 }
 
-void Key::onTriggerEnter(SceneObject& other) {
+void Key::onMeetStart(SceneObject& other) {
     if (!other.hasTag("Player") || used != 0) return;
     Exit::keycount -= 1;
     used = 1;

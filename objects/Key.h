@@ -28,7 +28,7 @@ class Key : public tint::Component {
     void onCreate() override;
     void onFirstFrame() override;
     void onFrame() override;
-    void onTriggerEnter(tint::SceneObject& other) override;
+    void onMeetStart(tint::SceneObject& other) override;
 
     tint::Routine Destroy();
 };

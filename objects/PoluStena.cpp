@@ -17,7 +17,7 @@ void PoluStena::onFirstFrame() {
     anim = find<tint::Looks>();
 }
 
-void PoluStena::onTriggerExit(tint::SceneObject& other) {
+void PoluStena::onMeetEnd(tint::SceneObject& other) {
     if (!other.hasTag("Player")) return;
     if (collider1) collider1->setTrigger(false);
     startRoutine(change(find<tint::SpriteDisplay>(), alpha));

@@ -19,6 +19,6 @@ class PoluStena : public tint::Component {
     tint::Ref<tint::SceneObject> img;
 
     void onFirstFrame() override;
-    void onTriggerExit(tint::SceneObject& other) override;
+    void onMeetEnd(tint::SceneObject& other) override;
     tint::Routine change(tint::Ref<tint::SpriteDisplay> material, float opacity);
 };

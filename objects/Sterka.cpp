@@ -5,6 +5,6 @@
 
 TINT_COMPONENT(Sterka) {}
 
-void Sterka::onTriggerEnter(tint::SceneObject& other) {
+void Sterka::onMeetStart(tint::SceneObject& other) {
     if (other.hasTag("Player")) world().remove(object());
 }

@@ -5,5 +5,5 @@
 // An eraser: gone as soon as the player touches it.
 class Sterka : public tint::Component {
   public:
-    void onTriggerEnter(tint::SceneObject& other) override;
+    void onMeetStart(tint::SceneObject& other) override;
 };

@@ -22,7 +22,7 @@ void Sweet::onFirstFrame() {
         spriteRenderer->sprite = sweetSkins[static_cast<std::size_t>(WhatSkin)];
 }
 
-void Sweet::onTriggerEnter(tint::SceneObject& other) {
+void Sweet::onMeetStart(tint::SceneObject& other) {
     if (!other.hasTag("Player")) return;
     if (box) box->setEnabled(false);
     startRoutine(Destroy());

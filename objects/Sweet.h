@@ -24,6 +24,6 @@ class Sweet : public tint::Component {
 
     void onCreate() override;
     void onFirstFrame() override;
-    void onTriggerEnter(tint::SceneObject& other) override;
+    void onMeetStart(tint::SceneObject& other) override;
     tint::Routine Destroy();
 };

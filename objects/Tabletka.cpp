@@ -13,7 +13,7 @@ void Tabletka::onFirstFrame() {
     if (anim) anim->setFloat("random", world().random().range(0.0f, 1.0f));
 }
 
-void Tabletka::onTriggerEnter(tint::SceneObject& other) {
+void Tabletka::onMeetStart(tint::SceneObject& other) {
     if (!other.hasTag("Player")) return;
     if (box) box->setEnabled(false);
     startRoutine(Destroy());

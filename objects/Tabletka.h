@@ -16,6 +16,6 @@ class Tabletka : public tint::Component {
     tint::Ref<tint::Shape> box;
 
     void onFirstFrame() override;
-    void onTriggerEnter(tint::SceneObject& other) override;
+    void onMeetStart(tint::SceneObject& other) override;
     tint::Routine Destroy();
 };

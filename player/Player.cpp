@@ -141,14 +141,14 @@ namespace {
 constexpr std::string_view kPortalTags = "Portal";
 }  // namespace
 
-void Player::onTriggerEnter(SceneObject& other) {
+void Player::onMeetStart(SceneObject& other) {
     const std::string& tag = other.tag();
     if (tag.starts_with(kPortalTags)) return portalContact(other);
     for (const EntryRule& r : kEntryRules)
         if (r.tag == tag) return r.rule(*this, other);
 }
 
-void Player::onTriggerStay(SceneObject& other) {
+void Player::onMeeting(SceneObject& other) {
     if (Force::crossing != 0) return;
     const std::string& tag = other.tag();
     if (tag == "BlueMinion") catchMinion(other);

@@ -42,8 +42,8 @@ class Player : public tint::Component {
 
     void onCreate() override;
     void onFirstFrame() override;
-    void onTriggerEnter(tint::SceneObject& other) override;
-    void onTriggerStay(tint::SceneObject& other) override;
+    void onMeetStart(tint::SceneObject& other) override;
+    void onMeeting(tint::SceneObject& other) override;
 
     // Starts the lose sequence (followers on "PinkWin", the door push on a death in a door).
     void Death();

@@ -15,7 +15,7 @@ TINT_COMPONENT(JoysticSize) {
 
 void JoysticSize::onFirstFrame() {
     if (!scrollbar || !joystick) return;
-    scrollbar->setValue((joystick->transform().localScale().x - 0.8f) * 2);
+    scrollbar->setValue((joystick->transform().ownScale().x - 0.8f) * 2);
 }
 
 void JoysticSize::Change() {
@@ -23,7 +23,7 @@ void JoysticSize::Change() {
     const float size = 0.8f + 0.5f * scrollbar->value;
     scale = {size, size, transform().position().z};
     tint::Transform& stick = joystick->transform();
-    stick.setLocalScale(scale);
-    tint::StateChanges::changed(world(), "JoysticSize.scale.x", stick.localScale().x);
-    tint::StateChanges::changed(world(), "JoysticSize.scale.y", stick.localScale().y);
+    stick.setOwnScale(scale);
+    tint::StateChanges::changed(world(), "JoysticSize.scale.x", stick.ownScale().x);
+    tint::StateChanges::changed(world(), "JoysticSize.scale.y", stick.ownScale().y);
 }

@@ -14,5 +14,5 @@ void JoysticSizeStart::onCreate() {
     const tint::PrefStore& prefs = world().prefs();
     if (!joystick || !prefs.hasKey("sizeX")) return;
     scale = {prefs.getFloat("sizeX"), prefs.getFloat("sizeY"), transform().position().z};
-    joystick->transform().setLocalScale(scale);
+    joystick->transform().setOwnScale(scale);
 }

@@ -53,7 +53,7 @@ void MazeFit::onCreate() {
 }
 
 void MazeFit::onFrame() {
-    const tint::Vec3 stick = joystick ? joystick->transform().localScale() : tint::Vec3{};
+    const tint::Vec3 stick = joystick ? joystick->transform().ownScale() : tint::Vec3{};
     if (tint::UiLayout::screenOf(world()) != fittedFor || stick != fittedStick) fit();
 }
 
@@ -62,7 +62,7 @@ void MazeFit::fit() {
     if (!camera) return;
     const tint::Vec2 screen = tint::UiLayout::screenOf(world());
     fittedFor = screen;
-    if (joystick) fittedStick = joystick->transform().localScale();
+    if (joystick) fittedStick = joystick->transform().ownScale();
     Area stick{0, 0, 0, 0};
     if (joystick)
         if (auto box = tint::UiLayout::boxOf(*joystick, screen)) stick = {box->x, box->y, box->x + box->w, box->y + box->h};

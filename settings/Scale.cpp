@@ -32,5 +32,5 @@ void Scale::Cover() {
     Shirina = {bottomRight.x - bottomLeft.x, bottomRight.y - bottomLeft.y};
     ScaleY = std::hypot(Visota.x, Visota.y);
     ScaleX = ScaleY * ScreenSizeX / ScreenSizeY;
-    transform().setLocalScale({ScaleX / 12.74f, ScaleY / 6.92f, 1});
+    transform().setOwnScale({ScaleX / 12.74f, ScaleY / 6.92f, 1});
 }

@@ -119,9 +119,9 @@ void ShopQuest::onFirstFrame() {
 
 void ShopQuest::showProgress(const Row& r) {
     const float value = r.progress();
-    tint::Vec3 scale = transform().localScale();
+    tint::Vec3 scale = transform().ownScale();
     scale.x = value * r.factor;
-    transform().setLocalScale(scale);
+    transform().setOwnScale(scale);
     if (text) text->text = number(value) + "/" + std::to_string(r.target);
 }
 

@@ -20,8 +20,8 @@ class HookProbe : public tint::Component {
     bool failOnFrame = false;
 
     void onCreate() override { note("create"); }
-    void onEnable() override { note("enable"); }
-    void onDisable() override { note("disable"); }
+    void onSwitchOn() override { note("enable"); }
+    void onSwitchOff() override { note("disable"); }
     void onFirstFrame() override;
     void onFrame() override;
     void onRemove() override { note("remove"); }

@@ -28,7 +28,7 @@ struct ContactTest : ::testing::Test {
         game.run(2);
         return f;
     }
-    void touch(FollowPath& f, const char* tag) { world.dispatchTriggerEnter(f.object(), *portals[tag]); }
+    void touch(FollowPath& f, const char* tag) { world.dispatchMeetStart(f.object(), *portals[tag]); }
     Vec3 portalAt(const char* tag) { return portals[tag]->transform().position(); }
     // Out at the partner portal: a few frames of walking on at most.
     bool outAt(FollowPath& f, const char* tag) {
@@ -201,12 +201,12 @@ TEST_F(ContactTest, GuideVanishesAThirdOfASecondAfterRab) {
 TEST_F(ContactTest, AFollowerReachingPinkWinMakesThePlayerLose) {
     auto& star = object(world, "Pink Win", {}, "PinkWin");
     auto& f = walker();
-    world.dispatchTriggerEnter(f.object(), star);  // nobody tagged "Player": nothing happens
+    world.dispatchMeetStart(f.object(), star);  // nobody tagged "Player": nothing happens
     auto& character = object(world, "Character", {5, 5, 0}, "Player");
     auto& player = character.add<Player>();
     game.run(1);
-    world.dispatchTriggerEnter(f.object(), *portals["GhostPortalBlue1"]);
+    world.dispatchMeetStart(f.object(), *portals["GhostPortalBlue1"]);
     EXPECT_EQ(player.deathAllowed(), 1);
-    world.dispatchTriggerEnter(f.object(), star);
+    world.dispatchMeetStart(f.object(), star);
     EXPECT_EQ(player.deathAllowed(), 0);  // the lose sequence has begun
 }

@@ -47,7 +47,7 @@ struct LookTest : ::testing::Test {
         auto* r = o.find<SpriteDisplay>();
         Color c{r->color.r * r->materialColor.r, r->color.g * r->materialColor.g,
                 r->color.b * r->materialColor.b, r->color.a * r->materialColor.a};
-        return {r->sprite.name, r->enabled(), c, o.transform().localScale()};
+        return {r->sprite.name, r->enabled(), c, o.transform().ownScale()};
     }
     void settle() { game.run(kFps); }
 };

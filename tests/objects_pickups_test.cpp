@@ -95,9 +95,9 @@ TEST_F(PickupTest, CandyAndPillTakeOneTouchOfThePlayer) {
         float r = anim.getFloat("random");
         EXPECT_GE(r, 0) << c.name;
         EXPECT_LE(r, 1) << c.name;
-        world.dispatchTriggerEnter(o, minion);
+        world.dispatchMeetStart(o, minion);
         EXPECT_TRUE(box.enabled()) << c.name;
-        world.dispatchTriggerEnter(o, player);
+        world.dispatchMeetStart(o, player);
         EXPECT_FALSE(box.enabled()) << c.name;
         EXPECT_EQ(anim.getInteger("can"), c.eaten) << c.name;
         seconds(0.45);

@@ -48,13 +48,13 @@ TEST_F(WallTest, ABookRemovesTheWallsOfItsColourOnly) {
     auto& white = book(0);
     game.run(1);
     EXPECT_EQ(Book::color, 0);  // the last book to start wins
-    world.dispatchTriggerEnter(green.object(), player);
+    world.dispatchMeetStart(green.object(), player);
     game.run(1);
     EXPECT_EQ(standing(1), 0);
     EXPECT_EQ(standing(0), 2);
     EXPECT_EQ(standing(2), 1);
     EXPECT_FALSE(static_cast<bool>(greenObject));
-    world.dispatchTriggerEnter(white.object(), player);
+    world.dispatchMeetStart(white.object(), player);
     game.run(1);
     EXPECT_EQ(standing(0), 0);
     EXPECT_EQ(standing(2), 1);
@@ -65,7 +65,7 @@ TEST_F(WallTest, ABookTouchedByAnythingElseVanishesAndLeavesTheWalls) {
     auto& red = book(2);
     tint::ObjRef redObject(&red.object());  // outlives a removal
     game.run(1);
-    world.dispatchTriggerEnter(red.object(), minion);
+    world.dispatchMeetStart(red.object(), minion);
     game.run(1);
     EXPECT_FALSE(static_cast<bool>(redObject));
     EXPECT_EQ(standing(2), 1);
@@ -77,9 +77,9 @@ TEST_F(WallTest, ABookSkipsWallsAnEarlierBookRemovedAndWallsBuiltAfterItStarted)
     auto& second = book(1);
     game.run(1);
     wall(1);  // not there at the books' first frame
-    world.dispatchTriggerEnter(first.object(), player);
+    world.dispatchMeetStart(first.object(), player);
     game.run(1);
-    world.dispatchTriggerEnter(second.object(), player);
+    world.dispatchMeetStart(second.object(), player);
     game.run(1);
     EXPECT_EQ(standing(1), 1);
 }
@@ -91,9 +91,9 @@ TEST_F(WallTest, HalfWallClosesBehindThePlayer) {
     o.add<Looks>();
     add<PoluStena>(o, [](PoluStena& h) { h.alpha = 0.4f; });
     game.run(1);
-    world.dispatchTriggerExit(o, minion);
+    world.dispatchMeetEnd(o, minion);
     EXPECT_TRUE(box.trigger());
-    world.dispatchTriggerExit(o, player);
+    world.dispatchMeetEnd(o, player);
     EXPECT_FALSE(box.trigger());
     EXPECT_EQ(can(box), 1);
     game.run(static_cast<int>(0.42 * kFps) - 1);
@@ -120,10 +120,10 @@ TEST_F(WallTest, BlueWallFollowsTheCarriedClone) {
         });
         if (c.hasClone == 7) {  // a value that is neither flag leaves the wall as it was
             Player::hasClone = 1;
-            world.dispatchTriggerStay(o, player);
+            world.dispatchMeeting(o, player);
         }
         Player::hasClone = c.hasClone;
-        world.dispatchTriggerStay(o, player);
+        world.dispatchMeeting(o, player);
         EXPECT_EQ(solid.enabled(), c.solidAfter) << c.check << " " << c.hasClone;
     }
     Player::hasClone = 0;
@@ -140,9 +140,9 @@ TEST_F(WallTest, BlueWallClosesAgainOnceTheCloneIsDropped) {
     wall.Change();
     EXPECT_FALSE(solid.enabled());
     Player::hasClone = 0;
-    world.dispatchTriggerStay(o, minion);
+    world.dispatchMeeting(o, minion);
     EXPECT_FALSE(solid.enabled());  // only the player's presence applies the rule
-    world.dispatchTriggerStay(o, player);
+    world.dispatchMeeting(o, player);
     EXPECT_TRUE(solid.enabled());
 }
 
@@ -150,10 +150,10 @@ TEST_F(WallTest, EraserGoesOnThePlayersTouchOnly) {
     auto& o = object(world, "Eraser");
     o.add<Sterka>();
     ObjRef held(&o);
-    world.dispatchTriggerEnter(o, minion);
+    world.dispatchMeetStart(o, minion);
     game.run(1);
     EXPECT_TRUE(alive(held));
-    world.dispatchTriggerEnter(o, player);
+    world.dispatchMeetStart(o, player);
     game.run(1);
     EXPECT_FALSE(alive(held));
 }

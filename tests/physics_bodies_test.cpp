@@ -98,7 +98,7 @@ TEST(PhysicsBodyTest, ShapesFollowTheObjectsScaleAndOffset) {
         SCOPED_TRACE(c.name);
         PhysicsWorld p;
         SceneObject& part = p.object("Part", {0, 0});
-        part.transform().setLocalScale(c.scale);
+        part.transform().setOwnScale(c.scale);
         Shape& shape = c.box ? static_cast<Shape&>(p.box(part, {1, 1}, false))
                              : static_cast<Shape&>(p.circle(part, 0.5f, false));
         shape.offset = c.offset;
@@ -204,7 +204,7 @@ TEST(PhysicsBodyTest, ChangesAfterTheFirstStepsReachTheFixture) {
          }},
         {"object scaled",
          [](SceneObject& o, Shape&) {
-             o.transform().setLocalScale({3, 1, 1});
+             o.transform().setOwnScale({3, 1, 1});
          }},
         {"parent moved",
          [](SceneObject& o, Shape&) {

@@ -9,7 +9,7 @@ std::vector<std::string>& PhysicsProbe::log() {
     return entries;
 }
 
-void PhysicsProbe::onTriggerEnter(tint::SceneObject& other) {
+void PhysicsProbe::onMeetStart(tint::SceneObject& other) {
     note(other, "enter");
     if (onEnterDo) onEnterDo(other);
 }

@@ -17,9 +17,9 @@ class PhysicsProbe : public tint::Component {
     static std::vector<std::string>& log();
     std::function<void(tint::SceneObject& other)> onEnterDo;  // runs after the entry is logged
 
-    void onTriggerEnter(tint::SceneObject& other) override;
-    void onTriggerStay(tint::SceneObject& other) override { note(other, "stay"); }
-    void onTriggerExit(tint::SceneObject& other) override { note(other, "exit"); }
+    void onMeetStart(tint::SceneObject& other) override;
+    void onMeeting(tint::SceneObject& other) override { note(other, "stay"); }
+    void onMeetEnd(tint::SceneObject& other) override { note(other, "exit"); }
 
   private:
     void note(tint::SceneObject& other, const char* hook);

@@ -20,7 +20,7 @@ class Doors : public PlayerScene {
         return named(door).find<tint::SpriteDisplay>()->sprite.name;
     }
     void place(float x, float y) { named("Player").transform().setPosition({x, y, 0}); }
-    void enter(const char* door) { force->onTriggerEnter(named(door)); }
+    void enter(const char* door) { force->onMeetStart(named(door)); }
 };
 }  // namespace
 
@@ -52,13 +52,13 @@ TEST_F(Doors, DoorTouchLevelCountsEachFirstTouchOnceAndTheLastOneWins) {
     Aim::collect = 2;
     EXPECT_EQ(can("GreenDoorA"), 5);
     EXPECT_EQ(can("RedDoorA"), 8);
-    named("GreenDoorA").find<GreenDoor>()->onTriggerEnter(named("Player"));
+    named("GreenDoorA").find<GreenDoor>()->onMeetStart(named("Player"));
     EXPECT_EQ(can("GreenDoorA"), 4);
-    named("GreenDoorA").find<GreenDoor>()->onTriggerEnter(named("Player"));
+    named("GreenDoorA").find<GreenDoor>()->onMeetStart(named("Player"));
     EXPECT_EQ(Aim::collect, 1);
     seconds(0.42);
     EXPECT_EQ(can("GreenDoorA"), 0);
-    named("RedDoorA").find<RedDoor>()->onTriggerEnter(named("Player"));
+    named("RedDoorA").find<RedDoor>()->onMeetStart(named("Player"));
     EXPECT_EQ(can("RedDoorA"), 9);
     EXPECT_EQ(Aim::collect, 0);
     seconds(0.42);
@@ -80,7 +80,7 @@ TEST_F(Doors, APillBeforeTheFirstTouchShowsTheUntouchedSwitchThenTheTouchOfTheNe
     seconds(0.45);
     EXPECT_EQ(can("GreenDoorA"), 8);
     EXPECT_EQ(can("RedDoorA"), 5);
-    named("GreenDoorA").find<GreenDoor>()->onTriggerEnter(named("Player"));
+    named("GreenDoorA").find<GreenDoor>()->onMeetStart(named("Player"));
     EXPECT_EQ(can("GreenDoorA"), 9);
     seconds(0.42);
     EXPECT_EQ(can("GreenDoorA"), 2);
@@ -89,7 +89,7 @@ TEST_F(Doors, APillBeforeTheFirstTouchShowsTheUntouchedSwitchThenTheTouchOfTheNe
 TEST_F(Doors, APillDuringTheFirstTouchLeavesTheSwitchedLook) {
     startWithAim(2);
     Aim::collect = 3;
-    named("GreenDoorA").find<GreenDoor>()->onTriggerEnter(named("Player"));
+    named("GreenDoorA").find<GreenDoor>()->onMeetStart(named("Player"));
     EXPECT_EQ(can("GreenDoorA"), 4);
     seconds(0.1);
     touch("Pill");
@@ -170,7 +170,7 @@ TEST_F(Doors, CrossingCountersAreStoredAtOnceAndLeavingEndsThePush) {
     EXPECT_EQ(stored("greenCollision"), 1);
     force->onPhysicsStep();
     EXPECT_EQ(force->direction, (tint::Vec2{1, 0}));
-    force->onTriggerExit(named("GreenDoorA"));
+    force->onMeetEnd(named("GreenDoorA"));
     EXPECT_EQ(Force::move, 0);
     EXPECT_EQ(Force::crossing, 0);
     place(-2.6f, 0);

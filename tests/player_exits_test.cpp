@@ -111,8 +111,8 @@ TEST_F(Exits, AKeyCountsOnceAndRedrawsTheLocksOfEveryExitKind) {
     seconds(0.1);
     Exit::keycount = 2;
     auto* key = named("KeyA").find<Key>();
-    key->onTriggerEnter(named("Toucher"));
-    key->onTriggerEnter(named("Toucher"));
+    key->onMeetStart(named("Toucher"));
+    key->onMeetStart(named("Toucher"));
     EXPECT_EQ(Exit::keycount, 1);
     EXPECT_EQ(can("KeyA"), 1);
     EXPECT_EQ(can("Gate"), 2);
@@ -137,7 +137,7 @@ TEST_F(Exits, KeysBobWithinTheirAmplitudeAndStopOnceTaken) {
     }
     EXPECT_NEAR(highest, key->Amp, 0.01f);
     EXPECT_NEAR(lowest, -key->Amp, 0.01f);
-    key->onTriggerEnter(named("Toucher"));
+    key->onMeetStart(named("Toucher"));
     float y = named("KeyB").transform().position().y;
     seconds(0.2);
     EXPECT_EQ(named("KeyB").transform().position().y, y);

@@ -44,8 +44,8 @@ class PlayerScene : public ::testing::Test {
         if (!o) ADD_FAILURE() << "no object " << name;
         return *o;
     }
-    void touch(const char* name) { player->onTriggerEnter(named(name)); }
-    void stay(const char* name) { player->onTriggerStay(named(name)); }
+    void touch(const char* name) { player->onMeetStart(named(name)); }
+    void stay(const char* name) { player->onMeeting(named(name)); }
     int can(const char* name) {
         auto* a = named(name).find<tint::Looks>();
         return a ? a->getInteger("can") : -100;

@@ -171,8 +171,8 @@ TEST(PlayerLevels, PickupAndDoorSoundsPlayOnlyWithSoundOn) {
         tint::SceneObject* pill = world.firstTagged("Tabletka");
         tint::SceneObject* door = world.firstTagged("Green Door");
         ASSERT_TRUE(character && pill && door);
-        character->find<Player>()->onTriggerEnter(*pill);
-        character->find<Force>()->onTriggerEnter(*door);
+        character->find<Player>()->onMeetStart(*pill);
+        character->find<Force>()->onMeetStart(*door);
         for (const char* sound : {"PickupSound", "DoorSound"})
             EXPECT_EQ(character->findChild(sound)->find<tint::SoundPlayer>()->isPlaying(), soundOn == 1)
                 << sound;

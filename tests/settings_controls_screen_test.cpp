@@ -34,7 +34,7 @@ class Controls : public FlowGame {
         ASSERT_TRUE(load(index));
         frames(1);
     }
-    tint::Vec3 scaleAt(const std::string& path) { return find(path)->transform().localScale(); }
+    tint::Vec3 scaleAt(const std::string& path) { return find(path)->transform().ownScale(); }
     // A scene of one camera, and no anchor provider unless asked for.
     void bareScene(bool anchors, const std::string& camera = R"({"type": "Camera"})") {
         std::ofstream(folder / "bare.json") << R"({"objects": [{"name": "Cam", "tag": "MainCamera",
@@ -181,8 +181,8 @@ TEST_F(Controls, ScaleCoversAViewTwiceAsWideAsHigh) {
     auto& back = object(world(), "Back");
     add<Scale>(back, [&](Scale& s) { s.MainCamera = tint::Camera::main(world()); });
     frames(1);
-    EXPECT_NEAR(back.transform().localScale().x, 2 * 6.92f / 12.74f, 1e-5);
-    EXPECT_NEAR(back.transform().localScale().y, 1, 1e-5);
+    EXPECT_NEAR(back.transform().ownScale().x, 2 * 6.92f / 12.74f, 1e-5);
+    EXPECT_NEAR(back.transform().ownScale().y, 1, 1e-5);
 }
 
 TEST_F(Controls, AWrappingFollowerComesBackOnTheOtherSideAndWalksOn) {

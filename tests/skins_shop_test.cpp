@@ -43,7 +43,7 @@ class ShopScene : public FlowGame {
         int position = ChooseSkinStart::displayPosition(skin);
         return "Canvas/Pages/Page" + std::to_string(position < 8 ? 1 : 2) + "/Card" + std::to_string(skin);
     }
-    float barScale(int skin) { return find(card(skin) + "/BarBack/Bar")->transform().localScale().x; }
+    float barScale(int skin) { return find(card(skin) + "/BarBack/Bar")->transform().ownScale().x; }
     std::string progress(int skin) { return textAt(card(skin) + "/Progress"); }
     std::string cardLook(int skin) { return component<tint::Image>(card(skin)).sprite.name; }
     ShopQuest& quest(int skin) { return component<ShopQuest>(card(skin) + "/BarBack/Bar"); }

@@ -113,7 +113,7 @@ TEST(UiLayout, AnchorsFollowTheRealScreenAndTheScaleFitsTheReference) {
     box = UiLayout::boxOf(corner, UiLayout::screenOf(game.world()));
     EXPECT_FLOAT_EQ(box->x, 960 - 5 - 50);
     EXPECT_FLOAT_EQ(box->h, 25);
-    corner.transform().setLocalScale({2, 2, 1});  // an object's scale grows it about its pivot
+    corner.transform().setOwnScale({2, 2, 1});  // an object's scale grows it about its pivot
     box = UiLayout::boxOf(corner, UiLayout::screenOf(game.world()));
     EXPECT_FLOAT_EQ(box->w, 100);
     EXPECT_FLOAT_EQ(box->x + box->w, 955);

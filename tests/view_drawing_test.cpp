@@ -105,7 +105,7 @@ TEST_F(DrawingTest, ATiledSpriteRepeatsAlongItsStretchInsteadOfWidening) {
         << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16"><rect width="8" height="16" fill="#ff0000"/><rect x="8" width="8" height="16" fill="#0000ff"/></svg>)";
     auto& run = square("Run", {}, {1, 1, 1, 1});
     run.sprite = {"halves"};
-    run.transform().setLocalScale({3, 1, 1});  // x -1.5 .. 1.5: pixels 81 .. 111
+    run.transform().setOwnScale({3, 1, 1});  // x -1.5 .. 1.5: pixels 81 .. 111
     EXPECT_EQ(at(88, 54), 0xff0000u);          // stretched: the red half covers the left half of the run
     run.tiled = true;
     EXPECT_EQ(at(84, 54), 0xff0000u);  // first square, its red half
@@ -181,7 +181,7 @@ TEST_F(DrawingTest, BrokenSpriteFilesAreDrawnAsAPlaceholderAndNameTheFile) {
 // each frame must still show only what is there now.
 TEST_F(DrawingTest, SettledSpritesAndAFullScreenCoverDrawWhatIsThereNow) {
     auto& cover = square("Cover", {}, {0, 1, 0, 1});
-    cover.transform().setLocalScale({30, 30, 1});
+    cover.transform().setOwnScale({30, 30, 1});
     for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(at(1, 1), 0x00ff00u) << frame;
     cover.transform().setPosition({12, 0, 0});  // now it covers the right half only
     EXPECT_EQ(at(1, 1), 0x000000u);

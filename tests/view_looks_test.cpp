@@ -57,15 +57,15 @@ TEST_F(LooksTest, TintAndScaleTweenOverScaledTime) {
     EXPECT_FLOAT_EQ(sprite->color.r, 1);
     game.run(15);  // a quarter of a second
     EXPECT_NEAR(sprite->color.r, 0.5f, 0.04f);
-    EXPECT_NEAR(door->transform().localScale().x, 1.5f, 0.04f);
+    EXPECT_NEAR(door->transform().ownScale().x, 1.5f, 0.04f);
     game.world().time().setGameSpeed(0);
     game.run(60);
     EXPECT_NEAR(sprite->color.r, 0.5f, 0.04f);  // a frozen game holds the tween
     game.world().time().setGameSpeed(1);
     game.run(20);
     EXPECT_FLOAT_EQ(sprite->color.r, 0);
-    EXPECT_FLOAT_EQ(door->transform().localScale().x, 2);
-    EXPECT_FLOAT_EQ(door->transform().localScale().y, 2);
+    EXPECT_FLOAT_EQ(door->transform().ownScale().x, 2);
+    EXPECT_FLOAT_EQ(door->transform().ownScale().y, 2);
 }
 
 TEST_F(LooksTest, ScaleLooksMultiplyTheOriginalScaleNotTheLastOne) {
@@ -74,7 +74,7 @@ TEST_F(LooksTest, ScaleLooksMultiplyTheOriginalScaleNotTheLastOne) {
     anim->setInteger("can", 0);
     anim->setInteger("can", 2);
     game.run(40);
-    EXPECT_FLOAT_EQ(door->transform().localScale().x, 2);
+    EXPECT_FLOAT_EQ(door->transform().ownScale().x, 2);
 }
 
 TEST_F(LooksTest, EventsCallOperationsOnTheSameObjectAfterTheirDelay) {

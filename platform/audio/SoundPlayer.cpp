@@ -46,11 +46,11 @@ void SoundPlayer::onBuilt() {
     if (auto* system = world().service<AudioSystem>()) system->prepareClip(clip.name);
 }
 
-void SoundPlayer::onEnable() {
+void SoundPlayer::onSwitchOn() {
     if (playOnCreate) play();
 }
 
-void SoundPlayer::onDisable() {
+void SoundPlayer::onSwitchOff() {
     stop();
 }
 

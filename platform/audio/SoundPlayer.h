@@ -19,8 +19,8 @@ class SoundPlayer : public Component {
     bool isPlaying() const;
 
     void onBuilt() override;
-    void onEnable() override;
-    void onDisable() override;
+    void onSwitchOn() override;
+    void onSwitchOff() override;
     void onRemove() override;
 
   private:

@@ -45,13 +45,13 @@ class Component {
 
     // Hooks, in the order a frame calls them.
     virtual void onCreate() {}
-    virtual void onEnable() {}
-    virtual void onDisable() {}
+    virtual void onSwitchOn() {}
+    virtual void onSwitchOff() {}
     virtual void onFirstFrame() {}
     virtual void onPhysicsStep() {}
-    virtual void onTriggerEnter(SceneObject& /*other*/) {}
-    virtual void onTriggerStay(SceneObject& /*other*/) {}
-    virtual void onTriggerExit(SceneObject& /*other*/) {}
+    virtual void onMeetStart(SceneObject& /*other*/) {}
+    virtual void onMeeting(SceneObject& /*other*/) {}
+    virtual void onMeetEnd(SceneObject& /*other*/) {}
     virtual void onFrame() {}
     virtual void onAppPause() {}
     virtual void onAppQuit() {}

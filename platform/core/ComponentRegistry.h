@@ -108,7 +108,7 @@ bool registerComponent(const char* name, void (*describe)(ComponentBuilder<T>&))
     // A class that does not override a hook names the base's: its member pointer has the base's type.
     meta.frameHook = !std::is_same_v<decltype(&T::onFrame), void (Component::*)()>;
     meta.stepHook = !std::is_same_v<decltype(&T::onPhysicsStep), void (Component::*)()>;
-    meta.stayHook = !std::is_same_v<decltype(&T::onTriggerStay), void (Component::*)(SceneObject&)>;
+    meta.stayHook = !std::is_same_v<decltype(&T::onMeeting), void (Component::*)(SceneObject&)>;
     ComponentMeta& stored = ComponentRegistry::instance().add(std::move(meta));
     ComponentBuilder<T> builder(stored);
     describe(builder);

@@ -31,8 +31,8 @@ void Transform::setLocalAngles(Vec3 degrees) {
     owner_.reportTreeChange();
 }
 
-void Transform::setLocalScale(Vec3 s) {
-    localScale_ = s;
+void Transform::setOwnScale(Vec3 s) {
+    ownScale_ = s;
     ++version_;
     owner_.reportTreeChange();
 }
@@ -88,9 +88,9 @@ void Transform::setAngles(Vec3 degrees) {
 
 Vec3 Transform::worldScale() const {
     const Transform* p = parentTransform(owner_);
-    if (!p) return localScale_;
+    if (!p) return ownScale_;
     Vec3 ps = p->worldScale();
-    return {localScale_.x * ps.x, localScale_.y * ps.y, localScale_.z * ps.z};
+    return {ownScale_.x * ps.x, ownScale_.y * ps.y, ownScale_.z * ps.z};
 }
 
 unsigned Transform::version() const {

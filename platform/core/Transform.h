@@ -16,8 +16,8 @@ class Transform {
     void setLocalPosition(Vec3 p);
     Vec3 localAngles() const { return localEuler_; }
     void setLocalAngles(Vec3 degrees);
-    Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s);
+    Vec3 ownScale() const { return ownScale_; }
+    void setOwnScale(Vec3 s);
 
     // World space.
     Vec3 position() const;
@@ -39,7 +39,7 @@ class Transform {
     SceneObject& owner_;
     Vec3 localPosition_{};
     Vec3 localEuler_{};
-    Vec3 localScale_{1, 1, 1};
+    Vec3 ownScale_{1, 1, 1};
     unsigned version_ = 0;
 };
 

@@ -157,7 +157,7 @@ void World::componentAdded(Component& c) {
     c.created_ = true;
     guard(c, "its creation", [&] { c.onCreate(); });
     if (c.enabled_ && c.object_->activeInTree()) {
-        guard(c, "its enabling", [&] { c.onEnable(); });
+        guard(c, "its enabling", [&] { c.onSwitchOn(); });
         c.wantsStart_ = !c.started_;
         startsWanted_ = startsWanted_ || c.wantsStart_;
     }
@@ -166,10 +166,10 @@ void World::componentAdded(Component& c) {
 void World::componentEnabledChanged(Component& c) {
     if (!c.object_->live_ || !c.created_ || !c.object_->activeInTree()) return;
     if (c.enabled_) {
-        guard(c, "its enabling", [&] { c.onEnable(); });
+        guard(c, "its enabling", [&] { c.onSwitchOn(); });
         if (!c.started_) c.wantsStart_ = startsWanted_ = true;
     } else {
-        guard(c, "its disabling", [&] { c.onDisable(); });
+        guard(c, "its disabling", [&] { c.onSwitchOff(); });
     }
 }
 
@@ -183,7 +183,7 @@ void World::activated(SceneObject& o) {
             guard(c, "its creation", [&] { c.onCreate(); });
         }
         if (c.enabled_ && o.activeInTree()) {
-            guard(c, "its enabling", [&] { c.onEnable(); });
+            guard(c, "its enabling", [&] { c.onSwitchOn(); });
             if (!c.started_) c.wantsStart_ = startsWanted_ = true;
         }
     }
@@ -198,7 +198,7 @@ void World::deactivateTree(SceneObject& o, bool changedHere) {
     if (!changedHere && !o.active_) return;  // was already off on its own
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
-        if (c.created_ && c.enabled_) guard(c, "its disabling", [&] { c.onDisable(); });
+        if (c.created_ && c.enabled_) guard(c, "its disabling", [&] { c.onSwitchOff(); });
     }
     for (std::size_t i = 0; i < o.children_.size(); ++i) deactivateTree(*o.children_[i], false);
 }
@@ -288,7 +288,7 @@ void World::destroyObject(SceneObject& o, bool runHooks) {
     for (auto& c : o.components_) {
         scheduler_.stopAll(*c);
         if (!runHooks || !c->created_) continue;
-        if (active && c->enabled_) guard(*c, "its disabling", [&] { c->onDisable(); });
+        if (active && c->enabled_) guard(*c, "its disabling", [&] { c->onSwitchOff(); });
         guard(*c, "its removal", [&] { c->onRemove(); });
     }
     for (auto& s : services_) s->objectRemoved(o);
@@ -362,26 +362,26 @@ SceneObject* World::findByPath(const std::string& path) const {
 
 // ---- triggers ----
 
-void World::dispatchTriggerEnter(SceneObject& self, SceneObject& other) {
+void World::dispatchMeetStart(SceneObject& self, SceneObject& other) {
     for (std::size_t i = 0; i < self.components_.size(); ++i) {
         Component& c = *self.components_[i];
-        if (c.enabled_ && c.created_) guard(c, "a trigger entry", [&] { c.onTriggerEnter(other); });
+        if (c.enabled_ && c.created_) guard(c, "a trigger entry", [&] { c.onMeetStart(other); });
     }
 }
 
-void World::dispatchTriggerStay(SceneObject& self, SceneObject& other) {
+void World::dispatchMeeting(SceneObject& self, SceneObject& other) {
     if (!self.hasStayHooks()) return;
     for (std::size_t i = 0; i < self.components_.size(); ++i) {
         Component& c = *self.components_[i];
         if (c.meta_ && !c.meta_->stayHook) continue;
-        if (c.enabled_ && c.created_) guard(c, "a while-in-trigger step", [&] { c.onTriggerStay(other); });
+        if (c.enabled_ && c.created_) guard(c, "a while-in-trigger step", [&] { c.onMeeting(other); });
     }
 }
 
-void World::dispatchTriggerExit(SceneObject& self, SceneObject& other) {
+void World::dispatchMeetEnd(SceneObject& self, SceneObject& other) {
     for (std::size_t i = 0; i < self.components_.size(); ++i) {
         Component& c = *self.components_[i];
-        if (c.enabled_ && c.created_) guard(c, "a trigger exit", [&] { c.onTriggerExit(other); });
+        if (c.enabled_ && c.created_) guard(c, "a trigger exit", [&] { c.onMeetEnd(other); });
     }
 }
 

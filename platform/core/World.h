@@ -62,9 +62,9 @@ class World {
     T* findComponent() const;  // first on an active object
 
     // Hooks for the physics system: one call per pair of objects.
-    void dispatchTriggerEnter(SceneObject& self, SceneObject& other);
-    void dispatchTriggerStay(SceneObject& self, SceneObject& other);
-    void dispatchTriggerExit(SceneObject& self, SceneObject& other);
+    void dispatchMeetStart(SceneObject& self, SceneObject& other);
+    void dispatchMeeting(SceneObject& self, SceneObject& other);
+    void dispatchMeetEnd(SceneObject& self, SceneObject& other);
 
     // Scenes: the request is carried out after the current frame (or by applyPendingLoad()).
     BuildList& scenes() { return scenes_; }

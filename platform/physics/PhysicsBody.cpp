@@ -43,7 +43,7 @@ void PhysicsBody::addForce(Vec2 force) {
     force_ = force_ + force;
 }
 
-void PhysicsBody::onEnable() {
+void PhysicsBody::onSwitchOn() {
     if (body_) return;
     if (auto* physics = PhysicsSystem::of(world())) physics->add(*this);
 }

@@ -26,7 +26,7 @@ class PhysicsBody : public Component {
     // A force applied through the next physics step (continuous force, like a thruster).
     void addForce(Vec2 force);
 
-    void onEnable() override;
+    void onSwitchOn() override;
 
     // Physics system side.
     struct Body;

@@ -15,14 +15,14 @@ void Shape::shapeChanged() {
     if (fixture_) fixture_->object->reportChange();
 }
 
-void Shape::onEnable() {
+void Shape::onSwitchOn() {
     if (fixture_) return;
     if (auto* physics = PhysicsSystem::of(world())) physics->add(*this);
 }
 
 // Switching off and removal are picked up by the next physics step (or the removal itself), which
 // drops the fixture and ends its trigger pairs; Box2D must not be touched from inside a hook.
-void Shape::onDisable() {}
+void Shape::onSwitchOff() {}
 
 void Shape::onRemove() {}
 

@@ -17,8 +17,8 @@ class Shape : public Component {
     bool trigger() const { return triggerOn; }
     void setTrigger(bool on) { triggerOn = on; }
 
-    void onEnable() override;
-    void onDisable() override;
+    void onSwitchOn() override;
+    void onSwitchOff() override;
     void onRemove() override;
 
     // Physics system side.

@@ -18,8 +18,8 @@ SceneObject* active(World& world, SceneObject* o) {
 }
 
 void deliverExit(World& world, const TriggerPairs::Pair& p) {
-    if (SceneObject* a = present(world, p.low)) world.dispatchTriggerExit(*a, *p.high);
-    if (SceneObject* b = present(world, p.high)) world.dispatchTriggerExit(*b, *p.low);
+    if (SceneObject* a = present(world, p.low)) world.dispatchMeetEnd(*a, *p.high);
+    if (SceneObject* b = present(world, p.high)) world.dispatchMeetEnd(*b, *p.low);
 }
 
 // False when an earlier hook of this round removed or deactivated one side before any entry ran:
@@ -28,8 +28,8 @@ bool deliverEnter(World& world, const TriggerPairs::Pair& p) {
     SceneObject* a = active(world, p.low);
     SceneObject* b = active(world, p.high);
     if (!a || !b) return false;
-    world.dispatchTriggerEnter(*a, *b);
-    if (active(world, p.low) && active(world, p.high)) world.dispatchTriggerEnter(*b, *a);
+    world.dispatchMeetStart(*a, *b);
+    if (active(world, p.low) && active(world, p.high)) world.dispatchMeetStart(*b, *a);
     return true;
 }
 
@@ -38,8 +38,8 @@ void deliverStay(World& world, const TriggerPairs::Pair& p) {
     SceneObject* a = active(world, p.low);
     SceneObject* b = active(world, p.high);
     if (!a || !b) return;
-    world.dispatchTriggerStay(*a, *b);
-    if (active(world, p.low) && active(world, p.high)) world.dispatchTriggerStay(*b, *a);
+    world.dispatchMeeting(*a, *b);
+    if (active(world, p.low) && active(world, p.high)) world.dispatchMeeting(*b, *a);
 }
 }  // namespace
 
@@ -100,7 +100,7 @@ void TriggerPairs::objectRemoved(World& world, SceneObject& object, std::uint64_
     std::vector<SceneObject*> survivors;
     survivors.swap(survivors_);
     for (SceneObject* s : survivors)
-        if (SceneObject* survivor = present(world, s)) world.dispatchTriggerExit(*survivor, object);
+        if (SceneObject* survivor = present(world, s)) world.dispatchMeetEnd(*survivor, object);
     survivors.clear();
     if (survivors_.empty()) survivors_.swap(survivors);
 }

@@ -49,7 +49,7 @@ void SceneBuilder::applyCommon(SceneObject& o, const ObjectDesc& desc) {
     if (desc.keep) o.keep_ = true;
     if (desc.position) o.transform().setLocalPosition(*desc.position);
     if (desc.rotation) o.transform().setLocalAngles(*desc.rotation);
-    if (desc.scale) o.transform().setLocalScale(*desc.scale);
+    if (desc.scale) o.transform().setOwnScale(*desc.scale);
 }
 
 SceneObject* SceneBuilder::buildPlain(const ObjectDesc& desc, SceneObject* parent, SceneObject* scope,

@@ -19,7 +19,7 @@ TINT_COMPONENT(Button) {
         .field("round", &Button::round);
 }
 
-void Button::onEnable() {
+void Button::onSwitchOn() {
     if (!primary) return;
     if (auto* focus = world().service<UiFocus>()) focus->offer(*this);
 }

@@ -20,7 +20,7 @@ class Button : public Component, public Pressable {
     bool primary = false;  // the main choice of its panel: takes the keyboard focus as it appears
     bool round = false;    // drawn round: the focus shows as a ring, not a frame
 
-    void onEnable() override;
+    void onSwitchOn() override;
 
     // Calls the operation, when the button is pressable, active and its canvas takes touches.
     void press() override;

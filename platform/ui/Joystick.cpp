@@ -20,11 +20,11 @@ Vec2 Joystick::shape(Vec2 raw) const {
     return raw;
 }
 
-void Joystick::onEnable() {
+void Joystick::onSwitchOn() {
     if (auto* ui = world().service<UiSystem>()) ui->add(*this);
 }
 
-void Joystick::onDisable() {
+void Joystick::onSwitchOff() {
     // A hidden joystick lets go, or the character would keep running.
     deflection_ = {};
     dragging_ = false;

@@ -28,8 +28,8 @@ class Joystick : public Component {
     void setFromKeys(bool on) { fromKeys_ = on; }
     bool dragging() const { return dragging_; }
     void setDragging(bool on) { dragging_ = on; }
-    void onEnable() override;
-    void onDisable() override;
+    void onSwitchOn() override;
+    void onSwitchOff() override;
 
   private:
     Vec2 deflection_{};

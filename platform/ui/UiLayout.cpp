@@ -11,7 +11,7 @@ namespace tint {
 
 namespace {
 Vec2 planarScale(const SceneObject& o) {
-    Vec3 s = o.transform().localScale();
+    Vec3 s = o.transform().ownScale();
     return {s.x, s.y};
 }
 

@@ -218,7 +218,7 @@ void Looks::apply(const Look& look) {
 Vec3 Looks::baseScale(SceneObject& target) {
     for (auto& [object, scale] : baseScales_)
         if (object.get() == &target) return scale;
-    Vec3 scale = target.transform().localScale();
+    Vec3 scale = target.transform().ownScale();
     baseScales_.emplace_back(ObjRef(&target), scale);
     return scale;
 }
@@ -247,7 +247,7 @@ void Looks::startTween(const Look& look, SceneObject& target) {
             colorOf(target),
             look.color,
             look.hasColor,
-            target.transform().localScale(),
+            target.transform().ownScale(),
             {},
             false,
             0,
@@ -274,7 +274,7 @@ void Looks::stepTweens(double dt) {
             setColor(*o, {mix(t.fromColor.r, t.toColor.r, k), mix(t.fromColor.g, t.toColor.g, k),
                           mix(t.fromColor.b, t.toColor.b, k), mix(t.fromColor.a, t.toColor.a, k)});
         if (t.scales)
-            o->transform().setLocalScale(
+            o->transform().setOwnScale(
                 {mix(t.fromScale.x, t.toScale.x, k), mix(t.fromScale.y, t.toScale.y, k), t.toScale.z});
     }
     std::erase_if(tweens_, [](const Tween& t) { return !t.object.get() || t.elapsed >= t.duration; });

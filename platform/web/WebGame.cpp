@@ -153,7 +153,12 @@ class WebGame {
             world_->scenes().loadFile(*options_.sceneFile);
         else
             world_->scenes().load(options_.scene);
-        if (!world_->applyPendingLoad()) Log::error("the first scene cannot be loaded");
+        // A page asked for a scene that cannot be loaded still opens, on the start menu.
+        if (!world_->applyPendingLoad()) {
+            Log::error("the scene asked for cannot be loaded; the start menu opens instead");
+            world_->scenes().load(0);
+            world_->applyPendingLoad();
+        }
         last_ = emscripten_get_now() / 1000.0;
         return true;
     }

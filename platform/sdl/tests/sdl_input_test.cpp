@@ -92,7 +92,7 @@ TEST_F(JoystickTest, ADragThatStartsOutsideTheJoystickDoesNotSteer) {
 }
 
 TEST_F(JoystickTest, ItsSizeFollowsItsObjectScale) {
-    stick->object().transform().setLocalScale({1.3f, 1.3f, 1});
+    stick->object().transform().setOwnScale({1.3f, 1.3f, 1});
     feed({mouse(SDL_MOUSEBUTTONDOWN, kCentre), mouse(SDL_MOUSEMOTION, kCentre + Vec2{65, 0})});
     expectDeflection({0.5f, 0});
 }

@@ -34,8 +34,9 @@
   function scriptUrl() {
     var value = params.get('input');
     if (!value) return null;
-    var url = new URL(value, location.href);
-    if (url.origin !== location.origin) {
+    var url;
+    try { url = new URL(value, location.href); } catch (e) { url = null; }
+    if (!url || url.origin !== location.origin) {
       console.warn('tintmaze: ignoring ?input=' + value + ': input scripts come only from this site');
       return null;
     }
@@ -78,6 +79,7 @@
       ready = true;
       window.tintmaze.firstFrameAt = performance.now();
       loading.classList.add('done');
+      keepAwake();
       if (portrait()) showNotice('Turn your phone sideways for a bigger maze', 4);
     },
     onStoreProblem: function (text) { showNotice(text, 8); },
