@@ -18,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/TempFolder.h"
+#include "tests/steering.h"
 
 using namespace tint;
 
@@ -58,9 +59,7 @@ class MyLevelsMenu : public ::testing::Test {
     bool winByGoingRight() {
         for (int frame = 0; frame < 600; ++frame) {
             if (game->world().findByName("Win") || game->world().findByName("WinNext")) return true;
-            game->world().input().setAxes({1, 0});
-            game->world().input().setAxesOverride(true);
-            game->run(1);
+            steerOneFrame(*game, {1, 0});
         }
         return false;
     }
