@@ -77,21 +77,6 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// Medians of `runs` starts, each after `before` (which may point the sprite cache elsewhere).
-template <typename Before>
-bool medians(int runs, const std::vector<std::string>& args, Before before, double& ms, double& cpuMs) {
-    std::vector<double> times, cpu;
-    for (int i = 0; i < runs; ++i) {
-        before(i);
-        Start s = startOnce(args);
-        if (s.ms < 0) return false;
-        times.push_back(s.ms);
-        cpu.push_back(s.cpuMs);
-    }
-    ms = median(times), cpuMs = median(cpu);
-    return true;
-}
-
 void BM_StartToFirstFrame(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("needs an X display: run under xvfb-run -a");
@@ -101,33 +86,45 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     fs::path dir = fs::temp_directory_path() / ("tint-start-bench-" + std::to_string(getpid()));
     fs::create_directories(dir);
     auto cacheAt = [&](const std::string& name) { setenv("XDG_CACHE_HOME", (dir / name).c_str(), 1); };
-    double warm = -1, warmCpu = 0, cold = -1, coldCpu = 0, bare = -1, bareCpu = 0, bareGl = -1, bareGlCpu = 0;
+    const std::vector<std::string> bareSoftware = {TINT_BARE_PROGRAM, "software"},
+                                   bareGl = {TINT_BARE_PROGRAM, "opengl"};
+    // Each round starts the four in turn, so a change of the machine's load falls on all of them.
+    std::vector<double> warm, warmCpu, cold, coldCpu, bare, bareCpu, gl, glCpu, over;
     bool ok = true;
     for (auto _ : state) {
         auto args = gameArgs(dir / "prefs.json");
         cacheAt("warm");
         startOnce(args);  // fills the warm cache
-        ok = medians(runs, args, [&](int) { cacheAt("warm"); }, warm, warmCpu) &&
-             medians(runs, args, [&](int i) { cacheAt("cold" + std::to_string(i)); }, cold, coldCpu) &&
-             medians(runs, {TINT_BARE_PROGRAM, "software"}, [](int) {}, bare, bareCpu) &&
-             medians(runs, {TINT_BARE_PROGRAM, "opengl"}, [](int) {}, bareGl, bareGlCpu);
+        for (int i = 0; ok && i < runs; ++i) {
+            cacheAt("warm");
+            Start w = startOnce(args);
+            cacheAt("cold" + std::to_string(i));
+            Start c = startOnce(args);
+            Start b = startOnce(bareSoftware), g = startOnce(bareGl);
+            ok = w.ms >= 0 && c.ms >= 0 && b.ms >= 0 && g.ms >= 0;
+            warm.push_back(w.ms), warmCpu.push_back(w.cpuMs), cold.push_back(c.ms), coldCpu.push_back(c.cpuMs);
+            bare.push_back(b.ms), bareCpu.push_back(b.cpuMs), gl.push_back(g.ms), glCpu.push_back(g.cpuMs);
+            over.push_back(w.ms - b.ms);
+        }
     }
     fs::remove_all(dir);
     if (!ok) {
         state.SkipWithError("a program reported no first frame");
         return;
     }
-    state.counters["warm_ms"] = warm;
+    state.counters["warm_ms"] = median(warm);
     state.counters["goal_warm_ms"] = 90;
-    state.counters["cold_ms"] = cold;
+    state.counters["cold_ms"] = median(cold);
     state.counters["goal_cold_ms"] = 200;
-    state.counters["bare_sdl_ms"] = bare;
-    state.counters["bare_sdl_gl_ms"] = bareGl;
-    state.counters["warm_cpu_ms"] = warmCpu;
-    state.counters["cold_cpu_ms"] = coldCpu;
-    state.counters["bare_sdl_cpu_ms"] = bareCpu;
-    state.counters["bare_sdl_gl_cpu_ms"] = bareGlCpu;
+    state.counters["bare_sdl_ms"] = median(bare);
+    state.counters["bare_sdl_gl_ms"] = median(gl);
+    // The game's own start beyond SDL's floor, round by round: steadier on a loaded machine.
+    state.counters["warm_over_bare_ms"] = median(over);
+    state.counters["warm_cpu_ms"] = median(warmCpu);
+    state.counters["cold_cpu_ms"] = median(coldCpu);
+    state.counters["bare_sdl_cpu_ms"] = median(bareCpu);
+    state.counters["bare_sdl_gl_cpu_ms"] = median(glCpu);
 }
-// Each iteration is 4 x 9 starts; the counters are medians of 9.
+// One iteration is nine rounds of four starts; the counters are medians of nine.
 BENCHMARK(BM_StartToFirstFrame)->Arg(9)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace

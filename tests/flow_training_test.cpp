@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "player/Player.h"
 #include "settings/TextFont.h"
+#include "steering.h"
 
 using tint::HeadlessGame;
 
@@ -70,9 +71,7 @@ class TrainingScene {
                 float distance = std::sqrt(d.dot(d));
                 if (distance > 1e-4f) deflection = d * (std::min(1.0f, 0.3f + distance) / distance);
             }
-            game.world().input().setAxes(deflection);
-            game.world().input().setAxesOverride(true);
-            game.run(1);
+            steerOneFrame(game, deflection);
         }
         return active("Canvas/Win");
     }

@@ -23,7 +23,7 @@ constexpr int kFairFrames = 2 * 60;
 const std::set<std::string> kAwaitingRework = {
     "classic/068", "classic/078", "classic/079", "classic/089", "classic/115", "classic/122", "classic/127",
     "classic/158", "classic/159", "harder1/07",  "harder1/11",  "harder1/20",  "harder1/26",  "harder1/27",
-    "harder3/06",  "harder3/07",  "harder3/10",  "harder3/12",  "harder3/14",  "harder3/21"};
+    "harder3/06",  "harder3/07",  "harder3/10",  "harder3/12",  "harder3/21"};
 
 std::vector<std::string> shippedLevels() {
     std::vector<std::string> found;

@@ -18,6 +18,7 @@
 #include "settings/TurnMusic.h"
 #include "skins/ShopQuest.h"
 #include "solver/RouteSteering.h"
+#include "steering.h"
 
 using tint::HeadlessGame;
 using tint::InputScript;
@@ -57,23 +58,18 @@ class Pilot {
     // Plays until a win or lose panel is up (or the frame limit); the route's last cell is held.
     void play(int maxFrames) {
         for (int frame = 0; frame < maxFrames; ++frame) {
-            steer();
-            game_.run(1);
+            steerOneFrame(game_, deflection());
             if (panel(game_, "Win") || panel(game_, "Lose")) return;
         }
     }
 
   private:
-    void steer() {
+    tint::Vec2 deflection() {
         tint::SceneObject* character = game_.world().firstTagged("Player");
-        tint::Vec2 deflection{};
-        if (character) {
-            tint::Vec2 at = character->transform().position().xy();
-            deflection = steering_.atLastPoint() ? RouteSteering::towards(steering_.route().back().at - at)
-                                                 : steering_.steer(at);
-        }
-        game_.world().input().setAxes(deflection);
-        game_.world().input().setAxesOverride(true);
+        if (!character) return {};
+        tint::Vec2 at = character->transform().position().xy();
+        return steering_.atLastPoint() ? RouteSteering::towards(steering_.route().back().at - at)
+                                       : steering_.steer(at);
     }
     static tint::Vec2 centre(Cell c) {
         return {static_cast<float>(c.column - 9), static_cast<float>(4 - c.row)};

@@ -17,6 +17,7 @@
 #include "monsters/FollowPath.h"
 #include "platform/headless/HeadlessGame.h"
 #include "solver/RouteSteering.h"
+#include "steering.h"
 
 // Classic levels played headless with the real physics and rules. A route is a list of grid cells
 // (column,row) that the joystick steers to one after the other; "w30" stands still for 30 frames, and
@@ -167,9 +168,7 @@ inline void play(const LevelRun& run) {
     for (int frame = 0; frame < run.frames && Levels::level == 1 && world.firstTagged("Player"); ++frame) {
         Vec2 deflection = driver.steer(world);
         recording.steer(game.framesRun(), deflection);
-        world.input().setAxes(deflection);
-        world.input().setAxesOverride(true);
-        game.run(1);
+        steerOneFrame(game, deflection);
         if (std::getenv("ROUTE_DEBUG") && frame % 30 == 0) trace(world, frame, driver);
     }
     if (std::getenv("ROUTE_DEBUG")) std::printf("frames %d\n", game.framesRun());
