@@ -45,7 +45,7 @@ std::string CommandLine::usage(const std::string& docs) {
            "  --check             load every scene of the build list and report problems\n"
            "  --version           the version\n"
            "  --help              this text\n"
-           "Documentation: " + docs + " (README.md: controls, flags, input scripts; levels.md: level files)\n";
+           "Documentation: " + docs + " (README.md: controls, flags, input scripts; docs/levels.md: level files)\n";
 }
 
 CommandLine CommandLine::parse(const std::vector<std::string>& args) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "levels/LevelFile.h"
@@ -30,9 +32,37 @@ std::size_t printableSequence(const std::string& s, std::size_t at) {
     return n;
 }
 
+std::string trimmed(const std::string& s) {
+    auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+// An own level plays on the classic level template: another base (the missions', the harder
+// series') would run that mode's rules and move its progress.
+std::string baseProblem(const std::string& text, const std::string& name) {
+    std::istringstream lines(text);
+    bool inLevel = false;
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        std::string t = trimmed(line.substr(0, line.find(" #")));
+        if (t.starts_with("[")) inLevel = t == "[level]";
+        auto equals = t.find('=');
+        if (!inLevel || equals == std::string::npos || trimmed(t.substr(0, equals)) != "base") continue;
+        if (trimmed(t.substr(equals + 1)) != UserLevels::kBase)
+            return name + ":" + std::to_string(number) + ": an own level plays on base = " + UserLevels::kBase;
+    }
+    return {};
+}
+
 std::string problemOf(const fs::path& file, const tint::Assets& assets) {
     try {
         LevelFile::expand(file, assets);
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (std::string p = baseProblem(text.str(), file.filename().string()); !p.empty()) return p;
     } catch (const std::exception& e) {
         std::string message = e.what();
         // The folder is the player's own; the message starts at the file's name.

@@ -21,6 +21,7 @@ class UserLevels {
 
     static constexpr std::size_t kMaxLevels = 500;
     static constexpr const char* kStoreKeyPrefix = "ownLevel.";
+    static constexpr const char* kBase = "level_base";  // the only level template an own level may name
 
     static std::filesystem::path folder();
     // The ".level" files of the folder, sorted by name, at most kMaxLevels; a missing folder is empty.

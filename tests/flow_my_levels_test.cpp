@@ -35,6 +35,7 @@ class MyLevelsMenu : public ::testing::Test {
                    "[grid]\n#####\n#P.x#\n#####\n[legend]\n# = wall  runs\nP = player\n");
         data.write("tintmaze/levels/c second.level", kShortLevel);
         data.write("tintmaze/levels/notes.txt", "not a level");
+        data.write("tintmaze/levels/d stage.level", std::string("[level]\nbase = level_missions\n") + kShortLevel);
         store.write("prefs.json", R"({"first": 1, "reset": 1, "language": 1, "level": 12})");
         HeadlessGame::Options options;
         options.prefsFile = store / "prefs.json";
@@ -80,7 +81,8 @@ TEST_F(MyLevelsMenu, ListsPlaysAndKeepsItsOwnProgress) {
               std::string::npos)
         << text("Canvas/List/Row2/Status");
     EXPECT_EQ(text("Canvas/List/Row3/Name"), "c second");
-    EXPECT_EQ(text("Canvas/List/Row4/Name"), "(not shown)");  // the .txt is no level
+    EXPECT_EQ(text("Canvas/List/Row4/Status"), "cannot be played: d stage.level:2: an own level plays on base = level_base");
+    EXPECT_EQ(text("Canvas/List/Row5/Name"), "(not shown)");  // the .txt is no level
     EXPECT_EQ(text("Canvas/PageCounter"), "1/1");
 
     press("Canvas/List/Row2");  // the bad one stays on the list

@@ -444,9 +444,9 @@ def my_level_row(i):
     status = ui("Status", (0, 0.5), (590, 0), (770, 80), [text("", 28, align="Left")], pivot=(0, 0.5))
     row = ui("Row%d" % (i + 1), pos=(0, 300 - i * 120), size=(1400, 104), components=[
         image("bar_back"), button("MyLevels", "Play", i, target="Canvas/List")], children=[name, status])
-    tall(row, pos=(0, 620 - i * 230), size=(980, 200))
-    tall(name, pos=(30, 45), size=(920, 80))
-    tall(status, pos=(30, -45), size=(920, 80))
+    tall(row, pos=(0, 480 - i * 210), size=(980, 180))
+    tall(name, pos=(30, 40), size=(920, 74))
+    tall(status, pos=(30, -40), size=(920, 74))
     return row
 
 

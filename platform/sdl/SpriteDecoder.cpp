@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
 
 #include "platform/sdl/SpriteDiskCache.h"
 
@@ -36,9 +40,52 @@ bool pngSizeAllowed(const std::string& bytes, const std::filesystem::path& file,
     return true;
 }
 
+constexpr double kMaxDeclaredSide = 1e6;
+
+// The numbers an attribute of the root element starts with (at most `count`), or none.
+std::vector<double> attributeNumbers(const std::string& svg, std::size_t open, std::size_t close, const char* name,
+                                     std::size_t count) {
+    std::vector<double> numbers;
+    std::string key = std::string(" ") + name + "=";
+    std::size_t at = svg.find(key, open);
+    if (at == std::string::npos || at > close) return numbers;
+    at += key.size();
+    if (at < close && (svg[at] == '"' || svg[at] == '\'')) ++at;
+    std::string text = svg.substr(at, std::min<std::size_t>(96, close - at));
+    const char* p = text.c_str();
+    while (numbers.size() < count) {
+        while (*p == ' ' || *p == ',') ++p;
+        char* end = nullptr;
+        double v = std::strtod(p, &end);
+        if (end == p) break;
+        numbers.push_back(v);
+        p = end;
+    }
+    return numbers;
+}
+
+bool sane(double side) {
+    return side >= 1 && side <= kMaxDeclaredSide;
+}
+
+// SDL_image drops (and leaks) a parse whose size comes out as nothing, so a picture must say its
+// size plainly on its root element, by width and height or by a viewBox, as every sprite does.
+bool declaresItsSize(const std::string& svg, std::size_t open) {
+    std::size_t close = svg.find('>', open);
+    if (close == std::string::npos) return false;
+    std::vector<double> w = attributeNumbers(svg, open, close, "width", 1);
+    std::vector<double> h = attributeNumbers(svg, open, close, "height", 1);
+    if (w.size() == 1 && h.size() == 1) return sane(w[0]) && sane(h[0]);
+    std::vector<double> box = attributeNumbers(svg, open, close, "viewBox", 4);
+    return box.size() == 4 && sane(box[2]) && sane(box[3]);
+}
+
 // SDL_image keeps (leaks) its parse of a file that holds no picture, so such files stop here too.
 bool svgAllowed(const std::string& svg, const std::filesystem::path& file, std::string& problem) {
     std::size_t open = svg.find("<svg");
+    while (open != std::string::npos && open + 4 < svg.size() &&
+           std::string_view(" \t\r\n>/").find(svg[open + 4]) == std::string_view::npos)
+        open = svg.find("<svg", open + 4);  // "<svgx" is another element
     if (open == std::string::npos) {
         problem = file.string() + " is not an SVG picture";
         return false;
@@ -46,6 +93,16 @@ bool svgAllowed(const std::string& svg, const std::filesystem::path& file, std::
     if (svg.size() > SpriteDecoder::kMaxSvgBytes) {
         problem = file.string() + " has " + std::to_string(svg.size()) + " bytes; an SVG sprite may have at most " +
                   std::to_string(SpriteDecoder::kMaxSvgBytes / 1024) + " KB";
+        return false;
+    }
+    if (svg.find('\0') != std::string::npos) {  // the decoder would read only up to it
+        problem = file.string() + " holds a zero byte, which no SVG text has";
+        return false;
+    }
+    if (!declaresItsSize(svg, open)) {
+        problem = file.string() +
+                  " does not declare its size on its <svg> element (width and height, or a viewBox, from 1 to "
+                  "1000000)";
         return false;
     }
     if (svg.find("</svg>", open) == std::string::npos) {
