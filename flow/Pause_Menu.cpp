@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "flow/AdvertButtons.h"
 #include "flow/AimStart.h"
+#include "flow/LanguageChoice.h"
 #include "flow/LevelButton.h"
 #include "flow/LevelChooser.h"
 #include "flow/Levels.h"
@@ -17,14 +19,11 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
-#include "platform/prefs/StateChanges.h"
 #include "platform/view/Camera.h"
 #include "player/Player.h"
 #include "settings/MenuMusic.h"
 #include "settings/TextFont.h"
-#include "settings/Translater.h"
 #include "settings/TurnMusic.h"
-#include "skins/ShopQuest.h"
 
 TINT_CLASS_VARIABLE(Pause_Menu, indicator);
 
@@ -196,31 +195,15 @@ void Pause_Menu::MenuSpec(int SceneNumber) {
 }
 
 void Pause_Menu::Language() {
-    if (TextFont::language == 1) {
-        if (lang) lang->text = "RU";
-        TextFont::language = 2;
-        tint::StateChanges::changed(world(), &TextFont::language);
-    } else if (TextFont::language == 2) {
-        if (lang) lang->text = "EN";
-        TextFont::language = 1;
-        tint::StateChanges::changed(world(), &TextFont::language);
-    }
-    if (auto* translater = world().findComponent<Translater>()) translater->Change();
-}
-
-void Pause_Menu::chooseLanguage(int language) {
-    TextFont::language = language;
-    tint::StateChanges::changed(world(), &TextFont::language);
-    tint::StateChanges::changed(world(), "Load.firstTime", 1);  // a language chosen is a first run done
-    world().scenes().load(SceneList::kStart);
+    LanguageChoice::toggle(world(), lang.get());
 }
 
 void Pause_Menu::Russian() {
-    chooseLanguage(2);
+    LanguageChoice::choose(world(), 2);
 }
 
 void Pause_Menu::English() {
-    chooseLanguage(1);
+    LanguageChoice::choose(world(), 1);
 }
 
 void Pause_Menu::winSound() {
@@ -232,40 +215,23 @@ void Pause_Menu::loseSound() {
 }
 
 void Pause_Menu::Ad() {
-    if (ad) ad->ShowRewardedADS();
+    AdvertButtons::levelReward(ad.get());
 }
 
 void Pause_Menu::AdForSkin() {
-    AdsManager::ForSkin = 1;
-    if (ad) ad->ShowRewardedADSForSkin();
-}
-
-AdsManager* Pause_Menu::gameMusicAds() const {
-    tint::SceneObject* music = world().firstTagged("Game Music");
-    return music ? music->find<AdsManager>() : nullptr;
+    AdvertButtons::skinRewardHere(ad.get());
 }
 
 void Pause_Menu::RewardedAd() {
-    AdsManager* ads = gameMusicAds();
-    if (!ads) return;
-    ads->ShowRewardedADS();
-    ads->LoadReward();
-}
-
-void Pause_Menu::skinAd(int whatAd) {
-    ShopQuest::WhatAd = whatAd;
-    AdsManager* ads = gameMusicAds();
-    if (!ads) return;
-    ads->ShowRewardedADSForSkin();
-    ads->LoadReward();
+    AdvertButtons::levelRewardFromMusic(world());
 }
 
 void Pause_Menu::SkinAd() {
-    skinAd(0);
+    AdvertButtons::skinRewardFromMusic(world(), 0);
 }
 
 void Pause_Menu::SkinAd1() {
-    skinAd(1);
+    AdvertButtons::skinRewardFromMusic(world(), 1);
 }
 
 void Pause_Menu::NextLevel() {

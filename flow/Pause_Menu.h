@@ -13,9 +13,9 @@ class MissionsPlay;
 class StageClear;
 
 // The panel controller of a level (and the handler of menu buttons): pause, win and lose panels,
-// restart, next level, back to a menu, language, advert buttons, the shop badge. Each frame of a
-// level it runs the play clock (PlayClock); where `Check` is 1 it first counts the skins newly
-// unlocked by progress (SkinUnlocks).
+// restart, next level, back to a menu, the shop badge. The buttons' language and advert operations
+// hand over to LanguageChoice and AdvertButtons; each frame of a level it runs the play clock
+// (PlayClock); where `Check` is 1 it first counts the skins newly unlocked by progress (SkinUnlocks).
 class Pause_Menu : public tint::Component {
   public:
     static inline int indicator = 0;
@@ -60,12 +60,9 @@ class Pause_Menu : public tint::Component {
 
   private:
     void openWin(tint::SceneObject* panel);
-    void chooseLanguage(int language);
     void showBadge();
     void drawStage();
     void pauseKey();
-    void skinAd(int whatAd);
-    AdsManager* gameMusicAds() const;
 
     tint::Ref<tint::SceneObject> panelPause;
     tint::Ref<tint::SceneObject> panelWin;

@@ -112,7 +112,7 @@ const std::set<std::pair<std::string, std::string>> kUpward = {
     {"flow/Levels.cpp", "player/Player.h"},
     {"flow/Pause_Menu.cpp", "player/Player.h"},
     {"flow/SceneList.cpp", "player/Player.h"},
-    {"flow/Pause_Menu.cpp", "skins/ShopQuest.h"},
+    {"flow/AdvertButtons.cpp", "skins/ShopQuest.h"},
     {"flow/PlayClock.cpp", "skins/ShopQuest.h"},
     {"flow/SkinUnlocks.cpp", "skins/ShopQuest.h"},
     {"flow/SkinUnlocks.cpp", "skins/SkinShopChoose.h"},

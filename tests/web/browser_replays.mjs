@@ -1,7 +1,10 @@
 // Classic levels from the first to the last, won in the page by their kept replays (?input=, the
 // solver's joystick deflections, played at the headless game's fixed frame): the page's drawing,
-// input and sound around the same game reach the same wins as the headless runs.
+// input and sound around the same game reach the same wins as the headless runs, and
+// window.tintmaze.dump() gives, byte for byte, the desktop program's --dump of the same run
+// (TINT_DESKTOP_GAME, else build/release/tintmaze, when there).
 //   node browser_replays.mjs URL SOURCE_DIR PAGE_DIR   (CHROMIUM: the browser; PUPPETEER: its module)
+import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -9,6 +12,17 @@ import path from 'node:path';
 const [url, sourceDir, pageDir] = process.argv.slice(2);
 const puppeteer = (await import(process.env.PUPPETEER)).default;
 const levels = [1, 40, 80, 120, 160];
+const desktop = [process.env.TINT_DESKTOP_GAME, path.join(sourceDir, 'build', 'release', 'tintmaze')]
+  .find(f => f && fs.existsSync(f));
+
+function desktopDump(scene, script) {
+  const out = path.join(os.tmpdir(), `tintmaze-dump-${process.pid}-${scene}.json`);
+  execFileSync(desktop, ['--headless', '--scene', String(scene), '--input', script, '--dump', out],
+               {env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy'}, stdio: 'ignore'});
+  const text = fs.readFileSync(out, 'utf8');
+  fs.rmSync(out, {force: true});
+  return text;
+}
 let failures = 0;
 
 function check(ok, what) {
@@ -31,6 +45,7 @@ if (process.getuid?.() === 0) args.push('--no-sandbox');
 const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM, userDataDir: dir, args});
 const counters = d => d.globals['Levels.level'] + d.globals['LevelChooserHarder1.LevelHarder1'] +
   d.globals['LevelChooserHarder2.LevelHarder2'] + d.globals['LevelChooserHarder3.LevelHarder3'] + d.globals['MissionsPlay.etap'];
+if (!desktop) console.log('note: no desktop program (TINT_DESKTOP_GAME): the dumps are not compared');
 try {
   for (const n of levels) {
     const errors = [];
@@ -49,6 +64,11 @@ try {
     const panel = after.objects.some(o => ['Win', 'WinNext', 'StageClear'].includes(o.name));
     check(counters(after) === before + 1 && panel && after.scene.index === 8 + n,
           `classic level ${n} is won in the page by its replay (counters ${before} -> ${counters(after)}, win panel ${panel})`);
+    if (desktop) {
+      const same = (await page.evaluate(() => window.tintmaze.dumpText())) ===
+                   desktopDump(8 + n, path.join(sourceDir, 'tests', 'replays', 'classic', script.split('/')[1]));
+      check(same, `level ${n}: the page's dump is the desktop's --dump of the same run`);
+    }
     check(errors.length === 0, `level ${n}: no console errors` + (errors.length ? ': ' + errors.join(' | ') : ''));
     await page.close();
   }
