@@ -27,9 +27,7 @@ AWAITING = {
     "one idea": set(),
     "taught": set(),
     "won by": set(),
-    "distinct": {
-        "harder3/16", "harder3/24",
-    },
+    "distinct": set(),
     "harder": {
         "harder1", "harder2", "harder3",
     },
