@@ -13,6 +13,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <csignal>
+
+#include "platform/core/StopSignal.h"
+
 extern char** environ;
 
 // SIGTERM (and SIGINT) end the loop cleanly: quit hooks run and the store reaches the disk.
@@ -42,4 +46,21 @@ TEST(SignalTest, TerminationSavesAndExitsCleanly) {
         EXPECT_EQ(saved["reset"], 1) << signal;
         EXPECT_TRUE(saved.contains("skin0")) << signal;  // written by the quit save
     }
+}
+
+// A second stop signal while the first waits for the loop (a load that never ends) ends the process
+// at once.
+TEST(SignalTest, ASecondSignalEndsTheProcessAtOnce) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        tint::StopSignal::install();
+        std::raise(SIGTERM);
+        std::raise(SIGTERM);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
 }

@@ -1,5 +1,7 @@
 #include "platform/core/StopSignal.h"
 
+#include <unistd.h>
+
 #include <csignal>
 
 namespace tint {
@@ -7,7 +9,10 @@ namespace tint {
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
 
-extern "C" void onStopSignal(int) {
+// A second signal before the loop has ended on the first (a load that will not finish) ends the
+// process at once: the store is written atomically, so at most the last second of play is lost.
+extern "C" void onStopSignal(int signal) {
+    if (stopRequested) _exit(128 + signal);
     stopRequested = 1;
 }
 }  // namespace

@@ -2,7 +2,8 @@
 
 namespace tint {
 
-// SIGINT and SIGTERM end the loop cleanly, so the quit hooks run and progress reaches the disk.
+// SIGINT and SIGTERM end the loop cleanly, so the quit hooks run and progress reaches the disk; a
+// second one before that ends the process at once.
 class StopSignal {
   public:
     static void install();
