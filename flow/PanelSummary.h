@@ -15,12 +15,14 @@ class PanelSummary : public tint::Component {
     int kind = 0;
     tint::Ref<tint::Text> text;
 
+    void onBuilt() override;
     void onCreate() override;
     void onSwitchOn() override;
 
-    // "Time 1:05" and, when a level skin is still to be won, "Next skin «Ninja»: 38/40".
-    static std::string winText(double seconds);
-    static std::string stagesText(int cleared);
+    // "Time 1:05" and, when a level skin is still to be won, "Next skin «Ninja»: 38/40", into `out`
+    // (within the room it has, so no heap call when it has enough).
+    static void writeWinText(double seconds, std::string& out);
+    static void writeStagesText(int cleared, std::string& out);
 
   private:
     double startedAt_ = 0;

@@ -169,9 +169,12 @@ TEST_F(Panels, TheWinPanelSaysTheTimeAndHowNearTheNextSkinIs) {
         SkinShopChoose::skin3 = SkinShopChoose::skin4 = SkinShopChoose::skin5 = SkinShopChoose::skin6 =
             SkinShopChoose::skin7 = c.level >= 160 ? 1 : 0;
         ASSERT_TRUE(load(60));
+        std::string& summary = component<tint::Text>("Canvas/Win/Summary").text;
+        const char* roomMadeAtBuild = summary.data();
         frames(750);
         menu().Win();
-        EXPECT_EQ(textAt("Canvas/Win/Summary"), c.summary);
+        EXPECT_EQ(summary, c.summary);
+        EXPECT_EQ(summary.data(), roomMadeAtBuild);  // written in play without the heap
         game.reset();
         buildList["scenes"].erase(buildList["scenes"].size() - 1);
     }
