@@ -6,7 +6,6 @@
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
-#include "player/Player.h"
 
 TINT_CLASS_VARIABLE(Levels, level);
 TINT_CLASS_VARIABLE(Levels, gamamode);
@@ -32,8 +31,8 @@ void Levels::GoToLevel() {
 }
 
 void Levels::goToRandomLevel(tint::World& world) {
-    const int first = Player::PlusLevel + 1;
-    world.scenes().load(world.random().range(first, first + Player::levelCount));
+    const int first = SceneList::kClassicOffset + 1;
+    world.scenes().load(world.random().range(first, first + SceneList::kClassicLevels));
     random = 1;
 }
 

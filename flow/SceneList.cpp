@@ -9,20 +9,19 @@
 #include "platform/core/World.h"
 #include "platform/core/WorldSetup.h"
 #include "platform/scene/BuildList.h"
-#include "player/Player.h"
 
 namespace SceneList {
 
 int classicScene(int level) {
-    return level + Player::PlusLevel;
+    return level + kClassicOffset;
 }
 
 int harderScene(int series, int level) {
-    return level + Player::PlusLevel + Player::levelCount + (series - 1) * Player::Harders;
+    return level + kClassicOffset + kClassicLevels + (series - 1) * kHarderSlots;
 }
 
 int missionsEntry() {
-    return Player::levelCount + 2 * Player::Harders + Player::PlusLevel;
+    return kClassicLevels + 2 * kHarderSlots + kClassicOffset;
 }
 
 bool hasNextStage(const tint::BuildList& list, int index) {
@@ -33,11 +32,11 @@ bool hasNextStage(const tint::BuildList& list, int index) {
 }
 
 int classicNumber(int scene) {
-    return scene - Player::PlusLevel;
+    return scene - kClassicOffset;
 }
 
 int harderNumber(int series, int scene) {
-    return scene - Player::PlusLevel - Player::levelCount - (series - 1) * Player::Harders;
+    return scene - kClassicOffset - kClassicLevels - (series - 1) * kHarderSlots;
 }
 
 int* harderFrontier(int series) {

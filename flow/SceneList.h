@@ -6,8 +6,13 @@ namespace tint {
 class BuildList;
 }
 
-// Scene-index arithmetic of every series, from the constants on Player, and the fixed menu scenes.
+// Scene-index arithmetic of every series and the fixed menu scenes. `Player.PlusLevel`,
+// `Player.levelCount` and `Player.Harders` start from the three series constants here.
 namespace SceneList {
+
+constexpr int kClassicOffset = 8;   // classic level L is scene L + 8
+constexpr int kClassicLevels = 160;
+constexpr int kHarderSlots = 27;    // scene slots per harder series
 
 constexpr int kStart = 0;
 constexpr int kClassicMenu = 1;

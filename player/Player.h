@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "flow/SceneList.h"
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -20,9 +21,9 @@ class AdsManager;
 // sequences those touches start.
 class Player : public tint::Component {
   public:
-    static inline int PlusLevel = 8;
-    static inline int Harders = 27;
-    static inline int levelCount = 160;
+    static inline int PlusLevel = SceneList::kClassicOffset;
+    static inline int Harders = SceneList::kHarderSlots;
+    static inline int levelCount = SceneList::kClassicLevels;
     static inline int DoorColor = 0;
     static inline int hasClone = 0;
     static inline int currentSkin = 0;

@@ -109,8 +109,6 @@ const std::set<std::pair<std::string, std::string>> kUpward = {
     {"platform/core/World.h", "platform/scene/TemplateCache.h"},
     {"ads/AdsManager.cpp", "skins/ShopQuest.h"},
     {"flow/GoalDisplay.cpp", "objects/Exit.h"},
-    {"flow/Levels.cpp", "player/Player.h"},
-    {"flow/SceneList.cpp", "player/Player.h"},
     {"flow/AdvertButtons.cpp", "skins/ShopQuest.h"},
     {"flow/PlayClock.cpp", "skins/ShopQuest.h"},
     {"flow/SkinUnlocks.cpp", "skins/ShopQuest.h"},
