@@ -20,7 +20,6 @@
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/view/Camera.h"
-#include "player/Player.h"
 #include "settings/MenuMusic.h"
 #include "settings/TextFont.h"
 #include "settings/TurnMusic.h"

@@ -25,7 +25,7 @@ case $target in
   prefs_fuzz) seed "$src"/fuzz/seeds/prefs/*; blocks "$src"/docs/prefs.md prefs-md ;;
   input_script_fuzz) seed "$src"/fuzz/seeds/input/*  # and the README's indented example script
                      sed -n 's/^    \([0-9][0-9]* \)/\1/p' "$src"/README.md >"$work/seeds/readme-input" ;;
-  sprite_fuzz) seed "$src"/assets/sprites/*.svg "$src"/assets/sprites/*.png ;;
+  sprite_fuzz) seed "$src"/assets/sprites/*.svg "$src"/assets/sprites/*.png "$src"/fuzz/seeds/sprite/* ;;
   *) echo "unknown fuzz target $target" >&2; exit 2 ;;
 esac
 

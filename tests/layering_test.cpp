@@ -110,7 +110,6 @@ const std::set<std::pair<std::string, std::string>> kUpward = {
     {"ads/AdsManager.cpp", "skins/ShopQuest.h"},
     {"flow/GoalDisplay.cpp", "objects/Exit.h"},
     {"flow/Levels.cpp", "player/Player.h"},
-    {"flow/Pause_Menu.cpp", "player/Player.h"},
     {"flow/SceneList.cpp", "player/Player.h"},
     {"flow/AdvertButtons.cpp", "skins/ShopQuest.h"},
     {"flow/PlayClock.cpp", "skins/ShopQuest.h"},

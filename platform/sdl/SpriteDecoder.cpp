@@ -80,14 +80,32 @@ bool declaresItsSize(const std::string& svg, std::size_t open) {
     return box.size() == 4 && sane(box[2]) && sane(box[3]);
 }
 
-// SDL_image keeps (leaks) its parse of a file that holds no picture, so such files stop here too.
+// Skips what may stand before the root element: a byte-order mark, white space, the XML
+// declaration, comments and a doctype. Returns where the root element opens, or npos.
+std::size_t rootElement(const std::string& svg) {
+    std::size_t at = svg.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    while (true) {
+        at = svg.find_first_not_of(" \t\r\n", at);
+        if (at == std::string::npos || svg[at] != '<') return std::string::npos;
+        std::string_view rest = std::string_view(svg).substr(at);
+        std::string_view closing = rest.starts_with("<?")     ? "?>"
+                                   : rest.starts_with("<!--") ? "-->"
+                                   : rest.starts_with("<!")   ? ">"
+                                                              : "";
+        if (closing.empty()) return at;
+        std::size_t end = svg.find(closing, at + 2);
+        if (end == std::string::npos) return std::string::npos;
+        at = end + closing.size();
+    }
+}
+
+// SDL_image keeps (leaks) its parse of a file that holds no picture, or whose picture is not the
+// root, so such files stop here too.
 bool svgAllowed(const std::string& svg, const std::filesystem::path& file, std::string& problem) {
-    std::size_t open = svg.find("<svg");
-    while (open != std::string::npos && open + 4 < svg.size() &&
-           std::string_view(" \t\r\n>/").find(svg[open + 4]) == std::string_view::npos)
-        open = svg.find("<svg", open + 4);  // "<svgx" is another element
-    if (open == std::string::npos) {
-        problem = file.string() + " is not an SVG picture";
+    std::size_t open = rootElement(svg);
+    if (open == std::string::npos || svg.compare(open, 4, "<svg") != 0 || open + 4 >= svg.size() ||
+        std::string_view(" \t\r\n>/").find(svg[open + 4]) == std::string_view::npos) {
+        problem = file.string() + " is not an SVG picture (its first element must be <svg>)";
         return false;
     }
     if (svg.size() > SpriteDecoder::kMaxSvgBytes) {

@@ -60,6 +60,8 @@ TEST(SpriteCache, MissingAndBrokenSpritesAreDrawnAsAPlaceholderAndToldOnce) {
     while (path.size() < 300 * 1024) path += " L1 1 L0 1";
     folder.write("sprites/long.svg", path + "'/></svg>");
     folder.write("sprites/text.svg", "not a picture");
+    folder.write("sprites/buried.svg", "<p>" + whole + "</p>");  // an <svg> that is not the root
+    folder.write("sprites/prolog.svg", "\xEF\xBB\xBF<?xml version='1.0'?>\n<!-- a note -->\n" + whole);
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
     ASSERT_NE(renderer, nullptr) << SDL_GetError();
@@ -74,7 +76,8 @@ TEST(SpriteCache, MissingAndBrokenSpritesAreDrawnAsAPlaceholderAndToldOnce) {
         SDL_QueryTexture(placeholder, nullptr, nullptr, &w, &h);
         EXPECT_EQ(w, 16);
         const std::pair<const char*, const char*> broken[] = {
-            {"cut", "cut short"}, {"long", "at most 256 KB"}, {"text", "not an SVG picture"}};
+            {"cut", "cut short"}, {"long", "at most 256 KB"}, {"text", "not an SVG picture"},
+            {"buried", "first element must be <svg>"}};
         for (auto [name, why] : broken) {
             SCOPED_TRACE(name);
             log.clear();
@@ -87,7 +90,8 @@ TEST(SpriteCache, MissingAndBrokenSpritesAreDrawnAsAPlaceholderAndToldOnce) {
         }
         log.clear();
         EXPECT_NE(cache.get("whole", 64), placeholder);
-        EXPECT_TRUE(log.empty());
+        EXPECT_NE(cache.get("prolog", 64), placeholder);
+        EXPECT_TRUE(log.empty()) << (log.empty() ? "" : log[0]);
     }
     Log::setSink(previous);
     SDL_DestroyRenderer(renderer);
