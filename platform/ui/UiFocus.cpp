@@ -64,7 +64,7 @@ void UiFocus::beginFrame(World& world) {
         if (focused_.get() == offered && offerFrames_ < kOfferFrames) {
             offered_ = nullptr;
         } else {
-            collect(world, *ui, screen);
+            collect(world, screen);
             for (auto& c : candidates_)
                 if (c.button == offered) focused_ = offered;
             if (--offerFrames_ <= 0) offered_ = nullptr;
@@ -76,7 +76,7 @@ void UiFocus::beginFrame(World& world) {
         focused_ = nullptr;  // the keys steer
         return;
     }
-    collect(world, *ui, screen);
+    collect(world, screen);
     if (Button* f = focused_.get()) {
         bool still = false;
         for (auto& c : candidates_) still = still || c.button == f;
@@ -97,20 +97,40 @@ void UiFocus::beginFrame(World& world) {
 
 // Buttons that can be pressed and that a touch at their centre would reach: a panel over a
 // button hides it from the keys as it does from the finger.
-void UiFocus::collect(World& world, UiSystem& ui, Vec2 screen) {
+void UiFocus::collect(World& world, Vec2 screen) {
     candidates_.clear();
+    layOutTouchable(world, screen);
+    for (const LaidOutCanvas& canvas : touchable_) {
+        for (std::size_t i = canvas.begin; i < canvas.end; ++i) {
+            const UiLayout::Element& e = laidOut_[i];
+            Button* b = e.object->find<Button>();
+            if (!b || !b->enabled() || !b->pressable || e.box.w == 0 || e.box.h == 0) continue;
+            Vec2 centre = e.box.centre();
+            if (laidOutControlAt(centre) != e.object) continue;
+            candidates_.push_back({b, centre});
+        }
+    }
+}
+
+void UiFocus::layOutTouchable(World& world, Vec2 screen) {
+    touchable_.clear();
+    laidOut_.clear();
     UiLayout::canvases(world, canvases_);
     for (Canvas* canvas : canvases_) {
         if (!CanvasInput::accepts(canvas->object())) continue;
         UiLayout::elements(*canvas, screen, elements_);
-        for (auto& e : elements_) {
-            Button* b = e.object->find<Button>();
-            if (!b || !b->enabled() || !b->pressable || e.box.w == 0 || e.box.h == 0) continue;
-            Vec2 centre = e.box.centre();
-            if (ui.controlAt(world, centre, screen) != e.object) continue;
-            candidates_.push_back({b, centre});
-        }
+        touchable_.push_back({canvas, laidOut_.size(), laidOut_.size() + elements_.size()});
+        laidOut_.insert(laidOut_.end(), elements_.begin(), elements_.end());
     }
+}
+
+// What UiSystem::controlAt finds, from the layout collect has just made.
+SceneObject* UiFocus::laidOutControlAt(Vec2 at) const {
+    for (auto canvas = touchable_.rbegin(); canvas != touchable_.rend(); ++canvas) {
+        std::span<const UiLayout::Element> elements(laidOut_.data() + canvas->begin, canvas->end - canvas->begin);
+        if (auto reached = UiSystem::controlWithin(*canvas->canvas, elements, at)) return *reached;
+    }
+    return nullptr;
 }
 
 bool UiFocus::joystickReachable(World& world, UiSystem& ui, Vec2 screen) {

@@ -21,6 +21,8 @@ class UiFocus : public Service {
     UiFocus() {
         canvases_.reserve(kRoomCanvases);
         elements_.reserve(kRoomElements);
+        touchable_.reserve(kRoomCanvases);
+        laidOut_.reserve(kRoomCanvases * kRoomElements / 4);
     }
     void beginFrame(World& world) override;
     void sceneUnloaded(World& world) override;
@@ -37,7 +39,9 @@ class UiFocus : public Service {
         Button* button;
         Vec2 centre;
     };
-    void collect(World& world, UiSystem& ui, Vec2 screen);
+    void collect(World& world, Vec2 screen);
+    void layOutTouchable(World& world, Vec2 screen);
+    SceneObject* laidOutControlAt(Vec2 at) const;
     bool joystickReachable(World& world, UiSystem& ui, Vec2 screen);
     void move(Vec2 direction);
     void focusNearest(Vec2 point);
@@ -55,6 +59,14 @@ class UiFocus : public Service {
     static constexpr std::size_t kRoomCanvases = 16, kRoomElements = 512;
     std::vector<Canvas*> canvases_;
     std::vector<UiLayout::Element> elements_;
+    // The canvases that take touches, each laid out once per collect (its span of laidOut_), so
+    // asking what a touch at each button would reach lays nothing out again.
+    struct LaidOutCanvas {
+        Canvas* canvas;
+        std::size_t begin, end;
+    };
+    std::vector<LaidOutCanvas> touchable_;
+    std::vector<UiLayout::Element> laidOut_;
 };
 
 }  // namespace tint

@@ -65,17 +65,23 @@ SceneObject* UiSystem::controlAt(World& world, Vec2 at, Vec2 screen) {
     for (auto canvas = canvases_.rbegin(); canvas != canvases_.rend(); ++canvas) {
         if (!CanvasInput::accepts((*canvas)->object())) continue;
         UiLayout::elements(**canvas, screen, elements_);
-        for (auto e = elements_.rbegin(); e != elements_.rend(); ++e) {
-            if (!e->box.contains(at) || !catchesTouches(*e->object)) continue;
-            // The touch goes to the nearest control at or above what was hit.
-            for (SceneObject* o = e->object; o; o = o->parent()) {
-                if (enabledOn<Button>(*o) || enabledOn<Scrollbar>(*o) || enabledOn<Joystick>(*o)) return o;
-                if (o == &(*canvas)->object()) break;
-            }
-            return nullptr;  // a plain image or panel swallows the touch
-        }
+        if (auto reached = controlWithin(**canvas, elements_, at)) return *reached;
     }
     return nullptr;
+}
+
+std::optional<SceneObject*> UiSystem::controlWithin(const Canvas& canvas,
+                                                    std::span<const UiLayout::Element> elements, Vec2 at) {
+    for (auto e = elements.rbegin(); e != elements.rend(); ++e) {
+        if (!e->box.contains(at) || !catchesTouches(*e->object)) continue;
+        // The touch goes to the nearest control at or above what was hit.
+        for (SceneObject* o = e->object; o; o = o->parent()) {
+            if (enabledOn<Button>(*o) || enabledOn<Scrollbar>(*o) || enabledOn<Joystick>(*o)) return o;
+            if (o == &canvas.object()) break;
+        }
+        return nullptr;  // a plain image or panel swallows the touch
+    }
+    return std::nullopt;
 }
 
 void UiSystem::beginPress(World& world, Capture& capture, Vec2 at, Vec2 screen) {

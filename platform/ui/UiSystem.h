@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <vector>
 
 #include <array>
@@ -27,6 +29,10 @@ class UiSystem : public Service {
     // The control a touch at this layout point would reach (button, scroll bar or joystick), or none
     // when nothing or a plain panel is there. Canvases that take no touches are passed over.
     SceneObject* controlAt(World& world, Vec2 at, Vec2 screen);
+    // The same within one canvas already laid out: the control reached (none when a plain panel
+    // swallows the touch), or nothing here, and the touch goes on to the canvas below.
+    static std::optional<SceneObject*> controlWithin(const Canvas& canvas,
+                                                     std::span<const UiLayout::Element> elements, Vec2 at);
     // While set, the keys and gamepad move the menu focus instead of steering the joysticks.
     void setArrowsToMenu(bool on) { arrowsToMenu_ = on; }
     bool arrowsToMenu() const { return arrowsToMenu_; }
