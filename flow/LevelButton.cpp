@@ -6,6 +6,7 @@
 #include "flow/Levels.h"
 #include "flow/MenuCaption.h"
 #include "flow/SceneList.h"
+#include "levels/Tags.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
@@ -49,7 +50,7 @@ std::string lockedReason(int whatLevel, int frontier) {
 
 // Tells on the harder menu's hint line why a pressed level does not start.
 void explain(tint::Component& button, const std::string& reason) {
-    tint::SceneObject* hint = button.world().firstTagged("HarderHint");
+    tint::SceneObject* hint = button.world().firstTagged(Tag::kHarderHint);
     auto* text = hint ? hint->find<tint::Text>() : nullptr;
     if (!text) return;
     if (auto* caption = hint->find<MenuCaption>()) caption->setEnabled(false);  // the reason stays
