@@ -4,7 +4,6 @@
 
 #include "flow/LevelChooser.h"
 #include "flow/Levels.h"
-#include "flow/MenuCaption.h"
 #include "flow/SceneList.h"
 #include "levels/Tags.h"
 #include "platform/core/SceneObject.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "settings/TextFont.h"
+#include "settings/Translater.h"
 #include "settings/TranslationTable.h"
 
 namespace LevelButton {
@@ -53,7 +53,7 @@ void explain(tint::Component& button, const std::string& reason) {
     tint::SceneObject* hint = button.world().firstTagged(Tag::kHarderHint);
     auto* text = hint ? hint->find<tint::Text>() : nullptr;
     if (!text) return;
-    if (auto* caption = hint->find<MenuCaption>()) caption->setEnabled(false);  // the reason stays
+    if (auto* translater = hint->find<Translater>()) translater->setEnabled(false);  // the reason stays
     text->text = reason;
 }
 }  // namespace
