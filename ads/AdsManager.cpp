@@ -1,5 +1,6 @@
 #include "ads/AdsManager.h"
 
+#include "levels/Tags.h"
 #include "monsters/FollowPath.h"
 #include "platform/ads/Adverts.h"
 #include "platform/core/ClassVariables.h"
@@ -48,7 +49,7 @@ const std::string& AdsManager::rewardedUnitId() const {
 }
 
 void AdsManager::onCreate() {
-    rab = world().firstTagged("Rab");
+    rab = world().firstTagged(Tag::kRab);
     hadGuide_ = static_cast<bool>(rab);
     if (!rab) return;
     followPath = rab->find<FollowPath>();

@@ -1,6 +1,7 @@
 #include "flow/AdvertButtons.h"
 
 #include "ads/AdsManager.h"
+#include "levels/Tags.h"
 #include "platform/core/World.h"
 #include "skins/ShopQuest.h"
 
@@ -14,7 +15,7 @@ void AdvertButtons::skinRewardHere(AdsManager* onCamera) {
 }
 
 AdsManager* AdvertButtons::withTheMusic(tint::World& world) {
-    tint::SceneObject* music = world.firstTagged("Game Music");
+    tint::SceneObject* music = world.firstTagged(Tag::kGameMusic);
     return music ? music->find<AdsManager>() : nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "flow/Aim.h"
+#include "levels/Tags.h"
 #include "objects/Exit.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
@@ -47,11 +48,11 @@ void GoalDisplay::onFrame() {
 
 namespace {
 bool isExitTag(const std::string& tag) {
-    return tag == "Green Exit" || tag == "Red Exit" || tag == "White Exit";
+    return tag == Tag::kGreenExit || tag == Tag::kRedExit || tag == Tag::kWhiteExit;
 }
 
 tint::SceneObject* firstExit(const tint::World& world) {
-    for (const char* tag : {"Green Exit", "Red Exit", "White Exit"})
+    for (const char* tag : {Tag::kGreenExit, Tag::kRedExit, Tag::kWhiteExit})
         if (tint::SceneObject* exit = world.firstTagged(tag)) return exit;
     return nullptr;
 }
@@ -67,7 +68,7 @@ bool GoalDisplay::exitThere() {
 
 void GoalDisplay::showExitGoal() {
     // Levels won by beating the pink monster have no exit to walk to.
-    if (!exitThere() && world().firstTagged("PinkMonster")) return show(monsterIcon, "");
+    if (!exitThere() && world().firstTagged(Tag::kPinkMonster)) return show(monsterIcon, "");
     if (Exit::keycount > 0) return show(keyIcon, left(Exit::keycount));
     show(exitIcon, "✓");
 }

@@ -4,13 +4,14 @@
 
 #include "flow/LevelChooser.h"
 #include "flow/Levels.h"
-#include "flow/MenuCaption.h"
 #include "flow/SceneList.h"
+#include "levels/Tags.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "settings/TextFont.h"
+#include "settings/Translater.h"
 #include "settings/TranslationTable.h"
 
 namespace LevelButton {
@@ -49,10 +50,10 @@ std::string lockedReason(int whatLevel, int frontier) {
 
 // Tells on the harder menu's hint line why a pressed level does not start.
 void explain(tint::Component& button, const std::string& reason) {
-    tint::SceneObject* hint = button.world().firstTagged("HarderHint");
+    tint::SceneObject* hint = button.world().firstTagged(Tag::kHarderHint);
     auto* text = hint ? hint->find<tint::Text>() : nullptr;
     if (!text) return;
-    if (auto* caption = hint->find<MenuCaption>()) caption->setEnabled(false);  // the reason stays
+    if (auto* translater = hint->find<Translater>()) translater->setEnabled(false);  // the reason stays
     text->text = reason;
 }
 }  // namespace

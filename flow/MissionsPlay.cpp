@@ -3,6 +3,7 @@
 #include "flow/Levels.h"
 #include "flow/MenuMissions.h"
 #include "flow/SceneList.h"
+#include "levels/Tags.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
@@ -36,9 +37,9 @@ void MissionsPlay::onCreate() {
 
 void MissionsPlay::onFirstFrame() {
     lifes = world().prefs().getInt("lives", 0);
-    life1 = world().firstTagged("Life1");
-    life2 = world().firstTagged("Life2");
-    life3 = world().firstTagged("Life3");
+    life1 = world().firstTagged(Tag::kLife1);
+    life2 = world().firstTagged(Tag::kLife2);
+    life3 = world().firstTagged(Tag::kLife3);
     ChangeLives();
     if (lifes < 1) {
         show(life1, false);

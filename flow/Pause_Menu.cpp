@@ -15,6 +15,7 @@
 #include "flow/SceneList.h"
 #include "flow/SkinUnlocks.h"
 #include "flow/StageClear.h"
+#include "levels/Tags.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
@@ -88,13 +89,13 @@ void Pause_Menu::onFirstFrame() {
     const bool levelFile = scene < 0 && world().scenes().activeFile().extension() == ".level";
     if (scene >= SceneList::kFirstLevelScene || levelFile) {
         // The panels are active when the scene starts so that they can be found here.
-        panelLose = world().firstTagged("Lose");
-        panelWin = world().firstTagged("Win");
-        panelPause = world().firstTagged("Pause");
+        panelLose = world().firstTagged(Tag::kLose);
+        panelWin = world().firstTagged(Tag::kWin);
+        panelPause = world().firstTagged(Tag::kPause);
         for (auto* panel : {panelLose.get(), panelWin.get(), panelPause.get()})
             if (panel) panel->setActive(false);
         // Classic levels never open this panel, but it must not stay on screen there either.
-        panelWinNext = world().firstTagged("WinNext");
+        panelWinNext = world().firstTagged(Tag::kWinNext);
         if (panelWinNext) panelWinNext->setActive(false);
         if (Levels::gamamode == Levels::kClassic) panelWinNext = nullptr;
     }
@@ -165,9 +166,9 @@ void Pause_Menu::ResetScene() {
 
 void Pause_Menu::Menu(int SceneNumber) {
     AimStart::firstTime = 0;
-    if (tint::SceneObject* music = world().firstTagged("Menu Music"))
+    if (tint::SceneObject* music = world().firstTagged(Tag::kMenuMusic))
         if (auto* menuMusic = music->find<MenuMusic>()) menuMusic->PlayMusic();
-    if (tint::SceneObject* music = world().firstTagged("Game Music"))
+    if (tint::SceneObject* music = world().firstTagged(Tag::kGameMusic))
         if (auto* source = music->find<tint::SoundPlayer>()) source->stop();
     AdsManager::visible = 0;
     world().scenes().load(SceneNumber);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "levels/Tags.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
 #include "platform/core/ComponentRegistry.h"
@@ -44,12 +45,12 @@ struct GoalKind {
 };
 const GoalKind kGoalKinds[] = {
     {"exit", 0, "", {}},
-    {"candies", 1, "candies", {"Sweet"}},
-    {"sweets", 1, "candies", {"Sweet"}},
-    {"doors", 2, "doors", {"Green Door", "Red Door"}},
-    {"minions", 3, "minions", {"BlueMinion", "RedMinion", "GreenMinion"}},
-    {"clones", 4, "clones", {"Clone"}},
-    {"walls", 4, "clones", {"Clone"}},
+    {"candies", 1, "candies", {Tag::kSweet}},
+    {"sweets", 1, "candies", {Tag::kSweet}},
+    {"doors", 2, "doors", {Tag::kGreenDoor, Tag::kRedDoor}},
+    {"minions", 3, "minions", {Tag::kBlueMinion, Tag::kRedMinion, Tag::kGreenMinion}},
+    {"clones", 4, "clones", {Tag::kClone}},
+    {"walls", 4, "clones", {Tag::kClone}},
 };
 
 const GoalKind* goalKind(int kind) {
@@ -601,7 +602,7 @@ json LevelFile::baseObjects() {
     json objects = doc["objects"];
     if (!hasGoal_) return objects;
     for (auto& o : objects) {
-        if (!o.is_object() || o.value("tag", "") != "MainCamera" || !o.contains("components")) continue;
+        if (!o.is_object() || o.value("tag", "") != Tag::kMainCamera || !o.contains("components")) continue;
         for (auto& c : o["components"])
             if (c.is_object() && c.value("type", "") == "Aim") {
                 c["WhatModeStart"] = goalKind_;

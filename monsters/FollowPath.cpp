@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "levels/Tags.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
@@ -93,16 +94,16 @@ void FollowPath::arm(bool fresh) {
 void FollowPath::onFirstFrame() {
     tint::World& w = world();
     auto find = [&w](const char* tag) { return tint::Ref<SceneObject>(w.firstTagged(tag)); };
-    blue1 = find("GhostPortalBlue1");
-    blue2 = find("GhostPortalBlue2");
-    green1 = find("GhostPortalGreen1");
-    green2 = find("GhostPortalGreen2");
-    red1 = find("GhostPortalRed1");
-    red2 = find("GhostPortalRed2");
+    blue1 = find(Tag::kGhostPortalBlue1);
+    blue2 = find(Tag::kGhostPortalBlue2);
+    green1 = find(Tag::kGhostPortalGreen1);
+    green2 = find(Tag::kGhostPortalGreen2);
+    red1 = find(Tag::kGhostPortalRed1);
+    red2 = find(Tag::kGhostPortalRed2);
 }
 
 void FollowPath::onFrame() {
-    if (MyPath && MyPath->movementDirection == -1 && object().hasTag("Rab")) startRoutine(DestroyRab());
+    if (MyPath && MyPath->movementDirection == -1 && object().hasTag(Tag::kRab)) startRoutine(DestroyRab());
     if (!pointInPath) return;
     auto target = pointInPath->CurrentPosition();
     if (!target) return;
@@ -157,16 +158,16 @@ void FollowPath::setAnim(int can) {
 // Contacts.
 
 void FollowPath::onMeetStart(SceneObject& other) {
-    if (other.hasTag("PinkWin")) {
-        if (SceneObject* found = world().firstTagged("Player"))
+    if (other.hasTag(Tag::kPinkWin)) {
+        if (SceneObject* found = world().firstTagged(Tag::kPlayer))
             if (auto* player = found->find<Player>()) player->Death();
     }
-    if (other.hasTag("GhostPortalBlue1") && portalBlueUsed == 0) startRoutine(waitingPortalBlue1());
-    if (other.hasTag("GhostPortalBlue2") && portalBlueUsed == 0) startRoutine(waitingPortalBlue2());
-    if (other.hasTag("GhostPortalGreen1") && portalGreenUsed == 0) startRoutine(waitingPortalGreen1());
-    if (other.hasTag("GhostPortalGreen2") && portalGreenUsed == 0) startRoutine(waitingPortalGreen2());
-    if (other.hasTag("GhostPortalRed1") && portalRedUsed == 0) startRoutine(waitingPortalRed1());
-    if (other.hasTag("GhostPortalRed2") && portalRedUsed == 0 && IgnoreRed == 0)
+    if (other.hasTag(Tag::kGhostPortalBlue1) && portalBlueUsed == 0) startRoutine(waitingPortalBlue1());
+    if (other.hasTag(Tag::kGhostPortalBlue2) && portalBlueUsed == 0) startRoutine(waitingPortalBlue2());
+    if (other.hasTag(Tag::kGhostPortalGreen1) && portalGreenUsed == 0) startRoutine(waitingPortalGreen1());
+    if (other.hasTag(Tag::kGhostPortalGreen2) && portalGreenUsed == 0) startRoutine(waitingPortalGreen2());
+    if (other.hasTag(Tag::kGhostPortalRed1) && portalRedUsed == 0) startRoutine(waitingPortalRed1());
+    if (other.hasTag(Tag::kGhostPortalRed2) && portalRedUsed == 0 && IgnoreRed == 0)
         startRoutine(waitingPortalRed2());
 }
 

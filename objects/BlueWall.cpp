@@ -1,5 +1,6 @@
 #include "objects/BlueWall.h"
 
+#include "levels/Tags.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxShape.h"
@@ -18,5 +19,5 @@ void BlueWall::Change() {
 }
 
 void BlueWall::onMeeting(tint::SceneObject& other) {
-    if (check == 1 && other.hasTag("Player")) Change();
+    if (check == 1 && other.hasTag(Tag::kPlayer)) Change();
 }

@@ -1,5 +1,6 @@
 #include "objects/Book.h"
 
+#include "levels/Tags.h"
 #include "objects/StenaBook.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
@@ -14,12 +15,12 @@ TINT_COMPONENT(Book) {
 void Book::onFirstFrame() {
     color = StartColor;
     stenaBook.clear();
-    for (auto* wall : world().allTagged("StenaBook")) stenaBook.emplace_back(wall);
+    for (auto* wall : world().allTagged(Tag::kStenaBook)) stenaBook.emplace_back(wall);
 }
 
 void Book::onMeetStart(tint::SceneObject& other) {
     world().remove(object());
-    if (!other.hasTag("Player")) return;
+    if (!other.hasTag(Tag::kPlayer)) return;
     for (auto& ref : stenaBook) {
         auto* wall = ref.get() ? ref->find<StenaBook>() : nullptr;
         if (!wall) continue;

@@ -7,6 +7,7 @@
 #include "flow/LevelOutcome.h"
 #include "flow/Levels.h"
 #include "flow/Pause_Menu.h"
+#include "levels/Tags.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/view/Camera.h"
@@ -54,7 +55,7 @@ tint::Routine ColourDoor::change1() {
 }
 
 void ColourDoor::onMeetStart(tint::SceneObject& other) {
-    if (!other.hasTag("Player") || Aim::WhatMode != 2 || crossed != 0) return;
+    if (!other.hasTag(Tag::kPlayer) || Aim::WhatMode != 2 || crossed != 0) return;
     startRoutine(change2());
     crossed = 1;
     Aim::collect -= 1;

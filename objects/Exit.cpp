@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "levels/Tags.h"
 #include "monsters/FollowPath.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/core/ClassVariables.h"
@@ -138,8 +139,8 @@ void Exit::setCan(int value) {
 }
 
 void Exit::onMeetStart(SceneObject& other) {
-    if (!other.hasTag("Rab")) return;
+    if (!other.hasTag(Tag::kRab)) return;
     if (auto* guide = other.find<FollowPath>()) guide->Rab();
-    if (SceneObject* first = world().firstTagged("Rab"))
+    if (SceneObject* first = world().firstTagged(Tag::kRab))
         if (auto* guide = first->find<FollowPath>()) guide->Rab();
 }

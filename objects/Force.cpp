@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "flow/LevelOutcome.h"
+#include "levels/Tags.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
@@ -45,7 +46,7 @@ void Force::onFirstFrame() {
     ad = camera ? camera->object().find<AdsManager>() : nullptr;
     if (ad) ad->Ad();
     rb = find<tint::PhysicsBody>();
-    SceneObject* skin = world().firstTagged(Player::currentSkin == 300 ? "Shakal" : "Eay");
+    SceneObject* skin = world().firstTagged(Player::currentSkin == 300 ? Tag::kShakal : Tag::kEay);
     anim = skin ? skin->find<tint::Looks>() : nullptr;
     move = 0;
     color = 0;
@@ -76,9 +77,9 @@ void Force::onPhysicsStep() {
 }
 
 void Force::onMeetStart(SceneObject& other) {
-    if (other.hasTag("Green Door")) enterColouredDoor(other, true);
-    if (other.hasTag("Red Door")) enterColouredDoor(other, false);
-    if (other.hasTag("Polu Stena")) {
+    if (other.hasTag(Tag::kGreenDoor)) enterColouredDoor(other, true);
+    if (other.hasTag(Tag::kRedDoor)) enterColouredDoor(other, false);
+    if (other.hasTag(Tag::kPoluStena)) {
         recordDoor(other);
         for (int which = kLeftOfUnturned; which <= kBelowTurned; ++which)
             if (int push = sideTest(which); push != 0) {
@@ -89,7 +90,7 @@ void Force::onMeetStart(SceneObject& other) {
 }
 
 void Force::onMeetEnd(SceneObject& other) {
-    if (!other.hasTag("Green Door") && !other.hasTag("Red Door") && !other.hasTag("Polu Stena")) return;
+    if (!other.hasTag(Tag::kGreenDoor) && !other.hasTag(Tag::kRedDoor) && !other.hasTag(Tag::kPoluStena)) return;
     startRoutine(wait());
     move = 0;
     crossing = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "levels/Tags.h"
 #include "monsters/FollowPath.h"
 #include "objects/Exit.h"
 #include "platform/core/ComponentRegistry.h"
@@ -21,9 +22,9 @@ void Key::onCreate() {
 
 void Key::onFirstFrame() {
     StartPos = transform().position().xy();
-    WhiteExit = world().firstTagged("White Exit");
-    GreenExit = world().firstTagged("Green Exit");
-    RedExit = world().firstTagged("Red Exit");
+    WhiteExit = world().firstTagged(Tag::kWhiteExit);
+    GreenExit = world().firstTagged(Tag::kGreenExit);
+    RedExit = world().firstTagged(Tag::kRedExit);
 }
 
 void Key::onFrame() {
@@ -34,7 +35,7 @@ void Key::onFrame() {
 }
 
 void Key::onMeetStart(SceneObject& other) {
-    if (!other.hasTag("Player") || used != 0) return;
+    if (!other.hasTag(Tag::kPlayer) || used != 0) return;
     Exit::keycount -= 1;
     used = 1;
     startRoutine(Destroy());
@@ -44,10 +45,10 @@ void Key::onMeetStart(SceneObject& other) {
         if (SceneObject* exitObject = w.firstTagged(tag))
             if (auto* exit = exitObject->find<Exit>()) exit->keyChange();
     };
-    open(WhiteExit, "White Exit");
-    open(GreenExit, "Green Exit");
-    open(RedExit, "Red Exit");
-    if (SceneObject* monster = w.firstTagged("PinkMonster"))
+    open(WhiteExit, Tag::kWhiteExit);
+    open(GreenExit, Tag::kGreenExit);
+    open(RedExit, Tag::kRedExit);
+    if (SceneObject* monster = w.firstTagged(Tag::kPinkMonster))
         if (auto* follower = monster->find<FollowPath>()) follower->LoseKey1();
 }
 

@@ -1,5 +1,6 @@
 #include "objects/PoluStena.h"
 
+#include "levels/Tags.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxShape.h"
@@ -18,7 +19,7 @@ void PoluStena::onFirstFrame() {
 }
 
 void PoluStena::onMeetEnd(tint::SceneObject& other) {
-    if (!other.hasTag("Player")) return;
+    if (!other.hasTag(Tag::kPlayer)) return;
     if (collider1) collider1->setTrigger(false);
     startRoutine(change(find<tint::SpriteDisplay>(), alpha));
 }

@@ -1,5 +1,6 @@
 #include "objects/Sweet.h"
 
+#include "levels/Tags.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/physics/Shape.h"
@@ -23,7 +24,7 @@ void Sweet::onFirstFrame() {
 }
 
 void Sweet::onMeetStart(tint::SceneObject& other) {
-    if (!other.hasTag("Player")) return;
+    if (!other.hasTag(Tag::kPlayer)) return;
     if (box) box->setEnabled(false);
     startRoutine(Destroy());
 }

@@ -1,5 +1,6 @@
 #include "objects/Tabletka.h"
 
+#include "levels/Tags.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/physics/Shape.h"
@@ -14,7 +15,7 @@ void Tabletka::onFirstFrame() {
 }
 
 void Tabletka::onMeetStart(tint::SceneObject& other) {
-    if (!other.hasTag("Player")) return;
+    if (!other.hasTag(Tag::kPlayer)) return;
     if (box) box->setEnabled(false);
     startRoutine(Destroy());
 }

@@ -15,6 +15,7 @@
 #include "flow/Levels.h"
 #include "flow/MissionsPlay.h"
 #include "flow/Pause_Menu.h"
+#include "levels/Tags.h"
 #include "monsters/FollowPath.h"
 #include "objects/Book.h"
 #include "objects/Clone.h"
@@ -97,13 +98,13 @@ void Player::onCreate() {
     DoorColor = 0;
     currentSkin = w.prefs().getInt("skin", currentSkin);
     enablePauseMenu(w);
-    PortalBlue1 = tagged(w, "PortalBlue1");
-    PortalBlue2 = tagged(w, "PortalBlue2");
-    PortalGreen1 = tagged(w, "PortalGreen1");
-    PortalGreen2 = tagged(w, "PortalGreen2");
-    PortalRed1 = tagged(w, "PortalRed1");
-    PortalRed2 = tagged(w, "PortalRed2");
-    SceneObject* music = w.firstTagged("Game Music");
+    PortalBlue1 = tagged(w, Tag::kPortalBlue1);
+    PortalBlue2 = tagged(w, Tag::kPortalBlue2);
+    PortalGreen1 = tagged(w, Tag::kPortalGreen1);
+    PortalGreen2 = tagged(w, Tag::kPortalGreen2);
+    PortalRed1 = tagged(w, Tag::kPortalRed1);
+    PortalRed2 = tagged(w, Tag::kPortalRed2);
+    SceneObject* music = w.firstTagged(Tag::kGameMusic);
     ad = music ? music->find<AdsManager>() : nullptr;
 }
 
@@ -113,8 +114,8 @@ void Player::onFirstFrame() {
         if (TurnMusic::soundOn == 1) sound->setEnabled(true);
         if (TurnMusic::soundOn == 0) sound->setEnabled(false);
     }
-    gm1 = allTagged(world(), "Green Door");
-    gm2 = allTagged(world(), "Red Door");
+    gm1 = allTagged(world(), Tag::kGreenDoor);
+    gm2 = allTagged(world(), Tag::kRedDoor);
 }
 
 // The rule each tag starts when the character meets an object carrying it.
@@ -124,16 +125,16 @@ struct Player::EntryRule {
 };
 
 const Player::EntryRule Player::kEntryRules[] = {
-    {"Hole", [](Player& p, SceneObject&) { p.holeContact(); }},
-    {"Clone", [](Player& p, SceneObject& o) { p.cloneContact(o); }},
-    {"PinkMonster", [](Player& p, SceneObject& o) { p.pinkMonsterContact(o); }},
-    {"Book", [](Player& p, SceneObject&) { p.bookContact(); }},
-    {"Tabletka", [](Player& p, SceneObject&) { p.pillContact(); }},
-    {"Key", [](Player& p, SceneObject&) { p.keyContact(); }},
-    {"Green Image Exit", [](Player& p, SceneObject& o) { p.exitContact(o); }},
-    {"Red Image Exit", [](Player& p, SceneObject& o) { p.exitContact(o); }},
-    {"White Image Exit", [](Player& p, SceneObject& o) { p.exitContact(o); }},
-    {"Sweet", [](Player& p, SceneObject& o) { p.sweetContact(o); }},
+    {Tag::kHole, [](Player& p, SceneObject&) { p.holeContact(); }},
+    {Tag::kClone, [](Player& p, SceneObject& o) { p.cloneContact(o); }},
+    {Tag::kPinkMonster, [](Player& p, SceneObject& o) { p.pinkMonsterContact(o); }},
+    {Tag::kBook, [](Player& p, SceneObject&) { p.bookContact(); }},
+    {Tag::kTabletka, [](Player& p, SceneObject&) { p.pillContact(); }},
+    {Tag::kKey, [](Player& p, SceneObject&) { p.keyContact(); }},
+    {Tag::kGreenImageExit, [](Player& p, SceneObject& o) { p.exitContact(o); }},
+    {Tag::kRedImageExit, [](Player& p, SceneObject& o) { p.exitContact(o); }},
+    {Tag::kWhiteImageExit, [](Player& p, SceneObject& o) { p.exitContact(o); }},
+    {Tag::kSweet, [](Player& p, SceneObject& o) { p.sweetContact(o); }},
 };
 
 namespace {
@@ -151,12 +152,12 @@ void Player::onMeetStart(SceneObject& other) {
 void Player::onMeeting(SceneObject& other) {
     if (Force::crossing != 0) return;
     const std::string& tag = other.tag();
-    if (tag == "BlueMinion") catchMinion(other);
-    if (tag == "RedMinion") {
+    if (tag == Tag::kBlueMinion) catchMinion(other);
+    if (tag == Tag::kRedMinion) {
         if (Force::color == 2) startLose();
         if (Force::color == 1 || Force::color == 0) catchMinion(other);
     }
-    if (tag == "GreenMinion") {
+    if (tag == Tag::kGreenMinion) {
         if (Force::color == 1) startLose();
         if (Force::color == 2 || Force::color == 0) catchMinion(other);
     }
@@ -205,18 +206,18 @@ void Player::usePair(const tint::ObjRef& first, const tint::ObjRef& second) {
 void Player::portalContact(SceneObject& other) {
     if (jumps > 0) return;  // the landing of a jump is not an entry
     const std::string& tag = other.tag();
-    bool blue = tag == "PortalBlue1" || tag == "PortalBlue2";
-    bool green = (tag == "PortalGreen1" || tag == "PortalGreen2") && Force::color != 1;
-    bool red = (tag == "PortalRed1" || tag == "PortalRed2") && Force::color != 2;
+    bool blue = tag == Tag::kPortalBlue1 || tag == Tag::kPortalBlue2;
+    bool green = (tag == Tag::kPortalGreen1 || tag == Tag::kPortalGreen2) && Force::color != 1;
+    bool red = (tag == Tag::kPortalRed1 || tag == Tag::kPortalRed2) && Force::color != 2;
     if (blue) usePair(PortalBlue1, PortalBlue2);
     if (green) usePair(PortalGreen1, PortalGreen2);
     if (red) usePair(PortalRed1, PortalRed2);
-    if (tag == "PortalBlue1") startRoutine(portalBlue2());
-    if (tag == "PortalBlue2") startRoutine(portalBlue1());
-    if (green && tag == "PortalGreen1") startRoutine(portalGreen2());
-    if (green && tag == "PortalGreen2") startRoutine(portalGreen1());
-    if (red && tag == "PortalRed1") startRoutine(portalRed2());
-    if (red && tag == "PortalRed2") startRoutine(portalRed1());
+    if (tag == Tag::kPortalBlue1) startRoutine(portalBlue2());
+    if (tag == Tag::kPortalBlue2) startRoutine(portalBlue1());
+    if (green && tag == Tag::kPortalGreen1) startRoutine(portalGreen2());
+    if (green && tag == Tag::kPortalGreen2) startRoutine(portalGreen1());
+    if (red && tag == Tag::kPortalRed1) startRoutine(portalRed2());
+    if (red && tag == Tag::kPortalRed2) startRoutine(portalRed1());
 }
 
 void Player::pinkMonsterContact(SceneObject& other) {
@@ -265,19 +266,19 @@ void Player::keyContact() {
 }
 
 void Player::exitContact(SceneObject& other) {
-    if (other.hasTag("Green Image Exit")) {
+    if (other.hasTag(Tag::kGreenImageExit)) {
         if (Force::color == 2 && Exit::keycount == 0)
             startWin();
         else if (Force::color == 1)
             startLose();
     }
-    if (other.hasTag("Red Image Exit")) {
+    if (other.hasTag(Tag::kRedImageExit)) {
         if (Force::color == 1 && Exit::keycount == 0)
             startWin();
         else if (Force::color == 2)
             startLose();
     }
-    if (other.hasTag("White Image Exit") && Exit::keycount == 0) startWin();
+    if (other.hasTag(Tag::kWhiteImageExit) && Exit::keycount == 0) startWin();
 }
 
 void Player::sweetContact(SceneObject& other) {

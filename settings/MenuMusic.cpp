@@ -1,5 +1,6 @@
 #include "settings/MenuMusic.h"
 
+#include "levels/Tags.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
@@ -20,7 +21,7 @@ void MenuMusic::onCreate() {
     const tint::PrefStore& prefs = world().prefs();
     if (prefs.hasKey("musicOn")) TurnMusic::musicOn = prefs.getInt("musicOn");
     if (prefs.hasKey("soundOn")) TurnMusic::soundOn = prefs.getInt("soundOn");
-    keepOnlyFirst(world(), "Menu Music", object());
+    keepOnlyFirst(world(), Tag::kMenuMusic, object());
 }
 
 // A track the scene does not want stays off from the start, so the menus never play both.

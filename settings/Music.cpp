@@ -1,5 +1,6 @@
 #include "settings/Music.h"
 
+#include "levels/Tags.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
@@ -18,7 +19,7 @@ TINT_COMPONENT(Music) {
 }
 
 void Music::onCreate() {
-    keepOnlyFirst(world(), "Game Music", object());
+    keepOnlyFirst(world(), Tag::kGameMusic, object());
 }
 
 // A track the scene does not want stays off from the start, so the menus never play both.

@@ -107,6 +107,12 @@ constexpr Translation kTable[] = {
     {1044, "Opens when classic level {n} is won", "Откроется после классического уровня {n}", 0, 0},
     {1045, "Win the levels before it first", "Сначала пройдите предыдущие", 0, 0},
     {1046, "This level is not here yet", "Этого уровня пока нет", 0, 0},
+    // Menu captions.
+    {1047, "Five classic levels won open one harder level in each series",
+     "Каждые пять классических уровней открывают по одному сложному в каждой серии", 0, 0},
+    {1048, "Another copy of tintmaze is running: this one will not save your progress.",
+     "Запущена другая копия tintmaze: эта не сохранит ваш прогресс.", 0, 0},
+    {1049, "My levels", "Мои уровни", 0, 0},
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 #include "settings/TurnMusic.h"
 
+#include "levels/Tags.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
@@ -30,8 +31,8 @@ T* componentOn(tint::SceneObject* object) {
 }  // namespace
 
 void TurnMusic::onFirstFrame() {
-    gm = world().firstTagged("Menu Music");
-    gm1 = world().firstTagged("Game Music");
+    gm = world().firstTagged(Tag::kMenuMusic);
+    gm1 = world().firstTagged(Tag::kGameMusic);
 }
 
 void TurnMusic::onClickMusic() {
@@ -39,7 +40,7 @@ void TurnMusic::onClickMusic() {
     const bool turningOff = musicOn == 1;
     musicOn = turningOff ? 0 : 1;
     tint::StateChanges::changed(world(), &musicOn);
-    if (auto* mode = componentOn<MusicMode>(world().firstTagged("Music Button"))) mode->Change();
+    if (auto* mode = componentOn<MusicMode>(world().firstTagged(Tag::kMusicButton))) mode->Change();
     auto* menu = componentOn<MenuMusic>(gm.get());
     if (menu && turningOff) menu->StopMusic();
     if (menu && !turningOff) menu->PlayMusic();
@@ -54,5 +55,5 @@ void TurnMusic::onClickSound() {
     if (soundOn != 1 && soundOn != 0) return;
     soundOn = soundOn == 1 ? 0 : 1;
     tint::StateChanges::changed(world(), &soundOn);
-    if (auto* mode = componentOn<SoundMode>(world().firstTagged("Sound Button"))) mode->Change();
+    if (auto* mode = componentOn<SoundMode>(world().firstTagged(Tag::kSoundButton))) mode->Change();
 }

@@ -1,5 +1,6 @@
 #include "skins/ChooseSkin.h"
 
+#include "levels/Tags.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "player/Player.h"
@@ -11,7 +12,7 @@ TINT_COMPONENT(ChooseSkin) {
 
 void ChooseSkin::onFirstFrame() {
     skinsChange.clear();
-    for (tint::SceneObject* card : world().allTagged("Tablichka")) skinsChange.emplace_back(card);
+    for (tint::SceneObject* card : world().allTagged(Tag::kTablichka)) skinsChange.emplace_back(card);
 }
 
 // The button is only shown on an unlocked card, so the flag is not tested here.

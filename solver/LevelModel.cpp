@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "flow/Aim.h"
+#include "levels/Tags.h"
 #include "monsters/FollowPath.h"
 #include "monsters/MovementPath.h"
 #include "objects/BlueWall.h"
@@ -59,18 +60,18 @@ Box boxOf(const tint::SceneObject& o, const tint::BoxShape& box) {
 }
 
 const std::pair<const char*, LevelModel::Kind> kPickups[] = {
-    {"Key", LevelModel::Kind::Key},
-    {"Sweet", LevelModel::Kind::Sweet},
-    {"Tabletka", LevelModel::Kind::Pill},
-    {"Book", LevelModel::Kind::Book},
-    {"Clone", LevelModel::Kind::Clone},
-    {"Hole", LevelModel::Kind::Hole},
-    {"White Image Exit", LevelModel::Kind::WhiteExit},
-    {"Green Image Exit", LevelModel::Kind::GreenExit},
-    {"Red Image Exit", LevelModel::Kind::RedExit}};
+    {Tag::kKey, LevelModel::Kind::Key},
+    {Tag::kSweet, LevelModel::Kind::Sweet},
+    {Tag::kTabletka, LevelModel::Kind::Pill},
+    {Tag::kBook, LevelModel::Kind::Book},
+    {Tag::kClone, LevelModel::Kind::Clone},
+    {Tag::kHole, LevelModel::Kind::Hole},
+    {Tag::kWhiteImageExit, LevelModel::Kind::WhiteExit},
+    {Tag::kGreenImageExit, LevelModel::Kind::GreenExit},
+    {Tag::kRedImageExit, LevelModel::Kind::RedExit}};
 
-const std::pair<const char*, int> kPortals[] = {{"PortalBlue1", 0},  {"PortalBlue2", 0}, {"PortalGreen1", 1},
-                                                {"PortalGreen2", 1}, {"PortalRed1", 2},  {"PortalRed2", 2}};
+const std::pair<const char*, int> kPortals[] = {{Tag::kPortalBlue1, 0},  {Tag::kPortalBlue2, 0}, {Tag::kPortalGreen1, 1},
+                                                {Tag::kPortalGreen2, 1}, {Tag::kPortalRed1, 2},  {Tag::kPortalRed2, 2}};
 
 // Walks a follower's path ahead of it the way the follower will: towards its point, then on to the
 // next one (round a loop, back and forth along a line).
@@ -179,12 +180,12 @@ double reachesStar(const std::vector<Vec2>& future, const std::vector<Vec2>& sta
     return -1;
 }
 
-const std::pair<const char*, int> kMinions[] = {{"BlueMinion", 0}, {"GreenMinion", 1}, {"RedMinion", 2}};
+const std::pair<const char*, int> kMinions[] = {{Tag::kBlueMinion, 0}, {Tag::kGreenMinion, 1}, {Tag::kRedMinion, 2}};
 }  // namespace
 
 LevelModel LevelModel::read(tint::World& world, const std::vector<Vec2>& spentPortals, const Vec2* anchor) {
     LevelModel m;
-    tint::SceneObject* player = world.firstTagged("Player");
+    tint::SceneObject* player = world.firstTagged(Tag::kPlayer);
     Vec2 at = player ? player->transform().position().xy() : Vec2{};
     m.makeLattice(anchor ? *anchor : at);
     if (player) {
@@ -248,14 +249,14 @@ void LevelModel::readGround(tint::World& world) {
             // Only a wall that watches its zone opens for a carried clone.
             kind.ground = blue->check == 1 ? Ground::BlueWall : Ground::Wall;
             box = boxes.front();  // the solid part; the larger trigger is its zone
-        } else if (o.hasTag("Green Door") || o.hasTag("Red Door")) {
+        } else if (o.hasTag(Tag::kGreenDoor) || o.hasTag(Tag::kRedDoor)) {
             kind.ground = Ground::Door;
-            kind.colour = o.hasTag("Green Door") ? 1 : 2;
+            kind.colour = o.hasTag(Tag::kGreenDoor) ? 1 : 2;
             kind.alongY = turned(o.transform().worldAngleZ());
             kind.wallIndex = doors_++;
             if (auto* door = o.find<ColourDoor>()) kind.doorCrossed = door->crossed != 0;
             box = boxes.front();
-        } else if (o.hasTag("Polu Stena")) {
+        } else if (o.hasTag(Tag::kPoluStena)) {
             box = boxes.front();
             if (!box->enabled()) continue;
             kind.ground = box->trigger() ? Ground::HalfWall : Ground::Wall;
@@ -265,7 +266,7 @@ void LevelModel::readGround(tint::World& world) {
             for (auto* b : boxes)
                 if (b->enabled() && !b->trigger()) box = b;
             if (!box) continue;
-            kind.ground = o.hasTag("StenaBook") ? Ground::BookWall : Ground::Wall;
+            kind.ground = o.hasTag(Tag::kStenaBook) ? Ground::BookWall : Ground::Wall;
             if (auto* wall = o.find<StenaBook>()) kind.colour = wall->StartColor;
         }
         Box b = boxOf(o, *box);
@@ -316,8 +317,8 @@ void LevelModel::readItems(tint::World& world, const std::vector<Vec2>& spentPor
         }
     std::vector<Vec2> stars;
     // A key taken takes one from the first pink monster only, however many there are.
-    const tint::SceneObject* keyHolder = world.firstTagged("PinkMonster");
-    for (auto* o : world.allTagged("PinkWin"))
+    const tint::SceneObject* keyHolder = world.firstTagged(Tag::kPinkMonster);
+    for (auto* o : world.allTagged(Tag::kPinkWin))
         if (live(*o) && anyColliderOn(*o)) stars.push_back(o->transform().position().xy());
     for (auto& object : world.objects()) {
         tint::SceneObject& o = *object;
@@ -327,7 +328,7 @@ void LevelModel::readItems(tint::World& world, const std::vector<Vec2>& spentPor
         item.at = o.transform().position().xy();
         item.future = forecastPath(o, *follower);
         item.star = reachesStar(item.future, stars);
-        if (o.hasTag("PinkMonster")) {
+        if (o.hasTag(Tag::kPinkMonster)) {
             item.kind = Kind::PinkMonster;
             item.colour = follower->startColor;
             item.keys = follower->keyCount;

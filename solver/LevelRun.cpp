@@ -12,6 +12,7 @@
 #include "flow/MissionsPlay.h"
 #include "flow/SceneList.h"
 #include "levels/LevelFile.h"
+#include "levels/Tags.h"
 #include "monsters/FollowPath.h"
 #include "platform/core/Assets.h"
 #include "platform/core/World.h"
@@ -75,7 +76,7 @@ int standing(const tint::World& w, std::initializer_list<const char*> tags) {
     return n;
 }
 
-const char* const kMinionTags[] = {"BlueMinion", "RedMinion", "GreenMinion"};
+const char* const kMinionTags[] = {Tag::kBlueMinion, Tag::kRedMinion, Tag::kGreenMinion};
 
 // The mode the level menus would have set before loading this scene.
 void enterModeOf(int index, bool missions) {
@@ -142,7 +143,7 @@ bool LevelRun::winPanelOpen() const {
 
 bool LevelRun::winBegun() const {
     tint::World& w = game_->world();
-    if (tint::SceneObject* p = w.firstTagged("Player"))
+    if (tint::SceneObject* p = w.firstTagged(Tag::kPlayer))
         if (auto* player = p->find<Player>(); player && player->winStarted()) return true;
     // Level panels stand active until the panel controller's first frame hides them.
     return counterRise() != countersAtStart_ || (game_->framesRun() > 1 && winPanelOpen());
@@ -153,7 +154,7 @@ void LevelRun::play(tint::InputScript& script, int frames) {
     for (int i = 0; i < frames; ++i) {
         const bool before = winBegun();
         const int collect = Aim::collect;
-        const int monsters = standing(w, {"PinkMonster"});
+        const int monsters = standing(w, {Tag::kPinkMonster});
         const int minions = standing(w, {kMinionTags[0], kMinionTags[1], kMinionTags[2]});
         if (!game_->run(1, &script)) return;
         if (!before && winBegun() && wonBy_.empty()) wonBy_ = winCause(collect, monsters, minions);
@@ -162,7 +163,7 @@ void LevelRun::play(tint::InputScript& script, int frames) {
 
 std::string LevelRun::winCause(int collectBefore, int monstersBefore, int minionsBefore) const {
     const tint::World& w = game_->world();
-    if (standing(w, {"PinkMonster"}) < monstersBefore) return "pink monster";
+    if (standing(w, {Tag::kPinkMonster}) < monstersBefore) return "pink monster";
     static const char* const kGoals[] = {"exit", "candies", "doors", "minions", "clones"};
     const bool counted = Aim::collect < collectBefore;
     if (Aim::WhatMode >= 1 && Aim::WhatMode <= 4 && (counted || Aim::collect <= 0)) return kGoals[Aim::WhatMode];

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "flow/Aim.h"
+#include "levels/Tags.h"
 #include "objects/Exit.h"
 #include "objects/Force.h"
 #include "platform/core/World.h"
@@ -37,10 +38,10 @@ Pilot::Result Pilot::fly(int frameLimit) {
     tint::HeadlessGame& game = run_.game();
     // First-frame hooks set the counts and colours the rules compare with (the book colour among
     // them): a plan made before them reads a level that is not there.
-    bool hadCharacter = run_.world().firstTagged("Player") != nullptr;
+    bool hadCharacter = run_.world().firstTagged(Tag::kPlayer) != nullptr;
     if (game.framesRun() == 0) game.run(kSetUpFrames);
     while (!run_.winBegun()) {
-        tint::SceneObject* character = run_.world().firstTagged("Player");
+        tint::SceneObject* character = run_.world().firstTagged(Tag::kPlayer);
         if (!character) {
             result.reason =
                 hadCharacter ? "the character died on the way (a creature or a colour rule the plan did not foresee)"

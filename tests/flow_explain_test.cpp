@@ -57,10 +57,12 @@ TEST(MenuWords, StartButtonsAreLabelledInTheChosenLanguage) {
 }
 
 TEST(MenuWords, ALockedHarderLevelSaysWhenItOpens) {
-    auto game = openScene(2);
-    TextFont::language = 1;
     const std::string hint = "Canvas/Hint";
-    game->run(1);
+    auto game = openScene(2);  // a new installation: Russian
+    EXPECT_NE(textAt(*game, hint).find("Каждые пять классических"), std::string::npos);
+    TextFont::language = 1;  // labels take the language when they are made
+    ASSERT_TRUE(game->loadScene(2));
+    game->run(2);
     EXPECT_NE(textAt(*game, hint).find("Five classic levels"), std::string::npos);
     game->world().findByPath("Canvas/Series1/Pages/Page1/Level 2")->find<Button>()->press();
     game->run(1);
@@ -73,10 +75,8 @@ TEST(MenuWords, ASecondCopyShowsThatItWillNotSave) {
     std::filesystem::create_directories(dir);
     auto first = openScene(0, dir / "prefs.json");
     EXPECT_FALSE(shown(*first, "Canvas/SaveNotice"));
-    auto second = openScene(0, dir / "prefs.json");
+    auto second = openScene(0, dir / "prefs.json", 1);
     EXPECT_TRUE(shown(*second, "Canvas/SaveNotice"));
-    TextFont::language = 1;
-    second->run(1);
     EXPECT_NE(textAt(*second, "Canvas/SaveNotice/Text").find("will not save"), std::string::npos);
     second.reset();
     first.reset();

@@ -19,4 +19,41 @@ done < <(find "$out" -type f -print0)
 for svg in "$source_dir"/assets/sprites/*.svg; do
   [[ -e "$out/sprites/$(basename "$svg")" ]] || { echo "assets/sprites/$(basename "$svg") is made by no generator"; status=1; }
 done
+# What the player reads comes from the translation table, so no scene component carries words of one
+# language of its own. Left out: the help and dialogue pages (Info, Training: tools/dialogue_texts.py)
+# and the first run's language choice, shown in both languages before either is chosen.
+while IFS= read -r line; do
+  echo "$line"
+  status=1
+done < <(python3 - "$source_dir/assets/scenes" <<'PY'
+import json, pathlib, re, sys
+
+def strings(value):
+    if isinstance(value, str):
+        yield value
+    elif isinstance(value, list):
+        for v in value:
+            yield from strings(v)
+    elif isinstance(value, dict):
+        for v in value.values():
+            yield from strings(v)
+
+def walk(scene, o, path):
+    path = path + "/" + o.get("name", "?")
+    if o.get("name") == "LanguageChoice":
+        return
+    for c in o.get("components", []):
+        if c["type"] in ("Info", "Training"):
+            continue
+        for s in strings(c):
+            if re.search("[\u0400-\u04ff]", s):
+                print("%s%s: %s carries a text outside the translation table: %s" % (scene, path, c["type"], s))
+    for child in o.get("children", []):
+        walk(scene, child, path)
+
+for scene in sorted(pathlib.Path(sys.argv[1]).glob("*.json")):
+    for o in json.loads(scene.read_text(encoding="utf-8")).get("objects", []):
+        walk("assets/scenes/" + scene.name, o, "")
+PY
+)
 exit $status

@@ -69,6 +69,24 @@ TEST(Layering, OnlyStateWritesTheStore) {
     EXPECT_TRUE(offenders.empty()) << "the store written outside state/: " << offenders.front();
 }
 
+// Game code looks objects up by the named tags of levels/Tags.h, never by a bare string, so a tag is
+// spelled in one place (scene and template files carry the same strings).
+TEST(Layering, GameCodeLooksUpTagsByName) {
+    const std::regex bare(R"re(\b(hasTag|firstTagged|allTagged)\s*\(\s*")re");
+    std::vector<std::string> offenders;
+    for (const char* folder : {"levels", "monsters", "settings", "ads", "flow", "objects", "player", "skins",
+                               "state", "solver", "app"})
+        for (auto& entry : fs::recursive_directory_iterator(kSource / folder)) {
+            if (!entry.is_regular_file() || !isOurSource(entry.path())) continue;
+            std::ifstream in(entry.path());
+            std::string line;
+            for (int n = 1; std::getline(in, line); ++n)
+                if (std::regex_search(line, bare))
+                    offenders.push_back(fs::relative(entry.path(), kSource).string() + ":" + std::to_string(n));
+        }
+    for (const auto& s : offenders) ADD_FAILURE() << s << ": a bare tag string; use a Tag:: constant";
+}
+
 // The folders in layers, lowest first. A file may include its own folder and any folder of a lower
 // layer; platform/ never reaches the game. Folders of one layer do not include each other.
 const std::vector<std::vector<std::string>> kLayers = {

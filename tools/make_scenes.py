@@ -434,7 +434,7 @@ def my_levels_button():
     """On the classic menu: the page of the player's own levels."""
     return [icon_button("Mine", "star", "Pause_Menu", "MenuMenu", MY_LEVELS, pos=(-40, 40), size=130,
                         anchor=(1, 0), pivot=(1, 0)),
-            caption("MineCaption", "My levels", "Мои уровни", pos=(-20, 180), size=(300, 50), font_size=30,
+            caption("MineCaption", 1049, "My levels", pos=(-20, 180), size=(300, 50), font_size=30,
                     anchor=(1, 0), pivot=(1, 0))]
 
 
@@ -458,7 +458,7 @@ def my_levels_menu():
                                  "rows": ["Canvas/List/Row%d" % (i + 1) for i in range(MY_LEVEL_ROWS)]}],
                  "children": rows}
     tall(rows_root, pos=(0, -60), size=(980, 1400))
-    title = caption("Title", "My levels", "Мои уровни", pos=(0, -50), size=(700, 100), font_size=60,
+    title = caption("Title", 1049, "My levels", pos=(0, -50), size=(700, 100), font_size=60,
                     anchor=(0.5, 1), pivot=(0.5, 1))
     tall(title, pos=(0, -190))
     folder = ui("Folder", (0.5, 1), (0, -160), (1300, 60), [text("", 26)], pivot=(0.5, 1))
@@ -1262,11 +1262,10 @@ START_LABELS = {
 }
 
 
-def caption(name, english, russian, pos=(0, 0), size=(600, 60), font_size=32, anchor=(0.5, 0.5), pivot=None,
+def caption(name, key, english, pos=(0, 0), size=(600, 60), font_size=32, anchor=(0.5, 0.5), pivot=None,
             color=WHITE, **keys):
-    return ui(name, anchor, pos, size, [text(english, font_size, color),
-                                        {"type": "MenuCaption", "english": english, "russian": russian}],
-              pivot=pivot, **keys)
+    """A translated label that keeps the scene's font size; `english` is only the editor's text."""
+    return ui(name, anchor, pos, size, [text(english, font_size, color)] + translated(key), pivot=pivot, **keys)
 
 
 def add_start_labels(ui_root):
@@ -1304,8 +1303,7 @@ def save_notice():
     """Shown only while another running copy holds the preference file (SaveNotice hides it otherwise)."""
     shade = {"type": "Image", "color": "#000000b0", "takesTouches": False}
     return ui("SaveNotice", (0.5, 0), (0, 30), (1500, 70), [shade, {"type": "SaveNotice"}], [
-        caption("Text", "Another copy of tintmaze is running: this one will not save your progress.",
-                "Запущена другая копия tintmaze: эта не сохранит ваш прогресс.",
+        caption("Text", 1048, "Another copy of tintmaze is running: this one will not save your progress.",
                 size=(1480, 70), font_size=34, color="#ffd34d")], pivot=(0.5, 0))
 
 
@@ -1324,8 +1322,7 @@ def add_symbol_switch(cam, ui_root):
 
 def harder_hint():
     """The unlock rule; pressing a locked level writes here when it opens."""
-    return caption("Hint", "Five classic levels won open one harder level in each series",
-                   "Каждые пять классических уровней открывают по одному сложному в каждой серии",
+    return caption("Hint", 1047, "Five classic levels won open one harder level in each series",
                    pos=(0, 40), size=(1700, 60), font_size=34, anchor=(0.5, 0), pivot=(0.5, 0), tag="HarderHint")
 
 
