@@ -67,6 +67,45 @@ TEST(LocalAdvertsTest, LoadsOnAWorkerThreadAfterAShortDelay) {
     EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(45));
 }
 
+// The page has no threads: the same queue of loads, each taking the delay, counted by update().
+TEST(LocalAdvertsTest, WithoutAThreadLoadsAreCountedDownInUpdate) {
+    using T = AdvertEvent::Type;
+    LocalAdverts local(0.5, LocalAdverts::Loading::InUpdate);
+    AdvertEvents events;
+    local.load({7, AdvertKind::Rewarded, "unit"}, events);
+    local.load({8, AdvertKind::Interstitial, "unit"}, events);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(events.take().empty());  // nothing happens between updates
+    struct Step {
+        double seconds;
+        std::vector<int> loaded;
+    };
+    for (const Step& step : {Step{0.25, {}}, Step{0.25, {7}}, Step{0.25, {}}, Step{0.25, {8}}, Step{5, {}}}) {
+        SCOPED_TRACE(step.seconds);
+        local.update(step.seconds);
+        std::vector<int> loaded;
+        for (auto& e : events.take()) {
+            EXPECT_EQ(e.type, T::Loaded);
+            loaded.push_back(e.advert);
+        }
+        EXPECT_EQ(loaded, step.loaded);
+    }
+    // A load asked for after an idle while still takes the whole delay.
+    local.load({9, AdvertKind::Rewarded, "unit"}, events);
+    local.update(0.375);
+    EXPECT_TRUE(events.take().empty());
+    local.update(0.125);
+    EXPECT_EQ(typesOf(events.take()), std::vector{T::Loaded});
+
+    local.show(7, AdvertKind::Rewarded, events);
+    EXPECT_EQ(local.shown()->card.picture, LocalAdverts::cardFor(0).picture);
+    local.update(4.75);
+    EXPECT_TRUE(events.take().empty());
+    local.update(0.25);
+    EXPECT_TRUE(local.closeByUser());
+    EXPECT_EQ(typesOf(events.take()), (std::vector{T::EarnedReward, T::Closed}));
+}
+
 TEST(LocalAdvertsTest, ARewardedAdvertPaysOnlyWhenWatchedToTheEnd) {
     struct Case {
         double watched;

@@ -8,11 +8,13 @@
 
 namespace tint {
 
-LocalAdverts::LocalAdverts(double loadDelaySeconds) : loadDelay_(loadDelaySeconds) {
-    worker_ = std::thread([this] { work(); });
+LocalAdverts::LocalAdverts(double loadDelaySeconds, Loading loading)
+    : loadDelay_(loadDelaySeconds), loading_(loading) {
+    if (loading_ == Loading::OnAThread) worker_ = std::thread([this] { work(); });
 }
 
 LocalAdverts::~LocalAdverts() {
+    if (!worker_.joinable()) return;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -51,9 +53,26 @@ void LocalAdverts::work() {
         jobs_.pop_front();
         if (wake_.wait_for(lock, std::chrono::duration<double>(loadDelay_), [this] { return stopping_; }))
             return;
-        cards_[job.request.advert] = cardFor(loadsDone_++);
-        job.events->post({AdvertEvent::Type::Loaded, job.request.advert, {}, {}});
+        finishLoad(job);
     }
+}
+
+// Called with the mutex held (or with no worker at all).
+void LocalAdverts::finishLoad(const Job& job) {
+    cards_[job.request.advert] = cardFor(loadsDone_++);
+    job.events->post({AdvertEvent::Type::Loaded, job.request.advert, {}, {}});
+}
+
+// The same queue as the worker's: one request at a time, each taking the delay.
+void LocalAdverts::loadInUpdate(double realSeconds) {
+    loadWaited_ += realSeconds;
+    while (!jobs_.empty() && loadWaited_ >= loadDelay_) {
+        loadWaited_ -= loadDelay_;
+        Job job = jobs_.front();
+        jobs_.pop_front();
+        finishLoad(job);
+    }
+    if (jobs_.empty()) loadWaited_ = 0;
 }
 
 void LocalAdverts::show(int advert, AdvertKind kind, AdvertEvents& events) {
@@ -71,6 +90,7 @@ void LocalAdverts::show(int advert, AdvertKind kind, AdvertEvents& events) {
 }
 
 void LocalAdverts::update(double realSeconds) {
+    if (loading_ == Loading::InUpdate) loadInUpdate(realSeconds);
     if (!shown_) return;
     shown_->seconds += realSeconds;
     if (shown_->kind != AdvertKind::Rewarded || shown_->rewarded || shown_->seconds < kRewardedSeconds)
@@ -89,6 +109,16 @@ int LocalAdverts::secondsLeft() const {
     if (!shown_) return 0;
     double total = shown_->kind == AdvertKind::Rewarded ? kRewardedSeconds : kInterstitialLockSeconds;
     return std::max(0, static_cast<int>(std::ceil(total - shown_->seconds)));
+}
+
+std::string LocalAdverts::footer() const {
+    if (!shown_) return {};
+    std::string left = std::to_string(secondsLeft());
+    if (shown_->kind == AdvertKind::Rewarded)
+        return shown_->rewarded ? "Reward earned: close to go on\nНаграда получена: закрой, чтобы продолжить"
+                                : "Reward in " + left + " s\nНаграда через " + left + " с";
+    return closable() ? "Close to go on\nЗакрой, чтобы продолжить"
+                      : "You can close it in " + left + " s\nЗакрыть можно через " + left + " с";
 }
 
 bool LocalAdverts::closeByUser() {

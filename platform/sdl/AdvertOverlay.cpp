@@ -14,16 +14,6 @@ constexpr SDL_Color kWhite{255, 255, 255, 255};
 constexpr SDL_Color kInk{29, 42, 74, 255};
 constexpr SDL_Color kGold{255, 196, 61, 255};
 
-std::string footer(const LocalAdverts& local) {
-    const auto& shown = *local.shown();
-    std::string left = std::to_string(local.secondsLeft());
-    if (shown.kind == AdvertKind::Rewarded)
-        return shown.rewarded ? "Reward earned: close to go on\nНаграда получена: закрой, чтобы продолжить"
-                              : "Reward in " + left + " s\nНаграда через " + left + " с";
-    return local.closable() ? "Close to go on\nЗакрой, чтобы продолжить"
-                            : "You can close it in " + left + " s\nЗакрыть можно через " + left + " с";
-}
-
 bool closeKey(const SDL_Event& e) {
     if (e.type == SDL_KEYDOWN) return e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK;
     return e.type == SDL_CONTROLLERBUTTONDOWN && e.cbutton.button == SDL_CONTROLLER_BUTTON_B;
@@ -112,7 +102,7 @@ void AdvertOverlay::draw(const LocalAdverts& local) {
     float wrap = card.w - 120 * unit;
     drawText(shown.card.title, w / 2, card.y + 430 * unit, 50 * unit, kWhite, wrap);
     drawText(shown.card.line, w / 2, card.y + 580 * unit, 34 * unit, kWhite, wrap);
-    drawText(footer(local), w / 2, card.y + card.h - 150 * unit, 34 * unit, kGold, wrap);
+    drawText(local.footer(), w / 2, card.y + card.h - 150 * unit, 34 * unit, kGold, wrap);
     drawText("Advert · Реклама", 200 * unit, 30 * unit, 32 * unit, kWhite, 0);
     drawSprite("icon_close", closeBox(), local.closable() ? 255 : 90);
 }

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/ads/Adverts.h"
-#include "platform/ads/NoAdverts.h"
+#include "platform/ads/LocalAdverts.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/Log.h"
@@ -67,10 +67,10 @@ class WebGame {
             Log::error(e.what());
         }
         WorldSetup::apply(*world_);
-        // The local advert cards load on a thread, which the page does not have; scripted runs keep
-        // the scripted adverts, as headless runs do.
-        if (auto* adverts = world_->service<Adverts>(); adverts && !script_)
-            adverts->useProvider(std::make_unique<NoAdverts>());
+        // The page has no threads: the local advert cards load as the frames pass. A store that says
+        // "none" keeps none; scripted runs keep the scripted adverts, as headless runs do.
+        if (auto* adverts = world_->service<Adverts>(); adverts && !script_ && adverts->settings().provider != "none")
+            adverts->useProvider(std::make_unique<LocalAdverts>(0.4, LocalAdverts::Loading::InUpdate));
         if (auto* display = world_->service<DisplayMode>()) display->developer = options.developer;
         world_->addService(std::make_unique<WebRenderer>(world_->assets()));
         input_.attach(kCanvas, world_->input());
@@ -95,7 +95,15 @@ class WebGame {
             dt = script_->frameSeconds(HeadlessGame::kFrameSeconds);
         }
         Adverts* adverts = world_->service<Adverts>();
-        if (!(adverts && adverts->covering())) world_->frame(frames_ == 0 ? 1.0 / 60 : dt);
+        auto* local = adverts && !script_ ? dynamic_cast<LocalAdverts*>(&adverts->provider()) : nullptr;
+        double step = frames_ == 0 ? 1.0 / 60 : dt;
+        if (local) local->update(step);
+        if (adverts && adverts->covering()) {
+            if (local) advertFrame(*adverts, *local);
+        } else {
+            world_->frame(step);
+        }
+        silence(adverts && adverts->covering());
         if (++frames_ == 1) firstFrameDrawn();
         if (store_) store_->afterFrame(now);
         if (input_.takeScreenshot()) tint_web_screenshot();
@@ -106,7 +114,7 @@ class WebGame {
         if (away == background_ || !started_) return;
         background_ = away;
         if (away) input_.releaseAll(world_->input());
-        if (auto* audio = world_->service<AudioSystem>()) audio->setPaused(away);
+        if (auto* audio = world_->service<AudioSystem>()) audio->setPaused(away || covered_);
         world_->appPause();
         if (away && store_) store_->saveNow(*prefs_);
     }
@@ -144,6 +152,27 @@ class WebGame {
     }
 
   private:
+    // The game stands still behind the advert; only its close control, Escape and Back count.
+    void advertFrame(Adverts& adverts, const LocalAdverts& local) {
+        Input& in = world_->input();
+        Vec2 screen{static_cast<float>(ScreenSize::widthOf(*world_)), static_cast<float>(ScreenSize::heightOf(*world_))};
+        bool close = in.keyPressed(Key::Escape) || in.keyPressed(Key::Back);
+        for (int i = 0; i < Input::kPointers; ++i)
+            if (in.pointer(i).pressed && WebRenderer::advertCloseBox(screen).contains(in.pointer(i).pixel)) close = true;
+        in.endFrame();
+        if (close) adverts.closeByUser();
+        if (auto* renderer = world_->service<WebRenderer>(); renderer && adverts.covering())
+            renderer->drawAdvert(local, screen);
+    }
+
+    // An advert has just come up or gone: held keys and fingers are let go, the sound waits.
+    void silence(bool covered) {
+        if (covered == covered_) return;
+        covered_ = covered;
+        input_.releaseAll(world_->input());
+        if (auto* audio = world_->service<AudioSystem>()) audio->setPaused(background_ || covered_);
+    }
+
     // The page has its fonts: the first scene loads (its pictures are decoded as they are first drawn).
     bool start() {
         if (!tint_web_ready()) return false;
@@ -209,6 +238,7 @@ class WebGame {
     int frames_ = 0;
     bool started_ = false;
     bool background_ = false;
+    bool covered_ = false;
 };
 
 // The page's one game, which the browser's callbacks reach.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/ads/LocalAdverts.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -322,5 +323,58 @@ void WebRenderer::drawText(const SceneObject& o, const UiBox& box, float screenH
     add(Kind::Label, label.id, 0, boxQuadOf(std::round(x), std::round(y), w, h, screenHeight, {1, 1, 1, text->color.a}));
 }
 
+
+UiBox WebRenderer::advertCloseBox(Vec2 screen) {
+    float side = std::max(48.f, std::min(screen.x, screen.y) * 0.1f);
+    UiBox box;
+    box.x = screen.x - side * 1.3f;
+    box.y = side * 0.3f;
+    box.w = side;
+    box.h = side;
+    return box;
+}
+
+// Pictures here are placed y down; boxQuadOf takes y up, so the box is turned over first.
+void WebRenderer::drawAdvert(const LocalAdverts& local, Vec2 screen) {
+    commands_.clear();
+    if (local.shown()) {
+        const auto& shown = *local.shown();
+        const float w = screen.x, h = screen.y, unit = std::min(w / 1500.f, h / 1080.f);
+        auto sprite = [&](const std::string& name, float x, float top, float bw, float bh, float alpha) {
+            addSprite(name, std::max(bw, bh), boxQuadOf(x, h - top - bh, bw, bh, h, {1, 1, 1, alpha}));
+        };
+        sprite("background_menu", 0, 0, w, h, 1);
+        const float cardX = w / 2 - 700 * unit, cardY = h / 2 - 420 * unit, cardW = 1400 * unit, cardH = 840 * unit;
+        sprite("panel", cardX, cardY, cardW, cardH, 1);
+        float side = 320 * unit;
+        sprite(shown.card.picture, w / 2 - side / 2, cardY + 90 * unit, side, side, 1);
+        float wrap = cardW - 120 * unit;
+        const Color white{1, 1, 1, 1}, gold{1, 196 / 255.f, 61 / 255.f, 1};
+        drawAdvertText(shown.card.title, w / 2, cardY + 430 * unit, 50 * unit, white, wrap);
+        drawAdvertText(shown.card.line, w / 2, cardY + 580 * unit, 34 * unit, white, wrap);
+        drawAdvertText(local.footer(), w / 2, cardY + cardH - 150 * unit, 34 * unit, gold, wrap);
+        drawAdvertText("Advert · Реклама", 200 * unit, 30 * unit, 32 * unit, white, 0);
+        UiBox close = advertCloseBox(screen);
+        sprite("icon_close", close.x, close.y, close.w, close.h, local.closable() ? 1.f : 90 / 255.f);
+    }
+    tint_web_draw(commands_.data(), static_cast<int>(commands_.size() / kFloats), 29, 42, 74);
+}
+
+void WebRenderer::drawAdvertText(const std::string& text, float centreX, float top, float size, Color color,
+                                 float wrap) {
+    static const std::string font = "DejaVuSans-Bold";
+    WebLabels::Request r{&text,         &font,          static_cast<int>(size), byte(color.r), byte(color.g),
+                         byte(color.b), static_cast<int>(wrap), static_cast<int>(Text::Align::Center)};
+    WebLabels::Label label = labels_.get(r);
+    if (!label.id) return;
+    float lw = static_cast<float>(label.width), lh = static_cast<float>(label.height);
+    WebQuad q;
+    float x = std::round(centreX - lw / 2), y = std::round(top);
+    q.corners[0] = {x, y};
+    q.corners[1] = {x + lw, y};
+    q.corners[2] = {x + lw, y + lh};
+    q.corners[3] = {x, y + lh};
+    add(Kind::Label, label.id, 0, q);
+}
 
 }  // namespace tint

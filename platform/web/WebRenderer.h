@@ -15,6 +15,7 @@ namespace tint {
 
 class Assets;
 class Canvas;
+class LocalAdverts;
 class SceneObject;
 class SpriteDisplay;
 
@@ -35,6 +36,10 @@ class WebRenderer : public Service {
     explicit WebRenderer(const Assets& assets) : assets_(assets) {}
 
     void draw(World& world) override;
+    // The advert on screen, in place of the frozen game, laid out as the desktop's window lays it out.
+    void drawAdvert(const LocalAdverts& local, Vec2 screen);
+    // Where the advert's close control is, in window pixels (y down).
+    static UiBox advertCloseBox(Vec2 screen);
     // Pictures handed to the page in the last frame, for the benches.
     int lastFrameCommands() const { return static_cast<int>(commands_.size() / kFloats); }
 
@@ -52,6 +57,7 @@ class WebRenderer : public Service {
     void drawJoystick(const SceneObject& o, const UiBox& box, float screenHeight);
     void drawText(const SceneObject& o, const UiBox& box, float screenHeight);
     void drawFocus(const UiBox& box, bool round, float screenHeight);
+    void drawAdvertText(const std::string& text, float centreX, float top, float size, Color color, float wrap);
     // A sprite by name; false for one that is missing (logged once).
     bool addSprite(const std::string& name, float pixels, const WebQuad& q);
     void add(Kind kind, int picture, float pixels, const WebQuad& q);
