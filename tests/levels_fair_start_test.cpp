@@ -22,7 +22,7 @@ constexpr int kFairFrames = 2 * 60;
 // starts fairly fails too, so the list only shrinks.
 const std::set<std::string> kAwaitingRework = {"classic/078", "classic/115", "classic/122", "classic/158",
                                                "harder1/11",  "harder1/20",  "harder1/26",  "harder1/27",
-                                               "harder3/07",  "harder3/10",  "harder3/12",  "harder3/21"};
+                                               "harder3/10",  "harder3/12",  "harder3/21"};
 
 std::vector<std::string> shippedLevels() {
     std::vector<std::string> found;
