@@ -36,4 +36,9 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+// One colour seen through another (a tint over a material's colour).
+inline Color operator*(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
 }  // namespace tint

@@ -66,6 +66,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     template <class T>
     T* find() const;
     template <class T>
+    T* findEnabled() const;  // the component of type T while it is switched on
+    template <class T>
     T* findInTree() const;  // this object first, then its children, depth first
     template <class T>
     std::vector<T*> findAll() const;
@@ -112,6 +114,12 @@ T* SceneObject::find() const {
     for (auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
+}
+
+template <class T>
+T* SceneObject::findEnabled() const {
+    T* c = find<T>();
+    return c && c->enabled() ? c : nullptr;
 }
 
 template <class T>

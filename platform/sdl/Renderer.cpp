@@ -16,6 +16,7 @@
 #include "platform/sdl/UiPainter.h"
 #include "platform/view/Camera.h"
 #include "platform/view/DebugLines.h"
+#include "platform/view/PixelView.h"
 #include "platform/view/ScreenSize.h"
 #include "platform/view/SpriteDisplay.h"
 
@@ -24,31 +25,6 @@ namespace tint {
 namespace {
 Uint8 byte(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
-}
-
-// World units to window pixels (y down) through the main camera, or a default view at the origin.
-struct View {
-    Vec2 centre{};
-    float pixelsPerUnit = 100;
-    Vec2 screen{};
-
-    Vec2 toPixel(Vec2 w) const {
-        return {screen.x / 2 + (w.x - centre.x) * pixelsPerUnit,
-                screen.y / 2 - (w.y - centre.y) * pixelsPerUnit};
-    }
-};
-
-View viewOf(const Camera* camera, Vec2 screen) {
-    View v;
-    v.screen = screen;
-    float height = camera ? camera->viewHeight() : 10.8f;
-    v.pixelsPerUnit = height > 0 ? screen.y / height : 0;
-    if (camera) v.centre = camera->transform().position().xy();
-    return v;
-}
-
-Color multiply(Color a, Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
 bool offScreen(const Quad& q, Vec2 screen) {
@@ -67,7 +43,7 @@ bool covers(const Quad& q, Vec2 screen) {
     return minX <= 0 && minY <= 0 && maxX >= screen.x && maxY >= screen.y;
 }
 
-Quad spriteQuad(const SpriteDisplay& r, const View& view, float& longestSide) {
+Quad spriteQuad(const SpriteDisplay& r, const PixelView& view, float& longestSide) {
     const Transform& t = r.transform();
     Vec3 scale = t.worldScale();
     Vec3 p = t.position();
@@ -81,7 +57,7 @@ Quad spriteQuad(const SpriteDisplay& r, const View& view, float& longestSide) {
             view.toPixel({p.x + local[i].x * c - local[i].y * s, p.y + local[i].x * s + local[i].y * c});
     if (r.flipX) std::swap(q.u0, q.u1);
     if (r.flipY) std::swap(q.v0, q.v1);
-    q.color = multiply(r.color, r.materialColor);
+    q.color = r.color * r.materialColor;
     longestSide = std::max(std::abs(hx), std::abs(hy)) * 2 * view.pixelsPerUnit;
     return q;
 }
@@ -154,7 +130,7 @@ long Renderer::geometryCalls() const {
 void Renderer::drawSprites(World& world) {
     Vec2 screen{static_cast<float>(ScreenSize::widthOf(world)),
                 static_cast<float>(ScreenSize::heightOf(world))};
-    View view = viewOf(Camera::main(world), screen);
+    PixelView view = PixelView::of(Camera::main(world), screen);
     // Objects are listed in creation order; among equal orders that order holds.
     drawn_.clear();
     for (auto& o : world.objects()) {
@@ -201,7 +177,7 @@ void Renderer::drawDebugLines(World& world) {
     if (!lines || !lines->visible() || lines->lines().empty()) return;
     Vec2 screen{static_cast<float>(ScreenSize::widthOf(world)),
                 static_cast<float>(ScreenSize::heightOf(world))};
-    View view = viewOf(Camera::main(world), screen);
+    PixelView view = PixelView::of(Camera::main(world), screen);
     for (auto& line : lines->lines()) {
         Vec2 a = view.toPixel(line.from.xy()), b = view.toPixel(line.to.xy());
         SDL_SetRenderDrawColor(renderer_, byte(line.color.r), byte(line.color.g), byte(line.color.b),

@@ -28,25 +28,11 @@ const char* const kTrackSprite = "bar_back";
 const char* const kFillSprite = "bar_fill";
 const char* const kHandleSprite = "joystick_knob";
 
-template <class T>
-const T* enabledOn(const SceneObject& o) {
-    const T* c = o.find<T>();
-    return c && c->enabled() ? c : nullptr;
-}
-
 // A box (y up) as a quad in window pixels (y down).
 Quad boxQuad(float x, float y, float w, float h, float screenHeight, Color color) {
     return rectQuad(x, screenHeight - (y + h), w, h, color);
 }
 
-// Held buttons darken; buttons that cannot be pressed fade, as players expect of phone UIs.
-Color buttonTint(const SceneObject& o, Color c) {
-    const Button* b = enabledOn<Button>(o);
-    if (!b) return c;
-    if (!b->pressable) return {c.r * 0.78f, c.g * 0.78f, c.b * 0.78f, c.a * 0.5f};
-    if (b->held()) return {c.r * 0.75f, c.g * 0.75f, c.b * 0.75f, c.a};
-    return c;
-}
 
 Uint8 byte(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
@@ -93,14 +79,14 @@ void UiPainter::drawElement(const SceneObject& o, const UiBox& box, float screen
 }
 
 void UiPainter::drawImage(const SceneObject& o, const UiBox& box, float screenHeight) {
-    const Image* image = enabledOn<Image>(o);
+    const Image* image = o.findEnabled<Image>();
     if (!image) return;
     float shown = image->shownFraction();
     if (shown <= 0) return;
     float x = box.x, y = box.y, w = box.w, h = box.h;
     if (image->fill == Image::Fill::Horizontal) w *= shown;
     if (image->fill == Image::Fill::Vertical) h *= shown;
-    Quad q = boxQuad(x, y, w, h, screenHeight, buttonTint(o, image->color));
+    Quad q = boxQuad(x, y, w, h, screenHeight, Button::drawnColor(o, image->color));
     if (image->fill == Image::Fill::Horizontal) q.u1 = shown;
     if (image->fill == Image::Fill::Vertical) q.v0 = 1 - shown;
     SDL_Texture* texture = nullptr;
@@ -127,11 +113,11 @@ void UiPainter::addPicture(SDL_Texture* texture, const Quad& q) {
 }
 
 void UiPainter::drawScrollbar(const SceneObject& o, const UiBox& box, float screenHeight) {
-    const Scrollbar* bar = enabledOn<Scrollbar>(o);
+    const Scrollbar* bar = o.findEnabled<Scrollbar>();
     if (!bar) return;
     float v = std::clamp(bar->value, 0.f, 1.f);
     float longest = std::max(box.w, box.h);
-    if (!enabledOn<Image>(o)) {
+    if (!o.findEnabled<Image>()) {
         if (auto* track = sprites_.get(kTrackSprite, longest))
             batch_.add(track, boxQuad(box.x, box.y, box.w, box.h, screenHeight, {1, 1, 1, 1}));
         Quad fill = bar->vertical ? boxQuad(box.x, box.y, box.w, box.h * v, screenHeight, {1, 1, 1, 1})
@@ -151,9 +137,9 @@ void UiPainter::drawScrollbar(const SceneObject& o, const UiBox& box, float scre
 }
 
 void UiPainter::drawJoystick(const SceneObject& o, const UiBox& box, float screenHeight) {
-    const Joystick* j = enabledOn<Joystick>(o);
+    const Joystick* j = o.findEnabled<Joystick>();
     if (!j) return;
-    if (!enabledOn<Image>(o) && j->base)
+    if (!o.findEnabled<Image>() && j->base)
         if (auto* base = sprites_.get(j->base.name, std::max(box.w, box.h)))
             addPicture(base, boxQuad(box.x, box.y, box.w, box.h, screenHeight, {1, 1, 1, 1}));
     if (!j->knob) return;
@@ -166,7 +152,7 @@ void UiPainter::drawJoystick(const SceneObject& o, const UiBox& box, float scree
 }
 
 void UiPainter::drawText(const SceneObject& o, const UiBox& box, float screenHeight) {
-    const Text* text = enabledOn<Text>(o);
+    const Text* text = o.findEnabled<Text>();
     if (!text || text->text.empty() || text->color.a <= 0) return;
     const int asked = static_cast<int>(std::lround(text->fontSize * std::abs(box.scale.y)));
     const FittedText& fitted = fitter_.fit(text, text->text, text->font, asked, box.w, box.h);

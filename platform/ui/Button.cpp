@@ -19,6 +19,14 @@ TINT_COMPONENT(Button) {
         .field("round", &Button::round);
 }
 
+Color Button::drawnColor(const SceneObject& o, Color c) {
+    const Button* b = o.findEnabled<Button>();
+    if (!b) return c;
+    if (!b->pressable) return {c.r * 0.78f, c.g * 0.78f, c.b * 0.78f, c.a * 0.5f};
+    if (b->held()) return {c.r * 0.75f, c.g * 0.75f, c.b * 0.75f, c.a};
+    return c;
+}
+
 void Button::onSwitchOn() {
     if (!primary) return;
     if (auto* focus = world().service<UiFocus>()) focus->offer(*this);

@@ -29,6 +29,9 @@ class Button : public Component, public Pressable {
     bool held() const { return held_; }
     void setHeld(bool on) { held_ = on; }
 
+    // The colour a picture on `o` is drawn in: held buttons darken, buttons that cannot be pressed fade.
+    static Color drawnColor(const SceneObject& o, Color c);
+
   private:
     bool held_ = false;
 };

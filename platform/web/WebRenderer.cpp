@@ -17,6 +17,7 @@
 #include "platform/ui/UiFocus.h"
 #include "platform/view/Camera.h"
 #include "platform/view/DebugLines.h"
+#include "platform/view/PixelView.h"
 #include "platform/view/ScreenSize.h"
 #include "platform/view/SpriteDisplay.h"
 #include "platform/web/WebBridge.h"
@@ -32,44 +33,6 @@ int byte(float v) {
     return static_cast<int>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
 }
 
-template <class T>
-const T* enabledOn(const SceneObject& o) {
-    const T* c = o.find<T>();
-    return c && c->enabled() ? c : nullptr;
-}
-
-// World units to window pixels (y down) through the main camera, or a default view at the origin.
-struct View {
-    Vec2 centre{};
-    float pixelsPerUnit = 100;
-    Vec2 screen{};
-
-    Vec2 toPixel(Vec2 w) const {
-        return {screen.x / 2 + (w.x - centre.x) * pixelsPerUnit, screen.y / 2 - (w.y - centre.y) * pixelsPerUnit};
-    }
-};
-
-View viewOf(const Camera* camera, Vec2 screen) {
-    View v;
-    v.screen = screen;
-    float height = camera ? camera->viewHeight() : 10.8f;
-    v.pixelsPerUnit = height > 0 ? screen.y / height : 0;
-    if (camera) v.centre = camera->transform().position().xy();
-    return v;
-}
-
-Color multiply(Color a, Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
-// Held buttons darken; buttons that cannot be pressed fade.
-Color buttonTint(const SceneObject& o, Color c) {
-    const Button* b = enabledOn<Button>(o);
-    if (!b) return c;
-    if (!b->pressable) return {c.r * 0.78f, c.g * 0.78f, c.b * 0.78f, c.a * 0.5f};
-    if (b->held()) return {c.r * 0.75f, c.g * 0.75f, c.b * 0.75f, c.a};
-    return c;
-}
 
 // A box (y up) as a quad in window pixels (y down).
 WebQuad boxQuadOf(float x, float y, float w, float h, float screenHeight, Color color) {
@@ -148,7 +111,7 @@ bool WebRenderer::addSprite(const std::string& name, float pixels, const WebQuad
 }
 
 void WebRenderer::drawSprites(World& world, Vec2 screen) {
-    View view = viewOf(Camera::main(world), screen);
+    PixelView view = PixelView::of(Camera::main(world), screen);
     drawn_.clear();
     for (auto& o : world.objects()) {
         if (!o->activeInTree() || o->removalPending()) continue;
@@ -169,7 +132,7 @@ void WebRenderer::drawSprites(World& world, Vec2 screen) {
         int tiles = tileCount(r);
         float hx = r.size.x * scale.x / 2, hy = r.size.y * scale.y / 2;
         float pixels = std::max(std::abs(hx) * 2 / static_cast<float>(tiles), std::abs(hy) * 2) * view.pixelsPerUnit;
-        Color color = multiply(r.color, r.materialColor);
+        Color color = r.color * r.materialColor;
         if (color.a <= 0) continue;
         for (int i = 0; i < tiles; ++i) {
             // Tile i of n along the sprite's own x.
@@ -196,7 +159,7 @@ void WebRenderer::drawSprites(World& world, Vec2 screen) {
 void WebRenderer::drawDebugLines(World& world, Vec2 screen) {
     auto* lines = world.service<DebugLines>();
     if (!lines || !lines->visible()) return;
-    View view = viewOf(Camera::main(world), screen);
+    PixelView view = PixelView::of(Camera::main(world), screen);
     for (auto& line : lines->lines()) {
         Vec2 a = view.toPixel(line.from.xy()), b = view.toPixel(line.to.xy());
         Vec2 d = b - a;
@@ -250,14 +213,14 @@ void WebRenderer::drawFocus(const UiBox& box, bool round, float screenHeight) {
 }
 
 void WebRenderer::drawImage(const SceneObject& o, const UiBox& box, float screenHeight) {
-    const Image* image = enabledOn<Image>(o);
+    const Image* image = o.findEnabled<Image>();
     if (!image) return;
     float shown = image->shownFraction();
     if (shown <= 0) return;
     float w = box.w, h = box.h;
     if (image->fill == Image::Fill::Horizontal) w *= shown;
     if (image->fill == Image::Fill::Vertical) h *= shown;
-    WebQuad q = boxQuadOf(box.x, box.y, w, h, screenHeight, buttonTint(o, image->color));
+    WebQuad q = boxQuadOf(box.x, box.y, w, h, screenHeight, Button::drawnColor(o, image->color));
     if (image->fill == Image::Fill::Horizontal) q.u1 = shown;
     if (image->fill == Image::Fill::Vertical) q.v0 = 1 - shown;
     if (!image->sprite) {
@@ -268,12 +231,12 @@ void WebRenderer::drawImage(const SceneObject& o, const UiBox& box, float screen
 }
 
 void WebRenderer::drawScrollbar(const SceneObject& o, const UiBox& box, float screenHeight) {
-    const Scrollbar* bar = enabledOn<Scrollbar>(o);
+    const Scrollbar* bar = o.findEnabled<Scrollbar>();
     if (!bar) return;
     float v = std::clamp(bar->value, 0.f, 1.f);
     float longest = std::max(box.w, box.h);
     const Color white{1, 1, 1, 1};
-    if (!enabledOn<Image>(o)) {
+    if (!o.findEnabled<Image>()) {
         addSprite(kTrackSprite, longest, boxQuadOf(box.x, box.y, box.w, box.h, screenHeight, white));
         WebQuad fill = bar->vertical ? boxQuadOf(box.x, box.y, box.w, box.h * v, screenHeight, white)
                                   : boxQuadOf(box.x, box.y, box.w * v, box.h, screenHeight, white);
@@ -289,10 +252,10 @@ void WebRenderer::drawScrollbar(const SceneObject& o, const UiBox& box, float sc
 }
 
 void WebRenderer::drawJoystick(const SceneObject& o, const UiBox& box, float screenHeight) {
-    const Joystick* j = enabledOn<Joystick>(o);
+    const Joystick* j = o.findEnabled<Joystick>();
     if (!j) return;
     const Color white{1, 1, 1, 1};
-    if (!enabledOn<Image>(o) && j->base)
+    if (!o.findEnabled<Image>() && j->base)
         addSprite(j->base.name, std::max(box.w, box.h), boxQuadOf(box.x, box.y, box.w, box.h, screenHeight, white));
     if (!j->knob) return;
     float side = box.w * j->knobSize;
@@ -302,7 +265,7 @@ void WebRenderer::drawJoystick(const SceneObject& o, const UiBox& box, float scr
 }
 
 void WebRenderer::drawText(const SceneObject& o, const UiBox& box, float screenHeight) {
-    const Text* text = enabledOn<Text>(o);
+    const Text* text = o.findEnabled<Text>();
     if (!text || text->text.empty() || text->color.a <= 0) return;
     WebLabels::Request r{&text->text,
                          &text->font,
