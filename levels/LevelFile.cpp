@@ -141,18 +141,7 @@ bool parsePair(std::string text, double& x, double& y) {
 // Offending text as a message shows it: bytes outside printable ASCII escaped (\x00), and cut
 // after about sixty characters so a runaway line does not flood the message.
 std::string shown(const std::string& text) {
-    std::string out;
-    for (unsigned char c : text) {
-        if (out.size() >= kMaxQuoted) return out + "...";
-        if (c >= 0x20 && c < 0x7f) {
-            out += static_cast<char>(c);
-        } else {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-            out += escaped;
-        }
-    }
-    return out;
+    return tint::JsonReader::shown(text, kMaxQuoted);
 }
 
 std::string inQuotes(const std::string& text) {

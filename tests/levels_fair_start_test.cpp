@@ -10,12 +10,12 @@
 #include "platform/core/World.h"
 #include "player/Player.h"
 #include "settings/TextFont.h"
+#include "shipped_levels.h"
 #include "solver/LevelRun.h"
 
 // A fair start: a player who holds any one direction from the first frame, or does not touch the
 // joystick, is not lost within the first two seconds of any shipped level.
 namespace {
-const std::filesystem::path kLevels = std::filesystem::path(TINT_SOURCE_ASSETS) / "levels";
 constexpr int kFairFrames = 2 * 60;
 
 // Levels known to end a held or idle start early, waiting for their rework. A listed level that
@@ -23,22 +23,6 @@ constexpr int kFairFrames = 2 * 60;
 const std::set<std::string> kAwaitingRework = {"classic/078", "classic/115", "classic/158", "harder1/11",
                                                "harder1/20",  "harder1/26",  "harder1/27",  "harder3/10",
                                                "harder3/12",  "harder3/21"};
-
-std::vector<std::string> shippedLevels() {
-    std::vector<std::string> found;
-    for (auto& entry : std::filesystem::recursive_directory_iterator(kLevels))
-        if (entry.is_regular_file() && entry.path().extension() == ".level")
-            found.push_back(entry.path().lexically_relative(kLevels).generic_string());
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
-std::string testName(const testing::TestParamInfo<std::string>& info) {
-    std::string name = info.param.substr(0, info.param.size() - 6);
-    std::replace_if(
-        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-    return name;
-}
 
 // The frame the character's loss began, or -1 when it lives through `frames` with the stick held.
 int lostAt(const std::filesystem::path& level, tint::Vec2 held, int frames) {
@@ -81,7 +65,7 @@ TEST_P(FairStart, HoldingOneDirectionOrStandingStillLivesTwoSeconds) {
         EXPECT_EQ(unfair, "") << "levels/" << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, FairStart, testing::ValuesIn(shippedLevels()), testName);
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, FairStart, testing::ValuesIn(shippedLevels()), levelTestName);
 
 // The shipped classic level 111, not a fixture, opens its dialogue on the level's first play.
 TEST(ShippedDialogue, Level111OpensItsDialogueOnItsFirstPlay) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/headless/InputScript.h"
+#include "shipped_levels.h"
 #include "solver/LevelRun.h"
 #include "solver/Solver.h"
 
@@ -13,24 +14,7 @@
 // tools/refresh_replays.sh), must be won: the frontier or series counter up by exactly one and a
 // win panel open. The levels are found on disk, so a new level without a replay fails here.
 namespace {
-const std::filesystem::path kLevels = std::filesystem::path(TINT_SOURCE_ASSETS) / "levels";
 const std::filesystem::path kReplays = std::filesystem::path(TINT_REPLAYS);
-
-std::vector<std::string> shippedLevels() {
-    std::vector<std::string> found;
-    for (auto& entry : std::filesystem::recursive_directory_iterator(kLevels))
-        if (entry.is_regular_file() && entry.path().extension() == ".level")
-            found.push_back(entry.path().lexically_relative(kLevels).generic_string());
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
-std::string testName(const testing::TestParamInfo<std::string>& info) {
-    std::string name = info.param.substr(0, info.param.size() - 6);
-    std::replace_if(
-        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-    return name;
-}
 
 class ShippedLevel : public testing::TestWithParam<std::string> {};
 }  // namespace
@@ -51,7 +35,7 @@ TEST_P(ShippedLevel, IsWonByItsReplay) {
                                    << " (if the level changed on purpose, run tools/refresh_replays.sh)";
 }
 
-INSTANTIATE_TEST_SUITE_P(Replays, ShippedLevel, testing::ValuesIn(shippedLevels()), testName);
+INSTANTIATE_TEST_SUITE_P(Replays, ShippedLevel, testing::ValuesIn(shippedLevels()), levelTestName);
 
 // The solver, run again on every shipped level, writes the very replay stored for it: a change to the
 // solver or a level that would change what tools/refresh_replays.sh writes shows here.

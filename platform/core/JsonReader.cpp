@@ -13,7 +13,6 @@ using nlohmann::json;
 
 namespace {
 
-constexpr std::size_t kShownBytes = 40;
 
 // A character iterator that tells the reader how far the library has read, since its event calls
 // carry no position.
@@ -170,10 +169,10 @@ void locate(std::string_view text, std::size_t offset, JsonReader::Problem& prob
 
 }  // namespace
 
-std::string JsonReader::shown(std::string_view text) {
+std::string JsonReader::shown(std::string_view text, std::size_t limit) {
     std::string out;
     for (unsigned char c : text) {
-        if (out.size() >= kShownBytes) return out + "...";
+        if (out.size() >= limit) return out + "...";
         if (c >= 0x20 && c < 0x7f) {
             out += static_cast<char>(c);
         } else {

@@ -27,8 +27,9 @@ class JsonReader {
     static std::optional<nlohmann::json> parse(std::string_view text, Problem& problem, int maxDepth = kMaxDepth);
     // A library exception that escaped (a value of the wrong kind read somewhere) in our own words.
     static std::string describe(const std::exception& e);
-    // At most about 40 bytes of `text`, bytes outside printable ASCII as \xNN.
-    static std::string shown(std::string_view text);
+    // At most about `limit` bytes of `text`, bytes outside printable ASCII as \xNN.
+    static std::string shown(std::string_view text, std::size_t limit = kShownBytes);
+    static constexpr std::size_t kShownBytes = 40;
 };
 
 }  // namespace tint
