@@ -23,20 +23,7 @@ cp -r "$source_assets/scenes" "$work/assets/scenes"
 cp "$source_assets/scenes/level_base.json" "$work/level_base.json"
 cp "$source_assets/scenes/start.json" "$work/start.json"
 trigger() {  # SCENE_FILE OBJECT COMPONENT OPERATION: the object calls the operation 0.25 s after it starts
-    python3 - "$@" <<'PY'
-import json, sys
-path, name, component, operation = sys.argv[1:5]
-scene = json.load(open(path))
-def walk(objects):
-    for o in objects:
-        yield o
-        yield from walk(o.get("children", []))
-target = next(o for o in walk(scene["objects"]) if o["name"] == name)
-target["components"].append({"type": "Looks", "startParameter": "shot", "startValue": 1, "onRealClock": True,
-    "looks": [{"parameter": "shot", "value": 1,
-               "events": [{"at": 0.25, "component": component, "operation": operation}]}]})
-json.dump(scene, open(path, "w"))
-PY
+    python3 "$here/../tools/add_scene_trigger.py" "$@"
 }
 shoot() {  # LANGUAGE NAME SCENE
     local language="$1" name="$2" scene="$3"

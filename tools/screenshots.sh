@@ -34,20 +34,7 @@ assets_with_trigger() {  # DIR [OBJECT COMPONENT OPERATION SCENE_FILE]
     done
     cp -r "$root/assets/scenes" "$dir/scenes"
     [ $# -eq 4 ] || return 0
-    python3 - "$dir/scenes/$4" "${1//_/ }" "$2" "$3" <<'PY'
-import json, sys
-path, name, component, operation = sys.argv[1:5]
-scene = json.load(open(path))
-def walk(objects):
-    for o in objects:
-        yield o
-        yield from walk(o.get("children", []))
-target = next(o for o in walk(scene["objects"]) if o["name"] == name)
-target["components"].append({"type": "Looks", "startParameter": "shot", "startValue": 1, "onRealClock": True,
-    "looks": [{"parameter": "shot", "value": 1,
-               "events": [{"at": 0.25, "component": component, "operation": operation}]}]})
-json.dump(scene, open(path, "w"))
-PY
+    python3 "$root/tools/add_scene_trigger.py" "$dir/scenes/$4" "${1//_/ }" "$2" "$3"
 }
 
 shoot() {  # SHAPE LANGUAGE NAME SCENE [TRIGGER...]
@@ -67,9 +54,9 @@ shoot() {  # SHAPE LANGUAGE NAME SCENE [TRIGGER...]
 
 for shape in "${shapes[@]}"; do
     for language in 1 2; do
-        for spec in "${screens[@]}"; do
+        for screen in "${screens[@]}"; do
             # shellcheck disable=SC2086
-            shoot "$shape" "$language" $spec &
+            shoot "$shape" "$language" $screen &
             while [ "$(jobs -r | wc -l)" -ge 3 ]; do wait -n; done
         done
     done
@@ -84,8 +71,8 @@ wait
         echo
         echo "## $shape"
         echo
-        for spec in "${screens[@]}"; do
-            name="${spec%% *}"
+        for screen in "${screens[@]}"; do
+            name="${screen%% *}"
             echo "- $name: ![$name en](screens/$shape-en-$name.png) ![$name ru](screens/$shape-ru-$name.png)"
         done
     done
