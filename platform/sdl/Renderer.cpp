@@ -16,6 +16,7 @@
 #include "platform/sdl/UiPainter.h"
 #include "platform/view/Camera.h"
 #include "platform/view/DebugLines.h"
+#include "platform/view/DrawOrder.h"
 #include "platform/view/PixelView.h"
 #include "platform/view/ScreenSize.h"
 #include "platform/view/SpriteDisplay.h"
@@ -131,18 +132,7 @@ void Renderer::drawSprites(World& world) {
     Vec2 screen{static_cast<float>(ScreenSize::widthOf(world)),
                 static_cast<float>(ScreenSize::heightOf(world))};
     PixelView view = PixelView::of(Camera::main(world), screen);
-    // Objects are listed in creation order; among equal orders that order holds.
-    drawn_.clear();
-    for (auto& o : world.objects()) {
-        if (!o->activeInTree() || o->removalPending()) continue;
-        for (auto& c : o->components())
-            if (auto* r = dynamic_cast<const SpriteDisplay*>(c.get()); r && r->enabled() && r->sprite)
-                drawn_.push_back({r->order, drawn_.size(), r});
-    }
-    std::sort(drawn_.begin(), drawn_.end(), [](const Drawn& a, const Drawn& b) {
-        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
-    });
-    for (const Drawn& d : drawn_) {
+    for (const DrawOrder::Entry& d : drawOrder_.of(world)) {
         const SpriteDisplay* r = d.sprite;
         float pixels = 0;
         Quad q = spriteQuad(*r, view, pixels);

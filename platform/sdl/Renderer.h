@@ -6,6 +6,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Service.h"
+#include "platform/view/DrawOrder.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -40,15 +41,10 @@ class Renderer : public Service {
     void clearOnce(World& world);
     void drawDebugLines(World& world);
 
-    struct Drawn {
-        int order;
-        std::size_t sequence;  // creation order among equal orders
-        const SpriteDisplay* sprite;
-    };
 
     SDL_Renderer* renderer_;
     bool cleared_ = false;
-    std::vector<Drawn> drawn_;  // kept between frames, so drawing allocates nothing once grown
+    DrawOrder drawOrder_;
     std::unique_ptr<QuadBatch> batch_;
     std::unique_ptr<ExactSizeTextures> exact_;
     std::unique_ptr<SpriteCache> sprites_;

@@ -17,6 +17,7 @@
 #include "platform/ui/UiFocus.h"
 #include "platform/view/Camera.h"
 #include "platform/view/DebugLines.h"
+#include "platform/view/DrawOrder.h"
 #include "platform/view/PixelView.h"
 #include "platform/view/ScreenSize.h"
 #include "platform/view/SpriteDisplay.h"
@@ -112,17 +113,7 @@ bool WebRenderer::addSprite(const std::string& name, float pixels, const WebQuad
 
 void WebRenderer::drawSprites(World& world, Vec2 screen) {
     PixelView view = PixelView::of(Camera::main(world), screen);
-    drawn_.clear();
-    for (auto& o : world.objects()) {
-        if (!o->activeInTree() || o->removalPending()) continue;
-        for (auto& c : o->components())
-            if (auto* r = dynamic_cast<const SpriteDisplay*>(c.get()); r && r->enabled() && r->sprite)
-                drawn_.push_back({r->order, drawn_.size(), r});
-    }
-    std::sort(drawn_.begin(), drawn_.end(), [](const Drawn& a, const Drawn& b) {
-        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
-    });
-    for (const Drawn& d : drawn_) {
+    for (const DrawOrder::Entry& d : drawOrder_.of(world)) {
         const SpriteDisplay& r = *d.sprite;
         const Transform& t = r.transform();
         Vec3 scale = t.worldScale();

@@ -9,6 +9,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Service.h"
 #include "platform/ui/UiLayout.h"
+#include "platform/view/DrawOrder.h"
 #include "platform/web/WebLabels.h"
 
 namespace tint {
@@ -63,11 +64,6 @@ class WebRenderer : public Service {
     void add(Kind kind, int picture, float pixels, const WebQuad& q);
     int spriteId(const std::string& name);
 
-    struct Drawn {
-        int order;
-        std::size_t sequence;
-        const SpriteDisplay* sprite;
-    };
 
     const Assets& assets_;
     std::map<std::string, int, std::less<>> sprites_;  // name -> the page's picture, -1 missing
@@ -75,7 +71,7 @@ class WebRenderer : public Service {
     WebLabels labels_;
     // Kept between frames, so drawing allocates nothing once they have grown.
     std::vector<float> commands_;
-    std::vector<Drawn> drawn_;
+    DrawOrder drawOrder_;
     std::vector<Canvas*> canvases_;
     std::vector<UiLayout::Element> elements_;
 };
