@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -99,6 +100,57 @@ std::size_t rootElement(const std::string& svg) {
     }
 }
 
+// Whether every tag is well formed: a name, then name="value" attributes apart by white space,
+// quoted values without '<'. SDL_image's reader walks off its buffer on some mangled attributes,
+// so a sprite it would misread stops here.
+bool tagsWellFormed(const std::string& svg) {
+    auto isNameChar = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == ':' || c == '.';
+    };
+    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    std::size_t at = svg.find('<');
+    while (at != std::string::npos) {
+        std::string_view rest = std::string_view(svg).substr(at);
+        if (rest.starts_with("<!--") || rest.starts_with("<?") || rest.starts_with("<!")) {
+            std::string_view closing = rest.starts_with("<!--") ? "-->" : rest.starts_with("<?") ? "?>" : ">";
+            std::size_t end = svg.find(closing, at + 2);
+            if (end == std::string::npos) return false;
+            at = svg.find('<', end + closing.size());
+            continue;
+        }
+        std::size_t i = at + 1;
+        if (i < svg.size() && svg[i] == '/') ++i;
+        std::size_t nameStart = i;
+        while (i < svg.size() && isNameChar(svg[i])) ++i;
+        if (i == nameStart) return false;
+        for (;;) {
+            bool spaced = false;
+            while (i < svg.size() && isSpace(svg[i])) ++i, spaced = true;
+            if (i >= svg.size()) return false;
+            if (svg[i] == '>') break;
+            if (svg[i] == '/') {
+                if (i + 1 >= svg.size() || svg[i + 1] != '>') return false;
+                ++i;
+                break;
+            }
+            if (!spaced) return false;
+            std::size_t attrStart = i;
+            while (i < svg.size() && isNameChar(svg[i])) ++i;
+            if (i == attrStart) return false;
+            while (i < svg.size() && isSpace(svg[i])) ++i;
+            if (i >= svg.size() || svg[i] != '=') return false;
+            ++i;
+            while (i < svg.size() && isSpace(svg[i])) ++i;
+            if (i >= svg.size() || (svg[i] != '"' && svg[i] != '\'')) return false;
+            std::size_t close = svg.find(svg[i], i + 1);
+            if (close == std::string::npos || svg.find('<', i + 1) < close) return false;
+            i = close + 1;
+        }
+        at = svg.find('<', i + 1);
+    }
+    return true;
+}
+
 // SDL_image keeps (leaks) its parse of a file that holds no picture, or whose picture is not the
 // root, so such files stop here too.
 bool svgAllowed(const std::string& svg, const std::filesystem::path& file, std::string& problem) {
@@ -125,6 +177,10 @@ bool svgAllowed(const std::string& svg, const std::filesystem::path& file, std::
     }
     if (svg.find("</svg>", open) == std::string::npos) {
         problem = file.string() + " is cut short: it has no closing </svg>";
+        return false;
+    }
+    if (!tagsWellFormed(svg)) {
+        problem = file.string() + " has a tag that is not well formed (attributes are name=\"value\", apart by spaces)";
         return false;
     }
     return true;

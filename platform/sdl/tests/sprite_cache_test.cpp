@@ -61,6 +61,8 @@ TEST(SpriteCache, MissingAndBrokenSpritesAreDrawnAsAPlaceholderAndToldOnce) {
     folder.write("sprites/long.svg", path + "'/></svg>");
     folder.write("sprites/text.svg", "not a picture");
     folder.write("sprites/buried.svg", "<p>" + whole + "</p>");  // an <svg> that is not the root
+    folder.write("sprites/mangled.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+                                        "<rect width='10' fill='#5r='red'/></svg>");
     folder.write("sprites/prolog.svg", "\xEF\xBB\xBF<?xml version='1.0'?>\n<!-- a note -->\n" + whole);
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
@@ -77,7 +79,7 @@ TEST(SpriteCache, MissingAndBrokenSpritesAreDrawnAsAPlaceholderAndToldOnce) {
         EXPECT_EQ(w, 16);
         const std::pair<const char*, const char*> broken[] = {
             {"cut", "cut short"}, {"long", "at most 256 KB"}, {"text", "not an SVG picture"},
-            {"buried", "first element must be <svg>"}};
+            {"buried", "first element must be <svg>"}, {"mangled", "not well formed"}};
         for (auto [name, why] : broken) {
             SCOPED_TRACE(name);
             log.clear();
