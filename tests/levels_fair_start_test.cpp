@@ -20,7 +20,7 @@ constexpr int kFairFrames = 2 * 60;
 
 // Levels known to end a held or idle start early, waiting for their rework. A listed level that
 // starts fairly fails too, so the list only shrinks.
-const std::set<std::string> kAwaitingRework = {"classic/078", "classic/115", "classic/158", "harder1/11",
+const std::set<std::string> kAwaitingRework = {"classic/115", "classic/158", "harder1/11",
                                                "harder1/20",  "harder1/26",  "harder1/27",  "harder3/10",
                                                "harder3/12",  "harder3/21"};
 
