@@ -592,15 +592,15 @@ def skin_card(skin, pos):
     else:
         key = SKIN_NAME_KEYS[skin]
         target = SKIN_TARGETS[skin]
-        quest = {"type": "ShopQuest", "quest": skin, "text": path + "/Progress", "skinsChange": path,
+        quest = {"type": "ShopQuest", "quest": skin, "text": path + "/BarBack/Progress", "skinsChange": path,
                  "ad": path + "/Ad" if skin in (300, 301) else None, "can": 0}
         children += [
             shop_label("Name", key, (0, -25), (370, 50), 36, CARD_BLUE_TEXT),
             shop_label("Quest", key + 0.5, (0, -65), (370, 34), 22),
             ui("BarBack", pos=(0, -105), size=(300, 34), components=[image("bar_back", takesTouches=False)],
                children=[ui("Bar", (0, 0.5), (4, 0), (BAR_WIDTH / 100, 24), pivot=(0, 0.5), scale=[100, 1],
-                            components=[image("bar_fill", takesTouches=False), quest])]),
-            label("Progress", "%d/%d" % (target, target), pos=(0, -105), size=(300, 34), font_size=24),
+                            components=[image("bar_fill", takesTouches=False), quest]),
+                         label("Progress", "%d/%d" % (target, target), size=(300, 34), font_size=24)]),
         ]
     children.append(ui("Choose", pos=(0, -152), size=(250, 62), active=False, components=[
         image("button"), button("ChooseSkin", "ChangeSkin", target="."), {"type": "ChooseSkin", "SkinNumber": skin}],
@@ -657,7 +657,8 @@ def shop_scene():
     ui_root = canvas(children=[
         tr_label("Title", 1010, "Shop", pos=(0, -30), size=(1200, 110), font_size=80, anchor=(0.5, 1)),
         shop_pages(),
-        label("PageCounter", "1/2", pos=(0, 105), size=(200, 50), font_size=36, anchor=(0.5, 0)),
+        # Under the next-page arrow: the cards fill the height down to the hint.
+        label("PageCounter", "1/2", pos=(880, -130), size=(120, 50), font_size=36),
         hint, shop,
         icon_button("Home", "icon_home", "Pause_Menu", "MenuMenu", START, pos=(40, -40), anchor=(0, 1),
                     pivot=(0, 1), size=120),
@@ -696,9 +697,9 @@ def win_summary():
         text("", 34), {"type": "PanelSummary", "kind": 0, "text": "."}] + progress_font())
 
 
-def won_mark(y=170):
+def won_mark(y=155):
     """A plain "won" mark: three stars that every win earned alike would tell the player nothing."""
-    return [ui("Won", pos=(0, y), size=(130, 130), components=[image("check_mark")])]
+    return [ui("Won", pos=(0, y), size=(110, 110), components=[image("check_mark")])]
 
 
 def level_panels(kind):
@@ -740,37 +741,36 @@ def level_panels(kind):
     return panels
 
 
-def goal_banner():
-    pictures = []
-    for name, icon in (("exit", "exit_image_white"), ("sweets", "sweet_0"), ("doors", "door_green"),
-                       ("minions", "minion_blue"), ("walls", "book_wall_white")):
-        pictures.append({"name": name, "active": False, "children": [
-            {"name": "Ribbon", "scale": [7, 1.8], "components": [{"type": "SpriteDisplay", "sprite": "goal_banner",
-                                                                   "order": 50}]},
-            {"name": "Icon", "scale": 1.2, "components": [{"type": "SpriteDisplay", "sprite": icon,
-                                                           "order": 51}]},
-        ]})
-    return {"name": "GoalBanner", "position": [0, 3.2],
-            "components": [
-                {"type": "Looks",
-                 "looks": [{"parameter": "can", "value": 1, "scale": 0, "duration": 0.3,
-                            "events": [{"at": 0.3, "component": "PanelSwitch", "operation": "Close"}]}]},
-                {"type": "AimStart", "anim": ".", "exit": "./exit", "sweets": "./sweets", "doors": "./doors",
-                 "minions": "./minions", "walls": "./walls"},
-                {"type": "PanelSwitch", "panel": "./Captions"}],
-            "children": pictures + [goal_captions()]}
+# The goal banner lies over the top HUD strip for the moment it shows, and MazeFit keeps the maze below
+# its box: on a tall screen it has a band of its own under the caption.
+BANNER_SIZE = (760, 150)
+BANNER_GOALS = (("exit", "exit_image_white", 19, "Get to the exit"),
+                ("sweets", "sweet_0", 20, "Collect all the candies"),
+                ("doors", "door_green", 21, "Cross all the colored doors"),
+                ("minions", "minion_blue", 22, "Catch all the minions"),
+                ("walls", "book_wall_white", 27, "Put all the clones in a hole"))
 
 
-def goal_captions():
-    """The banner's goal in words, on the ribbon under its picture."""
-    labels = []
-    for name, key, english in (("exit", 19, "get to the exit"), ("sweets", 20, "collect all the candies"),
-                               ("doors", 21, "cross all the colored doors"), ("minions", 22, "catch all the minions"),
-                               ("walls", 27, "put all the clones in a hole")):
-        o = tr_label(name, key, english, size=(900, 70), font_size=44, color="#1d2a4a")
-        o["components"].append({"type": "BannerCaption", "target": "GoalBanner/" + name, "offset": [0, -70]})
-        labels.append(o)
-    return {"name": "Captions", "components": [{"type": "Canvas", "order": 5}], "children": labels}
+def goal_banner_picture(name, icon, key, english):
+    """One goal on the ribbon: its picture at the left end and its words beside it."""
+    w, h = BANNER_SIZE
+    return no_touch(ui(name, size=(w, h), components=[image("goal_banner")], children=[
+        ui("Icon", (0, 0.5), (70, 0), (100, 100), [image(icon)], pivot=(0, 0.5)),
+        tr_label("Caption", key, english, pos=(75, 0), size=(500, 110), font_size=44, color="#1d2a4a"),
+    ], active=False))
+
+
+def goal_banner(kind):
+    w, h = BANNER_SIZE
+    goals = ui("Goal", size=(w, h), children=[goal_banner_picture(*g) for g in BANNER_GOALS])
+    banner = ui("GoalBanner", (0.5, 1), (0, -8), (w, h), [
+        {"type": "Looks",
+         "looks": [{"parameter": "can", "value": 1, "scale": 0, "duration": 0.3,
+                    "events": [{"at": 0.3, "component": "PanelSwitch", "operation": "Close"}]}]},
+        {"type": "AimStart", "anim": ".", "exit": "./Goal/exit", "sweets": "./Goal/sweets",
+         "doors": "./Goal/doors", "minions": "./Goal/minions", "walls": "./Goal/walls"},
+        {"type": "PanelSwitch", "panel": "./Goal"}], [goals], pivot=(0.5, 1))
+    return tall(banner, pos=(0, -390 if kind == "missions" else -290))
 
 
 def mission_lives():
@@ -789,7 +789,8 @@ def mission_seconds():
 def missions_hud():
     lives = mission_lives()
     clock = ui("Clock", (0, 1), (110, -40), (420, 110), [image("bar_back")], [
-        ui("Fill", size=(400, 90), components=[image("bar_fill", fill="Horizontal", filled=1)]),
+        # The fill starts right of the clock's picture, so its last seconds are not hidden under it.
+        ui("Fill", (0, 0.5), (32, 0), (378, 90), [image("bar_fill", fill="Horizontal", filled=1)], pivot=(0, 0.5)),
         ui("Icon", (0, 0.5), (-30, 0), (120, 120), [image("clock")]),
     ], pivot=(0, 1))
     seconds = mission_seconds()
@@ -801,7 +802,7 @@ def missions_hud():
     full_lose = panel("FullLose", None, button_row([
         ("Again", "icon_restart", "MenuMissions", "Go", 0),
         ("Home", "icon_home", "Pause_Menu", "Menu", START)]),
-        [ui("Icon", pos=(0, 130), size=(180, 180), components=[image("clock")]),
+        [ui("Icon", pos=(0, 120), size=(170, 170), components=[image("clock")]),
          ui("Summary", pos=(0, -20), size=(800, 70), components=[
              text("", 48), {"type": "PanelSummary", "kind": 1, "text": "."}] + progress_font())])
     del full_lose["tag"]
@@ -855,18 +856,19 @@ def level_scene(kind):
     joystick = ui("Joystick", (0, 0), (70, 70), (320, 320), [{"type": "Joystick"}], pivot=(0, 0))
     ui_root = canvas(children=[caption, pause_button, joystick] + hud + titled(level_panels(kind)), order=10)
     ui_root["children"].insert(3, goal if kind == "missions" else goal_display())
+    ui_root["children"].insert(4 + len(hud), goal_banner(kind))
     add_symbol_switch(cam, ui_root)
     if kind == "training":
         training_scene_parts(cam, ui_root)
     for root in [ui_root] + extra_canvases:
         label_and_dim_panels(root)
     tall_level(ui_root, kind)
-    return {"objects": [cam, goal_banner(), ui_root] + extra_canvases}
+    return {"objects": [cam, ui_root] + extra_canvases}
 
 
 def level_fitting(kind):
     """The level camera's music marker, joystick size and fit of the maze between the HUD pieces."""
-    top = ["Canvas/LevelCaption", "Canvas/PauseButton"]
+    top = ["Canvas/LevelCaption", "Canvas/PauseButton", "Canvas/GoalBanner"]
     if kind == "missions":
         top += ["Canvas/Life1", "Canvas/Life2", "Canvas/Life3", "Canvas/Clock", "Canvas/Seconds"]
     return [{"type": "GameMusicPlay"},
@@ -1102,8 +1104,8 @@ def tall_start(ui_root):
 
 def tall_classic_menu(ui_root):
     tall(find_path(ui_root, "Title"), pos=(0, -210), size=(700, 90), anchor=(0.5, 1), pivot=(0.5, 1))
-    tall(find_path(ui_root, "WornSkin"), pos=(-300, -320))
-    tall(find_path(ui_root, "Progress"), pos=(60, -320), size=(560, 100))
+    tall(find_path(ui_root, "WornSkin"), pos=(-300, -300))
+    tall(find_path(ui_root, "Progress"), pos=(60, -300), size=(560, 100))
     pages = find_path(ui_root, "Pages")
     tall(pages, pos=(0, -40), size=(640, 1200))
     for page in pages["children"]:
@@ -1133,7 +1135,7 @@ def tall_shop(ui_root):
         tall(page, size=(840, 1640))
         for i, card in enumerate(page["children"]):
             tall(card, pos=(-200 + 400 * (i % 2), 615 - 410 * (i // 2)))
-    tall(find_path(ui_root, "PageCounter"), pos=(0, 82))
+    tall(find_path(ui_root, "PageCounter"), pos=(0, 82), anchor=(0.5, 0))
     tall(find_path(ui_root, "Hint"), pos=(0, 8), size=(900, 40))
     tall(find_path(ui_root, "Previous"), pos=(-470, -30))
     tall(find_path(ui_root, "Next"), pos=(470, -30))
