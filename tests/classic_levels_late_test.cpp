@@ -26,21 +26,29 @@ const LevelRun kRuns[] = {
      Outcome::Win, [](World&) { EXPECT_EQ(Force::color, 1); }},
     {88, "3,1 3,3 3,5 3,6 5,6 5,7 11,7 11,6 15,6 15,7 15,5 15,3 13,3 13,2 9,2 9,3 9,5 9,6", Outcome::Win,
      [](World&) { EXPECT_EQ(Force::color, 1); }},
-    {90, "5,2 7,2 9,2 9,3 w230 9,5 1,5 1,3 j3,3 15,3 w520 15,5 8,5 8,7 6,7 7,8 8,7 8,5 14,5 14,7 11,7",
-     Outcome::Win, [](World&) { EXPECT_EQ(Force::color, 1); }},
+    {90, "10,1 15,1 15,4 16,4 17,4 17,3 17,4 16,4 15,4 15,1 4,1 4,7 8,7 4,7 4,4 5,4 9,4 9,3", Outcome::Win,
+     [](World&) { EXPECT_EQ(Force::color, 1); }},
+    {90, "10,1 15,1 15,4 16,4 17,4 16,4 15,4", Outcome::Lose},
+    {90, "4,7 8,7", Outcome::Lose},
     {91, "4,4 7,4 9,4 13,4", Outcome::Win, [](World& w) { EXPECT_EQ(count(w, "Clone"), 0); }},
     {98, "3,4 6,4 13,4 7,5 7,6 7,5 15,5 16,5 17,5 17,6", Outcome::Win},
     {98, "3,4 w120 6,4 13,4 7,5 7,6 7,5 15,5 16,5 17,5 17,6", Outcome::Lose},
     {99, "3,2 8,2 11,2 14,2 12,4 6,4 3,4 4,2 8,2 11,2 14,4", Outcome::Win,
      [](World&) { EXPECT_EQ(Force::color, 2); }},
     {99, "3,2 8,2 11,2 14,2 12,2 6,2", Outcome::Lose},
+    {100, "5,2 8,2 12,2 11,3 12,2 10,3 10,4 10,5 10,6 13,5 13,4 13,3 12,2", Outcome::Win,
+     [](World&) { EXPECT_EQ(Force::color, 2); }},
+    {100, "5,2 3,3 8,2", Outcome::Neither, nullptr, 400},
+    {100, "5,2 8,2 12,2 11,3 12,2 10,3 10,4 10,5 10,6 10,5 10,4 10,3", Outcome::Lose},
     {101, "2,1 2,3 3,4 4,3 4,1 8,1 8,3 9,5 9,4 10,3 10,1", Outcome::Lose},
     {103, "2,3 3,2 6,2 5,1 w450", Outcome::Lose},
     {105, "3,3 3,5 9,5 w60", Outcome::Lose},
     {107, "3,3 3,5 j3,6", Outcome::Neither, [](World&) { EXPECT_EQ(Force::color, 1); }, 400},
     {109, "5,1 8,1 11,2 11,3 w200 14,3 14,2 w300", Outcome::Lose},
-    {110, "2,4 3,2 5,2 9,2 j9,3 12,8 w60 12,6 5,6 5,8 7,8 w400 5,8 5,6 15,6 15,5 15,3 15,2", Outcome::Win,
+    {110, "1,3 4,3 4,1 5,1 j9,1 11,2 11,1 15,1 15,2 15,3 16,3", Outcome::Win,
      [](World&) { EXPECT_EQ(Force::color, 2); }},
+    {110, "3,1 5,1 j9,1", Outcome::Neither, [](World&) { EXPECT_EQ(Force::color, 1); }, 400},
+    {110, "1,3 w120 4,3 4,1 5,1 j9,1 11,2 11,1 15,1 15,2", Outcome::Neither, nullptr, 900},
     {113, "17,1 17,3 10,3", Outcome::Lose},
     {115, "9,1 9,2 9,1 17,1 17,5 11,5 11,4 11,5 4,5 4,7 15,7 15,8", Outcome::Win},
     {115, "9,1 9,2 w240 9,1 17,1 17,5 11,5 11,4 11,5 4,5 4,7 15,7 15,8", Outcome::Lose},
@@ -77,10 +85,16 @@ TEST_P(ClassicLateLevel, PlaysAlongItsRoute) {
     play(GetParam());
 }
 
-// A level's name, with the outcome when the route is one that must not win.
+// A level's name, with the outcome when the route is one that must not win, and a number from the
+// second route of the same level and outcome on.
 std::string nameOf(const ::testing::TestParamInfo<LevelRun>& info) {
     const char* suffix[] = {"", "Loses", "Stays"};
-    return "Level" + std::to_string(info.param.level) + suffix[static_cast<int>(info.param.outcome)];
+    std::string name =
+        "Level" + std::to_string(info.param.level) + suffix[static_cast<int>(info.param.outcome)];
+    auto same = std::count_if(kRuns, kRuns + info.index, [&](const LevelRun& run) {
+        return run.level == info.param.level && run.outcome == info.param.outcome;
+    });
+    return same ? name + std::to_string(same + 1) : name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, ClassicLateLevel, ::testing::ValuesIn(kRuns), nameOf);
