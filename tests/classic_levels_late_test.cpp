@@ -74,14 +74,17 @@ const LevelRun kRuns[] = {
     {148, "13,1 13,3 4,3 4,5 4,3", Outcome::Lose},
     {149, "5,3 5,5 7,5 5,5 5,3 12,3 13,3 13,1 6,1 12,1", Outcome::Win},
     {149, "12,3 13,3 13,1 6,1 13,1 13,3 5,3 5,5 7,5", Outcome::Lose},
-    {150, "3,2 5,2 7,2 11,2 13,2 j15,2 3,8 3,7 w225 3,5 7,5 7,7 9,7 w300 7,7 7,5 13,5 13,7 15,7",
-     Outcome::Win, [](World&) { EXPECT_EQ(Force::color, 1); }},
+    {150, "5,1 5,6 5,1 10,1 10,6 10,1 15,1 15,6", Outcome::Win, [](World&) { EXPECT_EQ(Force::color, 2); }},
+    {150, "10,1 10,6 10,1 5,1 5,6 5,1 15,1 15,4", Outcome::Lose},
     {156, "3,2 6,2 8,2 10,2 12,2 14,2 16,2", Outcome::Win, [](World&) { EXPECT_EQ(Force::color, 2); }},
     {158, "4,4 5,4 4,4 4,8 10,8 10,1 16,1 16,4 17,4 16,4 16,8 15,8", Outcome::Win,
      [](World&) { EXPECT_EQ(Force::color, 2); }},
     {158, "4,4 5,4 w240 4,4 4,8 10,8 10,1 16,1 16,4 17,4 16,4 16,8 15,8", Outcome::Lose},
-    {160, "4,1 5,2 7,2 9,1 11,2 13,2 15,1 15,3 w300 15,5 5,5 5,7 7,8 w80 5,7 5,5 17,5 17,7 15,8",
-     Outcome::Win, [](World&) { EXPECT_EQ(Force::color, 1); }},
+    {160, "3,1 5,2 9,1 11,2 16,1 15,3 w180 15,4 15,5 17,5 17,7 12,7 11,7 11,6 10,6 6,6 5,6 4,6", Outcome::Win,
+     [](World&) { EXPECT_EQ(Force::color, 1); }},
+    {160, "2,3 3,1 5,2 9,1 11,2 16,1 15,3 w150 15,4 15,5 17,5 17,7 12,7 11,7 11,6 10,6 6,6 5,6 4,6",
+     Outcome::Lose},
+    {160, "3,1 5,2 9,1 j8,3 8,6", Outcome::Neither, nullptr, 600},
 };
 
 class ClassicLateLevel : public ::testing::TestWithParam<LevelRun> {};
