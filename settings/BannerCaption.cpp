@@ -19,8 +19,9 @@ void BannerCaption::onFirstFrame() {
 
 void BannerCaption::onFrame() {
     auto* label = label_.in(object());
-    const bool shown = target && target->activeInTree();
-    if (label) label->setEnabled(shown);
+    const tint::SceneObject* picture = target.get();
+    const bool shown = picture && picture->activeInTree();
+    if (label && label->enabled() != shown) label->setEnabled(shown);
     if (!shown) return;  // most of a level: nothing to place, so nothing looked up
     const tint::Camera* camera = tint::Camera::main(world());
     auto* rect = rect_.in(object());
@@ -28,7 +29,7 @@ void BannerCaption::onFrame() {
     if (!camera || !rect || !canvas) return;
     // The rect hangs from the canvas's bottom-left corner, in reference pixels.
     const float scale = tint::UiLayout::canvasScale(*canvas, tint::UiLayout::screenOf(world()));
-    const tint::Vec2 at = camera->worldToScreen(target->transform().position());
+    const tint::Vec2 at = camera->worldToScreen(picture->transform().position());
     rect->anchor = {0, 0};
     rect->position = {at.x / scale + offset.x, at.y / scale + offset.y};
 }
