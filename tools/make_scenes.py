@@ -6,8 +6,6 @@ Run again after editing: python3 tools/make_scenes.py
 import json
 import os
 
-import dialogue_texts as texts
-
 ROOT = os.environ.get("TINT_ASSETS_OUT") or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 WHITE = "#ffffff"
 CAMERA = "Main Camera"
@@ -937,14 +935,55 @@ def label_and_dim_panels(root):
 
 # ---- the training dialogue, the level-111 dialogue and the help pages ----
 
+# Their words are the translation table's (keys 2000 on); a dialogue line is (speaker's key, sentence's
+# key), a help page (title's key, body's key, pictures).
+GUIDE, TINT = 2000, 2001
+# The training scene: sentence 3 is the one that points at the pause button.
+TRAINING_LINES = list(zip([
+    GUIDE, TINT, GUIDE, GUIDE, TINT, GUIDE, TINT, GUIDE, GUIDE, TINT, GUIDE], range(2010, 2021)))
+# Classic level 111: two thirds of the series are behind, everything is mixed from here on.
+LEVEL_111_LINES = list(zip([GUIDE, TINT, GUIDE, GUIDE, TINT, GUIDE], range(2030, 2036)))
+# A picture is (sprite, x, y, size) in reference pixels of the 480x480 picture box.
+HELP_CLASSIC = [(2100 + n, 2110 + n, pictures) for n, pictures in enumerate([
+    # Steering and exits
+    [("joystick_base", -110, -110, 200), ("joystick_knob", -110, -110, 90),
+     ("character_white", -110, 110, 150), ("exit_white_classic", 120, 40, 200),
+     ("exit_image_white", 120, 40, 110)],
+    # Keys and locks
+    [("key", -120, 100, 160), ("key", 20, 150, 110), ("exit_white_classic", 60, -80, 220),
+     ("lock", 60, -80, 110)],
+    # Doors and your colour
+    [("door_green", -110, 100, 170), ("character_green", 110, 100, 130), ("door_red", -110, -110, 170),
+     ("character_red", 110, -110, 130)],
+    # Pills
+    [("pill", 0, 120, 160), ("door_switch_green", -120, -100, 170), ("door_switch_red", 120, -100, 170)],
+    # Portals
+    [("portal_blue", -120, 110, 160), ("portal_blue", 120, 110, 160), ("portal_green", -120, -110, 160),
+     ("portal_red", 120, -110, 160)],
+    # Candies, minions and goals
+    [("sweet_0", -140, 130, 120), ("sweet_3", 0, 130, 120), ("sweet_5", 140, 130, 120),
+     ("minion_blue", -140, -100, 130), ("minion_red", 0, -100, 130), ("minion_green", 140, -100, 130)],
+    # Clones, holes and blue walls
+    [("clone_0", -120, 110, 140), ("hole", 120, 110, 160), ("blue_wall", 0, -110, 180)],
+    # Books, half-walls and the monster
+    [("book_green", -150, 140, 110), ("book_wall_green", -20, 140, 130), ("half_wall", 130, 140, 130),
+     ("pink_monster_keys", 0, -100, 220), ("pink_monster_eyes", 0, -100, 220)],
+])]
+HELP_VIOLET = [(2120 + n, 2130 + n, pictures) for n, pictures in enumerate([
+    # Missions
+    [("clock", 0, 110, 200), ("life_heart", -130, -120, 110), ("life_heart", 0, -120, 110),
+     ("life_heart_empty", 130, -120, 110)],
+    # Harder series
+    [("level_harder_completed", -140, 60, 140), ("level_harder_current", 0, 60, 140),
+     ("level_harder_locked", 140, 60, 140), ("pink_monster", 0, -140, 150),
+     ("pink_monster_eyes", 0, -140, 150)],
+])]
 GOLD_TEXT = "#ffd34d"
 
 
 def dialogue_lists(lines):
-    """The Training fields of a dialogue: sentences and speaker names per index, in both languages."""
-    return {"textEng": [eng for _, eng, _ in lines], "textRu": [ru for _, _, ru in lines],
-            "NameEng": [texts.SPEAKERS[who][0] for who, _, _ in lines],
-            "NameRu": [texts.SPEAKERS[who][1] for who, _, _ in lines],
+    """The Training fields of a dialogue: the table keys of its sentences and of their speakers."""
+    return {"textKeys": [sentence for _, sentence in lines], "nameKeys": [who for who, _ in lines],
             "finalSent": len(lines) - 1}
 
 
@@ -997,7 +1036,7 @@ def training_scene_parts(cam, ui_root):
     talk = {"type": "Training", "textDialogue": "Canvas/Dialogue/Sentence", "textName": "Canvas/Dialogue/Name",
             "info": "Canvas/Dialogue", "spec": 1, "next": 2, "strelka": "Canvas/PauseArrow",
             "pause": "Canvas/PauseGlow", "complete": "Canvas/GoalHint"}
-    talk.update(dialogue_lists(texts.TRAINING))
+    talk.update(dialogue_lists(TRAINING_LINES))
     cam["components"].append(talk)
     for c in cam["components"]:
         if c["type"] == "TrainingRun":
@@ -1022,7 +1061,7 @@ def level_talk111():
     dialogue opens by itself on the level's first play ever."""
     talk = {"type": "Training", "textDialogue": "Dialogue111/Dialogue/Sentence",
             "textName": "Dialogue111/Dialogue/Name", "info": "Dialogue111/Dialogue", "next": 3, "player": "Player"}
-    talk.update(dialogue_lists(texts.LEVEL_111))
+    talk.update(dialogue_lists(LEVEL_111_LINES))
     root = canvas("Dialogue111", [dialogue_panel("Dialogue111")], order=15)
     tall_dialogue(root["children"][0])
     root["components"].append(talk)
@@ -1038,7 +1077,7 @@ def help_page_set(name, violet, pages, switch_icons):
     plus, minus = ("PlusFiol", "MinusFiol") if violet else ("Plus", "Minus")
     pictures = [ui("Page%d" % n, size=(480, 480), children=[
         ui("Picture%d" % i, pos=(x, y), size=(size, size), components=[image(sprite, takesTouches=False)])
-        for i, (sprite, x, y, size) in enumerate(page[4])]) for n, page in enumerate(pages)]
+        for i, (sprite, x, y, size) in enumerate(page[2])]) for n, page in enumerate(pages)]
     path = "Canvas/" + name
     return ui(name, pos=(0, -40), size=(1500, 780), components=[image("panel")], children=[
         label("Title", "", pos=(0, 310), size=(900, 100), font_size=56),
@@ -1058,13 +1097,11 @@ def help_page_set(name, violet, pages, switch_icons):
 
 
 def help_scene():
-    classic, violet = texts.HELP_CLASSIC, texts.HELP_VIOLET
+    classic, violet = HELP_CLASSIC, HELP_VIOLET
     info = {"type": "Info", "tx": "Canvas/InfoClassic/Body", "xt": "Canvas/InfoClassic/Title",
             "txFiol": "Canvas/InfoFiol/Body", "xtFiol": "Canvas/InfoFiol/Title",
-            "textEng": [p[2] for p in classic], "textRu": [p[3] for p in classic],
-            "NameEng": [p[0] for p in classic], "NameRu": [p[1] for p in classic],
-            "textEngFiol": [p[2] for p in violet], "textRuFiol": [p[3] for p in violet],
-            "NameEngFiol": [p[0] for p in violet], "NameRuFiol": [p[1] for p in violet],
+            "textKeys": [p[1] for p in classic], "nameKeys": [p[0] for p in classic],
+            "textKeysFiol": [p[1] for p in violet], "nameKeysFiol": [p[0] for p in violet],
             "InfoClassic": "Canvas/InfoClassic", "InfoFiol": "Canvas/InfoFiol",
             "FoneClassic": "Canvas/FoneClassic", "FoneFiol": "Canvas/FoneFiol"}
     fone_violet = ui("FoneFiol", size=(1920, 1080), components=[image("background_menu", "#c9a8ff")])
