@@ -29,7 +29,7 @@ AWAITING = {
     "won by": set(),
     "distinct": set(),
     "harder": {
-        "harder1", "harder2", "harder3",
+        "harder1", "harder2",
     },
     "rising": set(),
     "waiting": {
