@@ -11,7 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/CastMemo.h"
-#include "platform/scene/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 
 namespace tint {
 
