@@ -25,7 +25,7 @@ TEST(MonsterLevels, RedCatchesGreenMinionsAndDiesOfTheRedOne) {
         EXPECT_EQ(count(w, "GreenMinion"), 0);
         EXPECT_EQ(count(w, "RedMinion"), 1);
     };
-    play({33, "5,1 5,3 7,3 7,5 10,5 10,7 5,7 10,7 10,5 13,5 13,4 15,4 15,5 17,5 17,7 12,7", Outcome::Win,
+    play({33, "5,1 5,3 7,3 7,5 10,5 10,7 5,7 10,7 10,5 13,5 13,4 15,4 15,5 17,5", Outcome::Win,
           redAndGreenGone});
     play({33, "5,1 5,3 9,3 w400", Outcome::Lose, [](World& w) {
               EXPECT_EQ(count(w, "RedMinion"), 1);  // not caught: it killed the red character
