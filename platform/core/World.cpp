@@ -370,10 +370,8 @@ void World::dispatchMeetStart(SceneObject& self, SceneObject& other) {
 }
 
 void World::dispatchMeeting(SceneObject& self, SceneObject& other) {
-    if (!self.hasStayHooks()) return;
-    for (std::size_t i = 0; i < self.components_.size(); ++i) {
-        Component& c = *self.components_[i];
-        if (c.meta_ && !c.meta_->stayHook) continue;
+    for (std::size_t i = 0; i < self.stayHooks_.size(); ++i) {
+        Component& c = *self.stayHooks_[i];
         if (c.enabled_ && c.created_) guard(c, "a while-in-trigger step", [&] { c.onMeeting(other); });
     }
 }

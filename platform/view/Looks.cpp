@@ -304,6 +304,7 @@ void Looks::onFirstFrame() {
 }
 
 void Looks::onFrame() {
+    if (tweens_.empty() && events_.empty()) return;  // most frames: nothing under way
     const GameTime& time = world().time();
     double dt = onRealClock ? time.realFrameSeconds() : time.frameSeconds();
     stepTweens(dt);
