@@ -19,6 +19,7 @@
 #include "platform/prefs/PrefStore.h"
 #include "player/Player.h"
 #include "tests/route_pilot.h"
+#include "tests/steering.h"
 
 using namespace tint;
 
@@ -72,9 +73,7 @@ int drive(HeadlessGame& game, const std::string& file, const char* route, Won wo
     for (; frame < frames && !won() && world.firstTagged("Player"); ++frame) {
         Vec2 deflection = driver.steer(world);
         recording.steer(game.framesRun(), deflection);
-        world.input().setAxes(deflection);
-        world.input().setAxesOverride(true);
-        game.run(1);
+        steerOneFrame(game, deflection);
         if (const char* debug = std::getenv("ROUTE_DEBUG"))
             if (frame % std::max(std::atoi(debug) > 1 ? std::atoi(debug) : 30, 1) == 0)
                 traceColours(world, frame, driver);
@@ -135,11 +134,8 @@ void loseHarder(int series, const Row& row, bool stuck = false) {
     ASSERT_TRUE(game.loadScene(SceneList::harderScene(series, row.number)));
     World& world = game.world();
     RouteDriver driver(gridOfFile(file), row.route);
-    for (int frame = 0; frame < 60 * 60 && world.firstTagged("Player"); ++frame) {
-        world.input().setAxes(driver.steer(world));
-        world.input().setAxesOverride(true);
-        game.run(1);
-    }
+    for (int frame = 0; frame < 60 * 60 && world.firstTagged("Player"); ++frame)
+        steerOneFrame(game, driver.steer(world));
     if (!stuck) {
         EXPECT_EQ(world.firstTagged("Player"), nullptr) << "not lost";
     }

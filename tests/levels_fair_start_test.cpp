@@ -12,6 +12,7 @@
 #include "settings/TextFont.h"
 #include "shipped_levels.h"
 #include "solver/LevelRun.h"
+#include "steering.h"
 
 // A fair start: a player who holds any one direction from the first frame, or does not touch the
 // joystick, is not lost within the first two seconds of any shipped level.
@@ -27,9 +28,7 @@ int lostAt(const std::filesystem::path& level, tint::Vec2 held, int frames) {
     LevelRun run({level, std::nullopt}, {});
     tint::World& w = run.world();
     for (int frame = 0; frame < frames; ++frame) {
-        w.input().setAxes(held);
-        w.input().setAxesOverride(true);
-        run.game().run(1);
+        steerOneFrame(run.game(), held);
         tint::SceneObject* p = w.firstTagged("Player");
         auto* player = p ? p->find<Player>() : nullptr;
         if (player && player->deathAllowed() == 0) return frame;
