@@ -176,7 +176,7 @@ const Row kHarder1[] = {
     {5, "1,3 1,5 6,5 w70 9,5 17,5 17,3 17,1 9,1"},
     {6, "3,3 3,1 w470 3,3 7,3 7,1 w30 7,3 11,3 11,1 w248 11,3 15,3 15,1"},
     {7, "8,1 8,3 8,1 17,1 17,6 14,6 14,3 14,6 9,6 9,5"},
-    {8, "9,5 w17 7,5 w61 7,3 5,3 w4 5,1 5,3 7,3 7,1 w8 11,1 11,3 13,3 13,5 17,5 17,1 13,1 13,4"},
+    {8, "9,5 w31 7,5 w3 7,3 6,3 w168 7,3 7,1 w4 11,1 11,3 13,3 11,3 11,5 7,5 7,3 5,3 5,5 1,5 1,1 3,1"},
     {9, "13,1 13,2 13,1 16,1 16,5 11,5 11,4 11,5 4,5 4,1 8,1 8,2 8,1 16,1 16,5 11,5 11,4"},
     {10, "1,1 w47 4,1 w14 2,1 w35 1,1 w12 1,4 w40 7,4 7,3 5,3 5,1 17,1 13,1 13,3 11,3 11,4"},
     {11, "1,1 w10 1,4 w12 11,4 w5 11,7 11,4 12,4 w83 7,4 7,1 7,4 9,4 w14 17,4"},
@@ -294,6 +294,14 @@ TEST(MissionsStages, TheLaneHoldsThirtyStages) {
 TEST(HarderSeries1, EveryLevelIsWonByItsRoute) {
     for (const Row& row : kHarder1)
         if (wanted(row)) playHarder(1, row);
+}
+
+// The obvious moves of two timing puzzles lose: meeting a pair of minions head on (the red one
+// comes first), and going back through the door just taken (it now gives the colour the
+// character has).
+TEST(HarderSeries1, TheTrapsLose) {
+    loseHarder(1, {8, "9,5 11,5 11,3 w600"});
+    loseHarder(1, {21, "10,6 10,4"});
 }
 
 TEST(HarderSeries2, EveryLevelIsWonByDefeatingThePinkMonster) {
