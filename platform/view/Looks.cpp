@@ -6,11 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/core/OperationCall.h"
 #include "platform/core/World.h"
-#include "platform/scene/FieldCodec.h"
 #include "platform/view/Picture.h"
 #include "platform/view/SpriteDisplay.h"
 
