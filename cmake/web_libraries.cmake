@@ -13,7 +13,7 @@ set(TINT_JSON_HEADERS /usr/include/nlohmann CACHE PATH "nlohmann-json's headers 
 # -O2 as the desktop's RelWithDebInfo, without its debug information (a much larger .wasm).
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 add_compile_options(-fexceptions -ffp-contract=off)
-# libc++ 13 has coroutines only as <experimental/coroutine> (platform/core/StdCompat.h), which
+# libc++ 13 has coroutines only as <experimental/coroutine> (platform/compat/StdCompat.h), which
 # clang 14 calls deprecated.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)

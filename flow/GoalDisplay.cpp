@@ -4,8 +4,8 @@
 #include <string>
 
 #include "flow/Aim.h"
+#include "flow/ExitLocks.h"
 #include "levels/Tags.h"
-#include "objects/Exit.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 
@@ -69,7 +69,7 @@ bool GoalDisplay::exitThere() {
 void GoalDisplay::showExitGoal() {
     // Levels won by beating the pink monster have no exit to walk to.
     if (!exitThere() && world().firstTagged(Tag::kPinkMonster)) return show(monsterIcon, "");
-    if (Exit::keycount > 0) return show(keyIcon, left(Exit::keycount));
+    if (ExitLocks::closed() > 0) return show(keyIcon, left(ExitLocks::closed()));
     show(exitIcon, "✓");
 }
 

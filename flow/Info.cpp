@@ -4,6 +4,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "settings/TextFont.h"
+#include "settings/TranslationTable.h"
 
 TINT_COMPONENT(Info) {
     b.field("WhatSent", &Info::WhatSent)
@@ -24,6 +25,10 @@ TINT_COMPONENT(Info) {
         .field("InfoFiol", &Info::InfoFiol)
         .field("FoneClassic", &Info::FoneClassic)
         .field("FoneFiol", &Info::FoneFiol)
+        .field("textKeys", &Info::textKeys)
+        .field("nameKeys", &Info::nameKeys)
+        .field("textKeysFiol", &Info::textKeysFiol)
+        .field("nameKeysFiol", &Info::nameKeysFiol)
         .op("Plus", &Info::Plus)
         .op("Minus", &Info::Minus)
         .op("PlusFiol", &Info::PlusFiol)
@@ -43,6 +48,13 @@ void Info::setActive(const tint::Ref<tint::SceneObject>& object, bool active) {
 // A page number the scene gives out of range still lands on a page.
 int Info::wrap(int page, int count) {
     return ((page % count) + count) % count;
+}
+
+void Info::onCreate() {
+    if (!textKeys.empty()) textsOfKeys(textKeys, textEng, textRu);
+    if (!nameKeys.empty()) textsOfKeys(nameKeys, NameEng, NameRu);
+    if (!textKeysFiol.empty()) textsOfKeys(textKeysFiol, textEngFiol, textRuFiol);
+    if (!nameKeysFiol.empty()) textsOfKeys(nameKeysFiol, NameEngFiol, NameRuFiol);
 }
 
 void Info::onFirstFrame() {

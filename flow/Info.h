@@ -34,7 +34,14 @@ class Info : public tint::Component {
     tint::Ref<tint::SceneObject> InfoFiol;
     tint::Ref<tint::SceneObject> FoneClassic;
     tint::Ref<tint::SceneObject> FoneFiol;
+    // Translation keys of the bodies and titles of each set: given, they fill the lists above from the
+    // table on creation, so the scene carries no words of its own.
+    std::vector<float> textKeys;
+    std::vector<float> nameKeys;
+    std::vector<float> textKeysFiol;
+    std::vector<float> nameKeysFiol;
 
+    void onCreate() override;
     void onFirstFrame() override;
 
     void Plus();

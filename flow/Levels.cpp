@@ -6,10 +6,15 @@
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
+#include "skins/MenuProgress.h"
 
 TINT_CLASS_VARIABLE(Levels, level);
 TINT_CLASS_VARIABLE(Levels, gamamode);
 TINT_CLASS_VARIABLE(Levels, random);
+
+int& MenuProgress::level() {
+    return Levels::level;
+}
 
 TINT_COMPONENT(Levels) {
     b.op("GoToLevel", &Levels::GoToLevel).op("GoToLevelMenu", &Levels::GoToLevelMenu);

@@ -24,8 +24,13 @@
 #include "settings/MenuMusic.h"
 #include "settings/TextFont.h"
 #include "settings/TurnMusic.h"
+#include "skins/MenuProgress.h"
 
 TINT_CLASS_VARIABLE(Pause_Menu, indicator);
+
+int& MenuProgress::indicator() {
+    return Pause_Menu::indicator;
+}
 
 TINT_COMPONENT(Pause_Menu) {
     b.field("ad", &Pause_Menu::ad)

@@ -8,6 +8,7 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/prefs/StateChanges.h"
 #include "settings/TextFont.h"
+#include "settings/TranslationTable.h"
 
 TINT_CLASS_VARIABLE(Training, WhatTime);
 
@@ -29,6 +30,8 @@ TINT_COMPONENT(Training) {
         .field("WhatTextFiol", &Training::WhatTextFiol)
         .field("complete", &Training::complete)
         .field("player", &Training::player)
+        .field("textKeys", &Training::textKeys)
+        .field("nameKeys", &Training::nameKeys)
         .op("Plus", &Training::Plus)
         .op("PlusFiol", &Training::PlusFiol)
         .op("Open", &Training::Open)
@@ -40,6 +43,8 @@ void Training::setActive(const tint::Ref<tint::SceneObject>& object, bool active
 }
 
 void Training::onCreate() {
+    if (!textKeys.empty()) textsOfKeys(textKeys, textEng, textRu);
+    if (!nameKeys.empty()) textsOfKeys(nameKeys, NameEng, NameRu);
     setActive(complete, false);
     const tint::PrefStore& prefs = world().prefs();
     if (prefs.hasKey("whatText1")) WhatText = prefs.getInt("whatText1");

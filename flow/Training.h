@@ -32,6 +32,10 @@ class Training : public tint::Component {
     int WhatTextFiol = 1;
     tint::Ref<tint::SceneObject> complete;
     tint::Ref<tint::SceneObject> player;
+    // Translation keys of the sentences and of their speakers' names: given, they fill the four lists
+    // above from the table on creation, so the scene carries no words of its own.
+    std::vector<float> textKeys;
+    std::vector<float> nameKeys;
 
     static constexpr int kOpensByItself = 111;  // the classic level whose dialogue opens unasked
 

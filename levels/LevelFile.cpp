@@ -12,7 +12,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/DataFile.h"
 #include "platform/core/JsonReader.h"
-#include "platform/core/StdCompat.h"
+#include "platform/compat/StdCompat.h"
 #include "platform/scene/LoadContext.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneFormats.h"

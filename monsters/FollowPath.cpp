@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "levels/Character.h"
 #include "levels/Tags.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
@@ -12,7 +13,6 @@
 #include "platform/physics/Shape.h"
 #include "platform/ui/EnumField.h"
 #include "platform/view/Looks.h"
-#include "player/Player.h"
 
 using tint::SceneObject;
 using tint::Vec3;
@@ -160,7 +160,7 @@ void FollowPath::setAnim(int can) {
 void FollowPath::onMeetStart(SceneObject& other) {
     if (other.hasTag(Tag::kPinkWin)) {
         if (SceneObject* found = world().firstTagged(Tag::kPlayer))
-            if (auto* player = found->find<Player>()) player->Death();
+            if (auto* player = found->find<Character>()) player->Death();
     }
     if (other.hasTag(Tag::kGhostPortalBlue1) && portalBlueUsed == 0) startRoutine(waitingPortalBlue1());
     if (other.hasTag(Tag::kGhostPortalBlue2) && portalBlueUsed == 0) startRoutine(waitingPortalBlue2());

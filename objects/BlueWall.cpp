@@ -1,10 +1,10 @@
 #include "objects/BlueWall.h"
 
+#include "levels/Character.h"
 #include "levels/Tags.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxShape.h"
-#include "player/Player.h"
 
 TINT_COMPONENT(BlueWall) {
     b.field("boxCollider", &BlueWall::boxCollider)
@@ -14,8 +14,8 @@ TINT_COMPONENT(BlueWall) {
 
 void BlueWall::Change() {
     if (!boxCollider) return;
-    if (Player::hasClone == 1) boxCollider->setEnabled(false);
-    if (Player::hasClone == 0) boxCollider->setEnabled(true);
+    if (Character::hasClone() == 1) boxCollider->setEnabled(false);
+    if (Character::hasClone() == 0) boxCollider->setEnabled(true);
 }
 
 void BlueWall::onMeeting(tint::SceneObject& other) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flow/ExitLocks.h"
 #include "levels/Tags.h"
 #include "monsters/FollowPath.h"
 #include "platform/audio/SoundPlayer.h"
@@ -16,6 +17,10 @@
 using tint::SceneObject;
 
 TINT_CLASS_VARIABLE(Exit, keycount);
+
+int ExitLocks::closed() {
+    return Exit::keycount;
+}
 
 TINT_COMPONENT(Exit) {
     b.field("lockTemplate", &Exit::lockTemplate)

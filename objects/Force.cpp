@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "flow/LevelOutcome.h"
+#include "levels/Character.h"
 #include "levels/Tags.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/core/ClassVariables.h"
@@ -12,7 +13,6 @@
 #include "platform/prefs/StateChanges.h"
 #include "platform/view/Camera.h"
 #include "platform/view/Looks.h"
-#include "player/Player.h"
 #include "settings/TurnMusic.h"
 #include "skins/ShopQuest.h"
 
@@ -46,7 +46,7 @@ void Force::onFirstFrame() {
     ad = camera ? camera->object().find<AdsManager>() : nullptr;
     if (ad) ad->Ad();
     rb = find<tint::PhysicsBody>();
-    SceneObject* skin = world().firstTagged(Player::currentSkin == 300 ? Tag::kShakal : Tag::kEay);
+    SceneObject* skin = world().firstTagged(Character::currentSkin() == 300 ? Tag::kShakal : Tag::kEay);
     anim = skin ? skin->find<tint::Looks>() : nullptr;
     move = 0;
     color = 0;
@@ -111,8 +111,8 @@ void Force::enterColouredDoor(SceneObject& door, bool green) {
     // A pill swaps which colour each door gives and which colour dies in it.
     static constexpr DoorRow kGreen{1, 0, 2, 1}, kGreenSwitched{2, 0, 1, 2};
     static constexpr DoorRow kRed{2, 0, 1, 2}, kRedSwitched{1, 0, 2, 1};
-    if (Player::DoorColor == 0) applyRow(green ? kGreen : kRed);
-    if (Player::DoorColor == 1) applyRow(green ? kGreenSwitched : kRedSwitched);
+    if (Character::DoorColor() == 0) applyRow(green ? kGreen : kRed);
+    if (Character::DoorColor() == 1) applyRow(green ? kGreenSwitched : kRedSwitched);
 }
 
 void Force::applyRow(const DoorRow& row) {
@@ -130,7 +130,7 @@ void Force::applyRow(const DoorRow& row) {
 void Force::die() {
     LevelOutcome::diedInADoor(world());
     if (ad) ad->Ad();
-    if (Player* p = player.get()) p->Death();
+    if (Character* p = player.get()) p->Death();
 }
 
 void Force::recordDoor(SceneObject& door) {

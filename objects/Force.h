@@ -14,7 +14,7 @@ class PhysicsBody;
 }  // namespace tint
 
 class AdsManager;
-class Player;
+class Character;
 
 // The character's colour and its passage through coloured doors and half-walls: records the door,
 // pushes the body through to the far side, gives the door's colour, and kills on a second pass.
@@ -35,7 +35,7 @@ class Force : public tint::Component {
     tint::Ref<tint::Looks> anim;
     tint::Ref<tint::SoundPlayer> DoorCollision;
     tint::ObjRef gm;
-    tint::Ref<Player> player;
+    tint::Ref<Character> player;
     tint::Ref<AdsManager> ad;
 
     void onFirstFrame() override;

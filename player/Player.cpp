@@ -46,6 +46,16 @@ TINT_CLASS_VARIABLE(Player, DoorColor);
 TINT_CLASS_VARIABLE(Player, hasClone);
 TINT_CLASS_VARIABLE(Player, currentSkin);
 
+int& Character::DoorColor() {
+    return Player::DoorColor;
+}
+int& Character::hasClone() {
+    return Player::hasClone;
+}
+int& Character::currentSkin() {
+    return Player::currentSkin;
+}
+
 TINT_COMPONENT(Player) {
     b.field("aud", &Player::aud)
         .field("keyEffect", &Player::keyEffect)

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "flow/SceneList.h"
+#include "levels/Character.h"
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -19,7 +20,7 @@ class AdsManager;
 
 // The character's rule book: what every touch means, and the timed win, lose, portal and clone
 // sequences those touches start.
-class Player : public tint::Component {
+class Player : public Character {
   public:
     static inline int PlusLevel = SceneList::kClassicOffset;
     static inline int Harders = SceneList::kHarderSlots;
@@ -47,7 +48,7 @@ class Player : public tint::Component {
     void onMeeting(tint::SceneObject& other) override;
 
     // Starts the lose sequence (followers on "PinkWin", the door push on a death in a door).
-    void Death();
+    void Death() override;
 
     // The sequences; each runs its first step at once when started.
     tint::Routine win();

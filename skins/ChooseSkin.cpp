@@ -1,9 +1,9 @@
 #include "skins/ChooseSkin.h"
 
+#include "levels/Character.h"
 #include "levels/Tags.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
-#include "player/Player.h"
 #include "skins/SkinsChange.h"
 
 TINT_COMPONENT(ChooseSkin) {
@@ -17,7 +17,7 @@ void ChooseSkin::onFirstFrame() {
 
 // The button is only shown on an unlocked card, so the flag is not tested here.
 void ChooseSkin::ChangeSkin() {
-    Player::currentSkin = SkinNumber;
+    Character::currentSkin() = SkinNumber;
     for (const tint::ObjRef& card : skinsChange)
         if (card)
             if (auto* skinCard = card->find<SkinsChange>()) skinCard->Change();

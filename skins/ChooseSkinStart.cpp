@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "levels/Character.h"
 #include "platform/core/ComponentRegistry.h"
-#include "player/Player.h"
 
 TINT_COMPONENT(ChooseSkinStart) {
     b.field("skins", &ChooseSkinStart::skins);
@@ -20,7 +20,7 @@ int ChooseSkinStart::displayPosition(int skin) {
 void ChooseSkinStart::onCreate() {
     for (const tint::ObjRef& skin : skins)
         if (skin) skin->setActive(false);
-    const int position = displayPosition(Player::currentSkin);
+    const int position = displayPosition(Character::currentSkin());
     if (position >= 0 && position < static_cast<int>(skins.size()) && skins[position])
         skins[position]->setActive(true);
 }

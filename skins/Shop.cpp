@@ -1,8 +1,8 @@
 #include "skins/Shop.h"
 
+#include "levels/Character.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
-#include "player/Player.h"
 #include "skins/SkinShop.h"
 #include "skins/TextShop.h"
 
@@ -23,7 +23,7 @@ void Shop::onFrame() {
 // A picked skin without an entry in skinsBuy changes nothing.
 void Shop::TextChange() {
     const int picked = skinPicked;
-    const int current = Player::currentSkin;
+    const int current = Character::currentSkin();
     if (picked != current && picked >= 0 && picked < static_cast<int>(skinsBuy.size())) {
         TextShop::WhatText = skinsBuy[static_cast<std::size_t>(picked)] ? 1 : 2;
         if (textShop) textShop->Changetext();

@@ -5,13 +5,12 @@
 #include <sstream>
 #include <string>
 
-#include "flow/Levels.h"
-#include "flow/Pause_Menu.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/prefs/StateChanges.h"
+#include "skins/MenuProgress.h"
 #include "skins/SkinShopChoose.h"
 #include "skins/SkinsChange.h"
 
@@ -37,7 +36,7 @@ namespace {
 using S = SkinShopChoose;
 
 float levels() {
-    return static_cast<float>(Levels::level);
+    return static_cast<float>(MenuProgress::level());
 }
 float minutes() {
     return ShopQuest::mins;
@@ -100,7 +99,7 @@ const ShopQuest::Row* ShopQuest::row(int quest) {
 }
 
 void ShopQuest::onCreate() {
-    Pause_Menu::indicator = 0;
+    MenuProgress::indicator() = 0;
     unlockIfMet();
 }
 

@@ -1,10 +1,9 @@
 #include "skins/SkinsChange.h"
 
-#include "flow/Pause_Menu.h"
+#include "levels/Character.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/prefs/StateChanges.h"
-#include "player/Player.h"
 #include "skins/ShopQuest.h"
 #include "skins/SkinShopChoose.h"
 
@@ -54,7 +53,7 @@ tint::Routine SkinsChange::waiter() {
 
 tint::Routine SkinsChange::changer() {
     co_await tint::wait(wait);
-    const int c = Player::currentSkin;
+    const int c = Character::currentSkin();
     const int w = Whatskin;
     if (c == w) {
         showChosen();
@@ -68,7 +67,7 @@ tint::Routine SkinsChange::changer() {
     // Tested one after the other with the flag as it is then: an odd value matches neither.
     if (int* flag = questFlag(w); flag && *flag == 1) showAvailable();
     if (int* flag = questFlag(w); flag && *flag == 0) showLocked();
-    tint::StateChanges::changed(world(), &Player::currentSkin);
+    tint::StateChanges::changed(world(), &Character::currentSkin());
 }
 
 // Card 0 has no locked overlay to clear: it is never locked.

@@ -1,9 +1,9 @@
 #include "skins/StartHelpSkin.h"
 
+#include "levels/Character.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
-#include "player/Player.h"
 
 TINT_COMPONENT(StartHelpSkin) {
     b.field("skins", &StartHelpSkin::skins);
@@ -13,7 +13,7 @@ TINT_COMPONENT(StartHelpSkin) {
 // keeps the picture: an image without a sprite would turn into a plain rectangle.
 void StartHelpSkin::onFirstFrame() {
     auto* image = find<tint::Image>();
-    const int skin = Player::currentSkin;
+    const int skin = Character::currentSkin();
     if (!image || skin < 0 || skin >= static_cast<int>(skins.size())) return;
     if (const tint::SpriteRef& picture = skins[static_cast<std::size_t>(skin)]) image->sprite = picture;
 }

@@ -33,7 +33,7 @@ const LevelRun kRoutes[] = {
     {28, "j6,1 10,1 j16,1 7,3 j9,3 17,3", Outcome::Win},
     {29, "5,3 6,3 6,1 12,1 12,3 17,3", Outcome::Win},
     {30, "1,1 3,1 3,2 3,1 9,1 9,3 5,3 5,5 4,5 5,5 5,3 j1,3 13,1 13,3 13,5 17,5", Outcome::Win},
-    {32, "9,3 5,3 w120 4,3 4,5 12,5", Outcome::Win},
+    {32, "9,3 5,3 4,3 4,5 6,5", Outcome::Win},
     {34, "4,1 16,1 16,3 10,3 2,3", Outcome::Win},
     {35, "4,1 17,1 17,3 6,3 1,3", Outcome::Win},
     {37, "2,1 2,3 5,3 5,1 9,1 9,3 7,3 11,3 11,1 17,1", Outcome::Win},
@@ -50,7 +50,7 @@ const LevelRun kRoutes[] = {
     {49, "3,1 3,3 3,1 17,1", Outcome::Win},
     {51, "1,3 4,3 7,3 7,1 11,1 11,3 13,3 13,1 14,1 13,1 13,3 11,3 11,5 4,5", Outcome::Win},
     {52, "1,3 6,3 6,5 5,5 6,5 6,1 10,1 10,3 12,3 12,1 17,1", Outcome::Win},
-    {53, "j12,1 17,3 17,1", Outcome::Win},
+    {53, "j1,3 16,3 16,1 13,1 17,1", Outcome::Win},
     {54, "1,3 10,3 10,2 j11,2 17,1", Outcome::Win},
     {55, "5,1 1,1 1,3 3,3", Outcome::Win},
     {56, "1,3 1,1 10,1 14,1 14,3 5,3", Outcome::Win},
@@ -59,7 +59,7 @@ const LevelRun kRoutes[] = {
     {59, "5,1 5,3 7,3 7,1 7,3 9,3 w300", Outcome::Win},
     {61, "7,1 10,1 12,1 w400", Outcome::Win},
     {65, "1,3 1,1 j4,1 8,1 j11,1 w300", Outcome::Win},
-    {66, "4,5 4,3 1,3 1,1 9,1 9,3 15,3", Outcome::Win},
+    {66, "4,5 4,3 1,3 1,1 9,1 w120", Outcome::Win},
     {67, "1,1 1,3 7,3 w60 11,3 11,1 17,1 17,3", Outcome::Win},
     {68, "9,3 1,3 1,1 1,3 11,3 9,3 9,1 15,3", Outcome::Win},
     {69, "6,1 j12,1 17,1 15,1 15,3 14,3 1,3", Outcome::Win},
@@ -68,12 +68,12 @@ const LevelRun kRoutes[] = {
      Outcome::Win},
     {71, "1,1 j6,1 17,1", Outcome::Win},
     {72, "8,3 w1 13,3 17,3 17,1 10,1 w1 1,1 1,3 5,3", Outcome::Win},
-    {73, "1,1 4,1 9,1 w1 16,1", Outcome::Win},
+    {73, "1,1 4,1 9,1 11,1 w60", Outcome::Win},
     {74, "1,1 14,1 17,1 17,3 11,3", Outcome::Win},
     {75, "7,1 14,1 17,1 17,3 10,3 1,3", Outcome::Win},
     {76, "7,1 7,2 7,1 10,1 15,1 16,1 16,3 17,3", Outcome::Win},
     {77, "j4,1 6,3 10,3 6,3 6,1 j13,1 16,3", Outcome::Win},
-    {78, "4,3 w70 9,3 9,1 9,3 10,3 w65 16,3 16,1 16,3 17,3", Outcome::Win},
+    {78, "4,1 4,3 w70 9,3 9,1 9,3 10,3 w135 16,3 16,1 16,3 17,3", Outcome::Win},
     {79, "7,1 7,2 7,1 j12,1 17,1", Outcome::Win},
     {80, "15,7 15,3 14,3 w300 5,3 5,1 1,1 5,1 w510 5,3 13,3 13,1 17,1 13,1 w150 13,5 5,5 1,5 5,5 9,5",
      Outcome::Win},
@@ -132,7 +132,7 @@ TEST(ClassicLevelsEarly, TheTwistsCatchTheObviousWay) {
          Outcome::Neither,
          {},
          500},                           // green from the turned door: the green portal refuses
-        {78, "9,3 9,1", Outcome::Lose},  // straight across: into the first minion
+        {78, "4,1 4,3 9,3 9,1", Outcome::Lose},  // straight across: into the first minion
         {79, "11,1", Outcome::Lose},     // no pill: green dies in the second green door
         {80, "15,7 15,3 14,3 5,3",
          Outcome::Lose},  // along the ring at once: the monster still holds both keys

@@ -127,9 +127,8 @@ TEST(HeadlessTest, AWatchedRouteWinsInTheWindow) {
 
 // A level tried out by its file is no progress: won, it moves no frontier.
 TEST(HeadlessTest, ALevelFileRunMovesNoFrontier) {
-    auto dir = std::filesystem::temp_directory_path() / "tint-scene-file-run";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    TempFolder folder("tint-scene-file-run");
+    const auto& dir = folder.path();
     std::ofstream(dir / "prefs.json") << R"({"first": 1, "reset": 1, "language": 1, "level": 55})";
     std::string args = "--headless --scene-file " + std::string(TINT_SOURCE_ASSETS) + "/levels/classic/055.level --input " +
                        std::string(TINT_REPLAYS) + "/classic/055.input --prefs " + (dir / "prefs.json").string() +

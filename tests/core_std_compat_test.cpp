@@ -1,4 +1,4 @@
-// The browser build parses and writes floats through the stand-ins of platform/core/StdCompat.h
+// The browser build parses and writes floats through the stand-ins of platform/compat/StdCompat.h
 // (its libc++ has no floating from_chars or to_chars); they must answer as the standard does here,
 // or stored preferences and level numbers would read differently in the two builds.
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "platform/core/StdCompat.h"
+#include "platform/compat/StdCompat.h"
 
 namespace {
 

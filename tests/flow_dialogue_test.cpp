@@ -193,6 +193,17 @@ TEST_F(Dialogues, SwitchingHelpSetsKeepsEachSetsPage) {
     EXPECT_EQ(violetTitle(), info().NameEngFiol[1]);
 }
 
+// The scene names its sentences and speakers by key; the table has every one in both languages.
+TEST_F(Dialogues, Level111HasEverySentenceAndNameInBothLanguages) {
+    playLevel111({{"first", 1}, {"language", 1}, {"level", 112}});
+    const Training& talk = talk111();
+    for (const auto* list : {&talk.textEng, &talk.textRu, &talk.NameEng, &talk.NameRu}) {
+        ASSERT_EQ(static_cast<int>(list->size()), talk.finalSent + 1);
+        for (const std::string& text : *list) EXPECT_FALSE(text.empty());
+    }
+    EXPECT_NE(talk.textEng[0], talk.textRu[0]);
+}
+
 // Every page of both sets, in both languages: a title, a whole body and pictures of its own.
 TEST_F(Dialogues, EveryHelpPageHasItsTextsAndPicturesInBothLanguages) {
     for (int language : {1, 2}) {

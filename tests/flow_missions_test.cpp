@@ -20,7 +20,7 @@ int framesFor(double seconds) {
 
 class Banner : public FlowGame {
   protected:
-    int bannerCan() { return component<tint::Looks>("GoalBanner").getInteger("can"); }
+    int bannerCan() { return component<tint::Looks>("Canvas/GoalBanner").getInteger("can"); }
 };
 
 class Missions : public FlowGame {
@@ -71,8 +71,8 @@ TEST_F(Banner, ShowsFromLevelFifteenForItsTime) {
         Levels::level = c.frontier;
         ASSERT_TRUE(load(60));
         frames(1);  // the first frame starts the banner
-        EXPECT_EQ(activeAt("GoalBanner/sweets"), c.seconds > 0);
-        EXPECT_FALSE(activeAt("GoalBanner/exit"));
+        EXPECT_EQ(activeAt("Canvas/GoalBanner/Goal/sweets"), c.seconds > 0);
+        EXPECT_FALSE(activeAt("Canvas/GoalBanner/Goal/exit"));
         EXPECT_EQ(AimStart::firstTime, c.seconds > 0 ? 1 : 0);
         EXPECT_EQ(Aim::WhatMode, 1);
         EXPECT_EQ(Aim::collect, 4);
@@ -90,13 +90,13 @@ TEST_F(Banner, RetryDoesNotReplayItButAMenuVisitDoes) {
     Levels::level = 30;
     ASSERT_TRUE(load(60));
     frames(1);
-    EXPECT_TRUE(activeAt("GoalBanner/exit"));
+    EXPECT_TRUE(activeAt("Canvas/GoalBanner/Goal/exit"));
     component<Pause_Menu>("Main Camera").ResetScene();
     frames(2);
-    EXPECT_FALSE(activeAt("GoalBanner/exit"));
+    EXPECT_FALSE(activeAt("Canvas/GoalBanner/Goal/exit"));
     component<Pause_Menu>("Main Camera").MenuMenu(60);
     frames(2);
-    EXPECT_TRUE(activeAt("GoalBanner/exit"));
+    EXPECT_TRUE(activeAt("Canvas/GoalBanner/Goal/exit"));
 }
 
 TEST_F(Banner, StandsStillWhilePaused) {

@@ -114,8 +114,10 @@ TEST(Training, ANewInstallationChoosesItsLanguageTalksAndPlaysOnToLevelOne) {
         for (int i = 0; i <= talk.finalSent; ++i) {
             SCOPED_TRACE(i);
             ASSERT_TRUE(s.active("Canvas/Dialogue"));
+            EXPECT_FALSE(names[i].empty());
             EXPECT_EQ(s.name(), names[i]);
             s.press("Canvas/Dialogue/Sentence");
+            EXPECT_FALSE(sentences[i].empty());
             EXPECT_EQ(s.sentence(), sentences[i]);
             EXPECT_EQ(s.active("Canvas/PauseArrow"), i == 3);
             EXPECT_EQ(s.active("Canvas/PauseGlow"), i == 3);

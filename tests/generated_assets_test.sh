@@ -20,8 +20,8 @@ for svg in "$source_dir"/assets/sprites/*.svg; do
   [[ -e "$out/sprites/$(basename "$svg")" ]] || { echo "assets/sprites/$(basename "$svg") is made by no generator"; status=1; }
 done
 # What the player reads comes from the translation table, so no scene component carries words of one
-# language of its own. Left out: the help and dialogue pages (Info, Training: tools/dialogue_texts.py)
-# and the first run's language choice, shown in both languages before either is chosen.
+# language of its own, and the dialogues and help pages name their texts by key. Left out: the first
+# run's language choice, shown in both languages before either is chosen.
 while IFS= read -r line; do
   echo "$line"
   status=1
@@ -38,13 +38,16 @@ def strings(value):
         for v in value.values():
             yield from strings(v)
 
+LISTS = {"textEng", "textRu", "NameEng", "NameRu", "textEngFiol", "textRuFiol", "NameEngFiol", "NameRuFiol"}
+
 def walk(scene, o, path):
     path = path + "/" + o.get("name", "?")
     if o.get("name") == "LanguageChoice":
         return
     for c in o.get("components", []):
         if c["type"] in ("Info", "Training"):
-            continue
+            for field in sorted(set(c) & LISTS):
+                print("%s%s: %s carries its texts in %s instead of translation keys" % (scene, path, c["type"], field))
         for s in strings(c):
             if re.search("[\u0400-\u04ff]", s):
                 print("%s%s: %s carries a text outside the translation table: %s" % (scene, path, c["type"], s))

@@ -90,6 +90,7 @@ TEST(Layering, GameCodeLooksUpTagsByName) {
 // The folders in layers, lowest first. A file may include its own folder and any folder of a lower
 // layer; platform/ never reaches the game. Folders of one layer do not include each other.
 const std::vector<std::vector<std::string>> kLayers = {
+    {"platform/compat"},
     {"platform/prefs"},
     {"platform/core"},
     {"platform/scene"},
@@ -101,11 +102,11 @@ const std::vector<std::vector<std::string>> kLayers = {
     {"levels"},
     {"monsters"},
     {"settings"},
+    {"skins"},
     {"ads"},
     {"flow"},
     {"objects"},
     {"player"},
-    {"skins"},
     {"state"},
     {"solver"},
     {"app"},
@@ -115,8 +116,6 @@ const std::vector<std::vector<std::string>> kLayers = {
 // variable whose class sits in a higher folder. Each is to be turned around (an event, a callback
 // or a state the lower folder owns) and then taken off this list; a new one fails the test.
 const std::set<std::pair<std::string, std::string>> kUpward = {
-    {"platform/prefs/PrefValue.h", "platform/core/StdCompat.h"},
-    {"platform/prefs/PrefsCodec.cpp", "platform/core/StdCompat.h"},
     {"platform/core/ComponentRegistry.h", "platform/scene/FieldCodec.h"},
     {"platform/core/World.cpp", "platform/scene/SceneBuilder.h"},
     {"platform/core/World.cpp", "platform/scene/SceneError.h"},
@@ -125,23 +124,6 @@ const std::set<std::pair<std::string, std::string>> kUpward = {
     {"platform/core/World.h", "platform/scene/BuildList.h"},
     {"platform/core/World.h", "platform/scene/SpareInstances.h"},
     {"platform/core/World.h", "platform/scene/TemplateCache.h"},
-    {"ads/AdsManager.cpp", "skins/ShopQuest.h"},
-    {"flow/GoalDisplay.cpp", "objects/Exit.h"},
-    {"flow/AdvertButtons.cpp", "skins/ShopQuest.h"},
-    {"flow/PlayClock.cpp", "skins/ShopQuest.h"},
-    {"flow/SkinUnlocks.cpp", "skins/ShopQuest.h"},
-    {"flow/SkinUnlocks.cpp", "skins/SkinShopChoose.h"},
-    {"flow/PanelSummary.cpp", "skins/SkinShopChoose.h"},
-    {"monsters/FollowPath.cpp", "player/Player.h"},
-    {"objects/BlueWall.cpp", "player/Player.h"},
-    {"objects/Force.cpp", "player/Player.h"},
-    {"objects/Force.cpp", "skins/ShopQuest.h"},
-    {"settings/XYJ.cpp", "flow/LevelChooserHarder1.h"},
-    {"settings/XYJ.cpp", "flow/Levels.h"},
-    {"settings/ResetProgress.cpp", "flow/SceneList.h"},
-    {"settings/LanguageButton.cpp", "flow/Pause_Menu.h"},
-    {"settings/ResetProgress.cpp", "state/Load.h"},
-    {"settings/ResetProgress.cpp", "state/Save.h"},
 };
 
 // The folder a source path belongs to: "platform/core", "flow", ...; "" for tests, tools and the rest.

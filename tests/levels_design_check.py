@@ -33,8 +33,7 @@ AWAITING = {
     },
     "rising": set(),
     "waiting": {
-        "classic/032", "classic/033", "classic/059", "classic/066", "classic/073", "classic/095",
-        "classic/100", "classic/110", "classic/114", "classic/131", "classic/132", "classic/148",
+        "classic/095", "classic/100", "classic/110", "classic/132",
         "classic/157", "harder1/07", "harder1/08", "harder1/09", "harder1/20", "harder1/21", "harder1/22",
         "harder1/24", "harder1/26", "harder2/07", "harder3/06",
         "harder3/07", "harder3/11", "harder3/13", "harder3/17", "harder3/18", "harder3/20", "harder3/21",

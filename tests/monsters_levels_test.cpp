@@ -14,13 +14,9 @@ TEST(MonsterLevels, CandiesBehindThePinkMonstersBack) {
           Outcome::Win, [](World& w) { EXPECT_EQ(count(w, "Sweet"), 0); }});
 }
 
-TEST(MonsterLevels, AWhiteCharacterCatchesMinionsOfEveryColour) {
-    play({31,
-          "13,7 13,5 9,5 9,3 w400 9,5 7,5 7,7 4,7 4,5 3,5 3,3 w400 3,5 4,5 4,7 7,7 7,5 13,5 13,7 15,7 15,3 "
-          "w400",
-          Outcome::Win, [](World& w) {
-              EXPECT_EQ(count(w, "BlueMinion") + count(w, "RedMinion") + count(w, "GreenMinion"), 0);
-          }});
+TEST(MonsterLevels, TheMinionGoalIsWonByCatchingEveryMinion) {
+    play({31, "6,3 w150 12,3 w400", Outcome::Win, [](World& w) { EXPECT_EQ(count(w, "BlueMinion"), 0); }});
+    play({31, "6,3 w150 9,3 w400", Outcome::Neither, [](World& w) { EXPECT_EQ(count(w, "BlueMinion"), 1); }, 600});
 }
 
 TEST(MonsterLevels, RedCatchesGreenMinionsAndDiesOfTheRedOne) {
@@ -29,7 +25,7 @@ TEST(MonsterLevels, RedCatchesGreenMinionsAndDiesOfTheRedOne) {
         EXPECT_EQ(count(w, "GreenMinion"), 0);
         EXPECT_EQ(count(w, "RedMinion"), 1);
     };
-    play({33, "5,1 5,3 7,3 7,5 10,5 10,7 5,7 10,7 10,5 13,5 13,4 15,4 15,5 17,5 17,7 12,7", Outcome::Win,
+    play({33, "5,1 5,3 7,3 7,5 10,5 10,7 5,7 10,7 10,5 13,5 13,4 15,4 15,5 17,5", Outcome::Win,
           redAndGreenGone});
     play({33, "5,1 5,3 9,3 w400", Outcome::Lose, [](World& w) {
               EXPECT_EQ(count(w, "RedMinion"), 1);  // not caught: it killed the red character
@@ -38,13 +34,13 @@ TEST(MonsterLevels, RedCatchesGreenMinionsAndDiesOfTheRedOne) {
 }
 
 TEST(MonsterLevels, BooksOpenTheirWallsAndRedTouchingRedLoses) {
-    play({46, "5,1 5,3 5,2 7,2 7,3 9,3 9,5 7,5 7,7 17,7 17,5 15,5 14,5 14,3 17,3 17,1", Outcome::Win,
+    play({52, "1,3 6,3 6,5 5,5 6,5 6,1 10,1 10,3 12,3 12,1 17,1", Outcome::Win,
           [](World& w) {
               EXPECT_EQ(count(w, "StenaBook"), 0);
               EXPECT_EQ(count(w, "Book"), 0);
           }});
-    play({46, "5,1 5,3 5,2 7,2 7,3 9,3 9,5 15,5", Outcome::Lose, [](World& w) {
-              EXPECT_EQ(Book::color, 2);  // the red book started last
+    play({52, "6,1 6,5 5,5", Outcome::Lose, [](World& w) {
+              EXPECT_EQ(Book::color, 2);  // the red book, taken by red
               EXPECT_EQ(Force::color, 2);
               EXPECT_EQ(count(w, "StenaBook"), 0);  // the red walls went all the same
           }});

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "physics_probe.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -150,7 +151,8 @@ TEST(PhysicsBodyTest, SceneFilesSetThePhysicsFields) {
 }
 
 TEST(PhysicsBodyTest, AnUnknownBodyTypeFailsTheLoadNamingTheField) {
-    auto file = std::filesystem::temp_directory_path() / "physics_bad_body_type.json";
+    TempFolder folder;
+    auto file = folder / "physics_bad_body_type.json";
     std::ofstream(file) << R"({"objects": [{"name": "Hero", "components": [)"
                            R"({"type": "PhysicsBody", "motion": "floating"}]}]})";
     PhysicsWorld p;
@@ -161,7 +163,6 @@ TEST(PhysicsBodyTest, AnUnknownBodyTypeFailsTheLoadNamingTheField) {
     ASSERT_EQ(lines.size(), 1u);
     for (const char* part : {"physics_bad_body_type.json", "Hero", "motion", "floating"})
         EXPECT_NE(lines[0].find(part), std::string::npos) << lines[0];
-    std::filesystem::remove(file);
 }
 
 TEST(PhysicsBodyTest, RemovalAndSceneLoadsLeaveNoBodiesBehind) {

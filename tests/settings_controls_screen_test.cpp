@@ -5,6 +5,7 @@
 #include <string>
 
 #include "flow/Levels.h"
+#include "flow/XYJ.h"
 #include "flow_game.h"
 #include "monsters_world.h"
 #include "platform/physics/PhysicsBody.h"
@@ -19,7 +20,6 @@
 #include "settings/Anchour.h"
 #include "settings/Music.h"
 #include "settings/Scale.h"
-#include "settings/XYJ.h"
 #include "settings/otskokMenu.h"
 #include "settings/wrap.h"
 

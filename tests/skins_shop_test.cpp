@@ -44,7 +44,7 @@ class ShopScene : public FlowGame {
         return "Canvas/Pages/Page" + std::to_string(position < 8 ? 1 : 2) + "/Card" + std::to_string(skin);
     }
     float barScale(int skin) { return find(card(skin) + "/BarBack/Bar")->transform().ownScale().x; }
-    std::string progress(int skin) { return textAt(card(skin) + "/Progress"); }
+    std::string progress(int skin) { return textAt(card(skin) + "/BarBack/Progress"); }
     std::string cardLook(int skin) { return component<tint::Image>(card(skin)).sprite.name; }
     ShopQuest& quest(int skin) { return component<ShopQuest>(card(skin) + "/BarBack/Bar"); }
     void press(const std::string& path) {

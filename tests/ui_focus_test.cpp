@@ -18,13 +18,13 @@ using namespace tint;
 namespace {
 class KeysOnly : public ::testing::Test {
   protected:
-    void start(int scene) {
+    void start(int scene, int frames = 80) {
         game = std::make_unique<HeadlessGame>(HeadlessGame::Options{});
         game->prefs().setInt("first", 1);
         game->prefs().setInt("reset", 1);
         game->prefs().setInt("level", 3);
         ASSERT_TRUE(game->loadScene(scene));
-        game->run(80);  // past the start menu's touch block of the first 1.2 s of a run
+        game->run(frames);  // 80: past the start menu's touch block of the first 1.2 s of a run
     }
     void key(Key k, int frames = 2) {
         game->world().input().pressKey(k);
@@ -152,6 +152,15 @@ TEST_F(KeysOnly, APanelOpensWithTheFocusOnItsMainButton) {
         game->run(30);
         EXPECT_EQ(focused(), c.focus);
     }
+}
+
+TEST_F(KeysOnly, APanelOpenedWhileTouchesAreBlockedTakesTheFocusOnceTheyAreNot) {
+    start(0, 2);
+    ASSERT_TRUE(callOperation(game->world().findByPath("MissionsPanel"), "MenuMissions", "Show", 0));
+    game->run(30);
+    EXPECT_EQ(focused(), "");  // nothing on the start menu can be pressed yet
+    game->run(60);
+    EXPECT_EQ(focused(), "Go");
 }
 
 TEST_F(KeysOnly, EscapeOnTheStartMenuAsksBeforeQuittingAndAgainCancels) {

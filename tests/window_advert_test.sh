@@ -11,8 +11,8 @@ window_test_needs "$binary"
 rm -rf "$work"
 mkdir -p "$work"
 echo '{"first": 1, "levelAd": 5}' >"$work/prefs.json"
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" \
-    "$binary" --scene 9 --prefs "$work/prefs.json" --frames 240 --screenshot "$work/advert.png"
+window_screen 1280x720
+SDL_AUDIODRIVER=dummy "$binary" --scene 9 --prefs "$work/prefs.json" --frames 240 --screenshot "$work/advert.png"
 python3 "$here/window_advert_check.py" "$work/advert.png"
 # The counters were reset and stored, and the player's copy of the advert settings was written.
 grep -q '"levelAd": 0' "$work/prefs.json"

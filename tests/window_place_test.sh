@@ -18,7 +18,8 @@ stored() {  # KEY -> its value in the store
 run() {  # SHOT [flags...]
     local shot=$1
     shift
-    timeout 60 xvfb-run -a -s "-screen 0 1920x1080x24" "$exe" --prefs "$work/prefs.json" \
+    window_screen 1920x1080
+    timeout 60 "$exe" --prefs "$work/prefs.json" \
         --scene-file "$here/fixtures/window_scene.json" --screenshot "$work/$shot" "$@" >>"$work/log" 2>&1 ||
         { echo "the window run failed"; cat "$work/log"; exit 1; }
 }

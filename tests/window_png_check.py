@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks a screenshot of the window test: not blank, the yellow label drawn, the magenta swatch
 in the top-right corner. Standard library only (zlib and struct)."""
+import itertools
 import struct
 import sys
 import zlib
@@ -25,29 +26,56 @@ def read_png(path):
             idat += body
         elif kind == b"IEND":
             break
-    raw = zlib.decompress(idat)
+    return width, height, channels, unfilter(zlib.decompress(idat), width, height, channels)
+
+
+def unfilter(raw, width, height, channels):
+    """The rows of pixel bytes under PNG's per-row filters. Up is one byte-wise sum of whole rows as
+    integers (the high bits added apart so no carry crosses a byte), Sub a running sum per channel;
+    Average and Paeth depend on the byte just made, so they go byte by byte."""
     stride = width * channels
-    rows, prev = [], bytearray(stride)
+    low7 = int.from_bytes(b"\x7f" * stride, "little")
+    high = int.from_bytes(b"\x80" * stride, "little")
+    rows, prev = [], bytes(stride)
     for y in range(height):
         start = y * (stride + 1)
-        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
-        for i in range(stride):
-            a = line[i - channels] if i >= channels else 0
-            b = prev[i]
-            c = prev[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 255
-            elif kind == 2:
-                line[i] = (line[i] + b) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(line)
-        prev = line
-    return width, height, channels, rows
+        kind, line = raw[start], raw[start + 1:start + 1 + stride]
+        if kind == 0:
+            row = bytes(line)
+        elif kind == 2:
+            a, b = int.from_bytes(line, "little"), int.from_bytes(prev, "little")
+            row = (((a & low7) + (b & low7)) ^ ((a ^ b) & high)).to_bytes(stride, "little")
+        elif kind == 1:
+            out = bytearray(stride)
+            for c in range(channels):
+                out[c::channels] = bytes(itertools.accumulate(line[c::channels], lambda s, v: (s + v) & 255))
+            row = bytes(out)
+        else:
+            row = bytes(average_row(line, prev, channels) if kind == 3 else paeth_row(line, prev, channels))
+        rows.append(row)
+        prev = row
+    return rows
+
+
+def average_row(line, prev, channels):
+    out = bytearray(line)
+    for i in range(channels):
+        out[i] = (out[i] + (prev[i] >> 1)) & 255
+    for i in range(channels, len(out)):
+        out[i] = (out[i] + ((out[i - channels] + prev[i]) >> 1)) & 255
+    return out
+
+
+def paeth_row(line, prev, channels):
+    out = bytearray(line)
+    for i in range(channels):
+        out[i] = (out[i] + prev[i]) & 255
+    for i in range(channels, len(out)):
+        a, b, c = out[i - channels], prev[i], prev[i - channels]
+        pa, pb = abs(b - c), abs(a - c)
+        pc = abs(a + b - c - c)
+        out[i] = (out[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+    return out
 
 
 def pixel(img, x, y):
@@ -63,14 +91,12 @@ def near(p, q, tolerance):
 def main():
     img = read_png(sys.argv[1])
     width, height = img[0], img[1]
+    channels, rows = img[2], img[3]
     colours, yellow = set(), 0
-    for y in range(0, height):
-        for x in range(0, width):
-            p = pixel(img, x, y)
-            if (x + y) % 7 == 0:
-                colours.add(p)
-            if near(p, (0xff, 0xe6, 0x00), 40):
-                yellow += 1
+    for y, row in enumerate(rows):
+        pixels = list(zip(row[0::channels], row[1::channels], row[2::channels]))
+        colours.update(pixels[(7 - y % 7) % 7::7])  # every pixel whose x + y is a multiple of 7
+        yellow += sum(1 for r, g, b in pixels if r >= 0xff - 40 and abs(g - 0xe6) <= 40 and b <= 40)
     failures = []
     if len(colours) < 50:
         failures.append(f"the picture looks blank: only {len(colours)} colours")

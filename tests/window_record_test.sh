@@ -8,8 +8,8 @@ source "$(cd "$(dirname "$0")" && pwd)/window_common.sh"
 window_test_needs "$exe"
 rm -rf "$work" && mkdir -p "$work"
 echo '{"first": 1, "language": 1}' > "$work/prefs.json"
-SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s "-screen 0 1280x720x24" \
-    "$exe" --prefs "$work/prefs.json" --scene 9 --frames 30 --record "$work/run.txt" >"$work/log" 2>&1 ||
+window_screen 1280x720
+SDL_AUDIODRIVER=dummy timeout 60 "$exe" --prefs "$work/prefs.json" --scene 9 --frames 30 --record "$work/run.txt" >"$work/log" 2>&1 ||
     { echo "the recorded window run failed"; cat "$work/log"; exit 1; }
 grep -q '^0 seed ' "$work/run.txt" || { echo "no seed in the recording"; exit 1; }
 grep -q '^0 screen ' "$work/run.txt" || { echo "no screen size in the recording"; exit 1; }

@@ -6,8 +6,6 @@ Run again after editing: python3 tools/make_scenes.py
 import json
 import os
 
-import dialogue_texts as texts
-
 ROOT = os.environ.get("TINT_ASSETS_OUT") or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 WHITE = "#ffffff"
 CAMERA = "Main Camera"
@@ -592,15 +590,15 @@ def skin_card(skin, pos):
     else:
         key = SKIN_NAME_KEYS[skin]
         target = SKIN_TARGETS[skin]
-        quest = {"type": "ShopQuest", "quest": skin, "text": path + "/Progress", "skinsChange": path,
+        quest = {"type": "ShopQuest", "quest": skin, "text": path + "/BarBack/Progress", "skinsChange": path,
                  "ad": path + "/Ad" if skin in (300, 301) else None, "can": 0}
         children += [
             shop_label("Name", key, (0, -25), (370, 50), 36, CARD_BLUE_TEXT),
             shop_label("Quest", key + 0.5, (0, -65), (370, 34), 22),
             ui("BarBack", pos=(0, -105), size=(300, 34), components=[image("bar_back", takesTouches=False)],
                children=[ui("Bar", (0, 0.5), (4, 0), (BAR_WIDTH / 100, 24), pivot=(0, 0.5), scale=[100, 1],
-                            components=[image("bar_fill", takesTouches=False), quest])]),
-            label("Progress", "%d/%d" % (target, target), pos=(0, -105), size=(300, 34), font_size=24),
+                            components=[image("bar_fill", takesTouches=False), quest]),
+                         label("Progress", "%d/%d" % (target, target), size=(300, 34), font_size=24)]),
         ]
     children.append(ui("Choose", pos=(0, -152), size=(250, 62), active=False, components=[
         image("button"), button("ChooseSkin", "ChangeSkin", target="."), {"type": "ChooseSkin", "SkinNumber": skin}],
@@ -657,7 +655,8 @@ def shop_scene():
     ui_root = canvas(children=[
         tr_label("Title", 1010, "Shop", pos=(0, -30), size=(1200, 110), font_size=80, anchor=(0.5, 1)),
         shop_pages(),
-        label("PageCounter", "1/2", pos=(0, 105), size=(200, 50), font_size=36, anchor=(0.5, 0)),
+        # Under the next-page arrow: the cards fill the height down to the hint.
+        label("PageCounter", "1/2", pos=(880, -130), size=(120, 50), font_size=36),
         hint, shop,
         icon_button("Home", "icon_home", "Pause_Menu", "MenuMenu", START, pos=(40, -40), anchor=(0, 1),
                     pivot=(0, 1), size=120),
@@ -696,9 +695,9 @@ def win_summary():
         text("", 34), {"type": "PanelSummary", "kind": 0, "text": "."}] + progress_font())
 
 
-def won_mark(y=170):
+def won_mark(y=155):
     """A plain "won" mark: three stars that every win earned alike would tell the player nothing."""
-    return [ui("Won", pos=(0, y), size=(130, 130), components=[image("check_mark")])]
+    return [ui("Won", pos=(0, y), size=(110, 110), components=[image("check_mark")])]
 
 
 def level_panels(kind):
@@ -740,37 +739,36 @@ def level_panels(kind):
     return panels
 
 
-def goal_banner():
-    pictures = []
-    for name, icon in (("exit", "exit_image_white"), ("sweets", "sweet_0"), ("doors", "door_green"),
-                       ("minions", "minion_blue"), ("walls", "book_wall_white")):
-        pictures.append({"name": name, "active": False, "children": [
-            {"name": "Ribbon", "scale": [7, 1.8], "components": [{"type": "SpriteDisplay", "sprite": "goal_banner",
-                                                                   "order": 50}]},
-            {"name": "Icon", "scale": 1.2, "components": [{"type": "SpriteDisplay", "sprite": icon,
-                                                           "order": 51}]},
-        ]})
-    return {"name": "GoalBanner", "position": [0, 3.2],
-            "components": [
-                {"type": "Looks",
-                 "looks": [{"parameter": "can", "value": 1, "scale": 0, "duration": 0.3,
-                            "events": [{"at": 0.3, "component": "PanelSwitch", "operation": "Close"}]}]},
-                {"type": "AimStart", "anim": ".", "exit": "./exit", "sweets": "./sweets", "doors": "./doors",
-                 "minions": "./minions", "walls": "./walls"},
-                {"type": "PanelSwitch", "panel": "./Captions"}],
-            "children": pictures + [goal_captions()]}
+# The goal banner lies over the top HUD strip for the moment it shows, and MazeFit keeps the maze below
+# its box: on a tall screen it has a band of its own under the caption.
+BANNER_SIZE = (760, 150)
+BANNER_GOALS = (("exit", "exit_image_white", 19, "Get to the exit"),
+                ("sweets", "sweet_0", 20, "Collect all the candies"),
+                ("doors", "door_green", 21, "Cross all the colored doors"),
+                ("minions", "minion_blue", 22, "Catch all the minions"),
+                ("walls", "book_wall_white", 27, "Put all the clones in a hole"))
 
 
-def goal_captions():
-    """The banner's goal in words, on the ribbon under its picture."""
-    labels = []
-    for name, key, english in (("exit", 19, "get to the exit"), ("sweets", 20, "collect all the candies"),
-                               ("doors", 21, "cross all the colored doors"), ("minions", 22, "catch all the minions"),
-                               ("walls", 27, "put all the clones in a hole")):
-        o = tr_label(name, key, english, size=(900, 70), font_size=44, color="#1d2a4a")
-        o["components"].append({"type": "BannerCaption", "target": "GoalBanner/" + name, "offset": [0, -70]})
-        labels.append(o)
-    return {"name": "Captions", "components": [{"type": "Canvas", "order": 5}], "children": labels}
+def goal_banner_picture(name, icon, key, english):
+    """One goal on the ribbon: its picture at the left end and its words beside it."""
+    w, h = BANNER_SIZE
+    return no_touch(ui(name, size=(w, h), components=[image("goal_banner")], children=[
+        ui("Icon", (0, 0.5), (70, 0), (100, 100), [image(icon)], pivot=(0, 0.5)),
+        tr_label("Caption", key, english, pos=(75, 0), size=(500, 110), font_size=44, color="#1d2a4a"),
+    ], active=False))
+
+
+def goal_banner(kind):
+    w, h = BANNER_SIZE
+    goals = ui("Goal", size=(w, h), children=[goal_banner_picture(*g) for g in BANNER_GOALS])
+    banner = ui("GoalBanner", (0.5, 1), (0, -8), (w, h), [
+        {"type": "Looks",
+         "looks": [{"parameter": "can", "value": 1, "scale": 0, "duration": 0.3,
+                    "events": [{"at": 0.3, "component": "PanelSwitch", "operation": "Close"}]}]},
+        {"type": "AimStart", "anim": ".", "exit": "./Goal/exit", "sweets": "./Goal/sweets",
+         "doors": "./Goal/doors", "minions": "./Goal/minions", "walls": "./Goal/walls"},
+        {"type": "PanelSwitch", "panel": "./Goal"}], [goals], pivot=(0.5, 1))
+    return tall(banner, pos=(0, -390 if kind == "missions" else -290))
 
 
 def mission_lives():
@@ -789,7 +787,8 @@ def mission_seconds():
 def missions_hud():
     lives = mission_lives()
     clock = ui("Clock", (0, 1), (110, -40), (420, 110), [image("bar_back")], [
-        ui("Fill", size=(400, 90), components=[image("bar_fill", fill="Horizontal", filled=1)]),
+        # The fill starts right of the clock's picture, so its last seconds are not hidden under it.
+        ui("Fill", (0, 0.5), (32, 0), (378, 90), [image("bar_fill", fill="Horizontal", filled=1)], pivot=(0, 0.5)),
         ui("Icon", (0, 0.5), (-30, 0), (120, 120), [image("clock")]),
     ], pivot=(0, 1))
     seconds = mission_seconds()
@@ -801,7 +800,7 @@ def missions_hud():
     full_lose = panel("FullLose", None, button_row([
         ("Again", "icon_restart", "MenuMissions", "Go", 0),
         ("Home", "icon_home", "Pause_Menu", "Menu", START)]),
-        [ui("Icon", pos=(0, 130), size=(180, 180), components=[image("clock")]),
+        [ui("Icon", pos=(0, 120), size=(170, 170), components=[image("clock")]),
          ui("Summary", pos=(0, -20), size=(800, 70), components=[
              text("", 48), {"type": "PanelSummary", "kind": 1, "text": "."}] + progress_font())])
     del full_lose["tag"]
@@ -855,18 +854,19 @@ def level_scene(kind):
     joystick = ui("Joystick", (0, 0), (70, 70), (320, 320), [{"type": "Joystick"}], pivot=(0, 0))
     ui_root = canvas(children=[caption, pause_button, joystick] + hud + titled(level_panels(kind)), order=10)
     ui_root["children"].insert(3, goal if kind == "missions" else goal_display())
+    ui_root["children"].insert(4 + len(hud), goal_banner(kind))
     add_symbol_switch(cam, ui_root)
     if kind == "training":
         training_scene_parts(cam, ui_root)
     for root in [ui_root] + extra_canvases:
         label_and_dim_panels(root)
     tall_level(ui_root, kind)
-    return {"objects": [cam, goal_banner(), ui_root] + extra_canvases}
+    return {"objects": [cam, ui_root] + extra_canvases}
 
 
 def level_fitting(kind):
     """The level camera's music marker, joystick size and fit of the maze between the HUD pieces."""
-    top = ["Canvas/LevelCaption", "Canvas/PauseButton"]
+    top = ["Canvas/LevelCaption", "Canvas/PauseButton", "Canvas/GoalBanner"]
     if kind == "missions":
         top += ["Canvas/Life1", "Canvas/Life2", "Canvas/Life3", "Canvas/Clock", "Canvas/Seconds"]
     return [{"type": "GameMusicPlay"},
@@ -935,14 +935,55 @@ def label_and_dim_panels(root):
 
 # ---- the training dialogue, the level-111 dialogue and the help pages ----
 
+# Their words are the translation table's (keys 2000 on); a dialogue line is (speaker's key, sentence's
+# key), a help page (title's key, body's key, pictures).
+GUIDE, TINT = 2000, 2001
+# The training scene: sentence 3 is the one that points at the pause button.
+TRAINING_LINES = list(zip([
+    GUIDE, TINT, GUIDE, GUIDE, TINT, GUIDE, TINT, GUIDE, GUIDE, TINT, GUIDE], range(2010, 2021)))
+# Classic level 111: two thirds of the series are behind, everything is mixed from here on.
+LEVEL_111_LINES = list(zip([GUIDE, TINT, GUIDE, GUIDE, TINT, GUIDE], range(2030, 2036)))
+# A picture is (sprite, x, y, size) in reference pixels of the 480x480 picture box.
+HELP_CLASSIC = [(2100 + n, 2110 + n, pictures) for n, pictures in enumerate([
+    # Steering and exits
+    [("joystick_base", -110, -110, 200), ("joystick_knob", -110, -110, 90),
+     ("character_white", -110, 110, 150), ("exit_white_classic", 120, 40, 200),
+     ("exit_image_white", 120, 40, 110)],
+    # Keys and locks
+    [("key", -120, 100, 160), ("key", 20, 150, 110), ("exit_white_classic", 60, -80, 220),
+     ("lock", 60, -80, 110)],
+    # Doors and your colour
+    [("door_green", -110, 100, 170), ("character_green", 110, 100, 130), ("door_red", -110, -110, 170),
+     ("character_red", 110, -110, 130)],
+    # Pills
+    [("pill", 0, 120, 160), ("door_switch_green", -120, -100, 170), ("door_switch_red", 120, -100, 170)],
+    # Portals
+    [("portal_blue", -120, 110, 160), ("portal_blue", 120, 110, 160), ("portal_green", -120, -110, 160),
+     ("portal_red", 120, -110, 160)],
+    # Candies, minions and goals
+    [("sweet_0", -140, 130, 120), ("sweet_3", 0, 130, 120), ("sweet_5", 140, 130, 120),
+     ("minion_blue", -140, -100, 130), ("minion_red", 0, -100, 130), ("minion_green", 140, -100, 130)],
+    # Clones, holes and blue walls
+    [("clone_0", -120, 110, 140), ("hole", 120, 110, 160), ("blue_wall", 0, -110, 180)],
+    # Books, half-walls and the monster
+    [("book_green", -150, 140, 110), ("book_wall_green", -20, 140, 130), ("half_wall", 130, 140, 130),
+     ("pink_monster_keys", 0, -100, 220), ("pink_monster_eyes", 0, -100, 220)],
+])]
+HELP_VIOLET = [(2120 + n, 2130 + n, pictures) for n, pictures in enumerate([
+    # Missions
+    [("clock", 0, 110, 200), ("life_heart", -130, -120, 110), ("life_heart", 0, -120, 110),
+     ("life_heart_empty", 130, -120, 110)],
+    # Harder series
+    [("level_harder_completed", -140, 60, 140), ("level_harder_current", 0, 60, 140),
+     ("level_harder_locked", 140, 60, 140), ("pink_monster", 0, -140, 150),
+     ("pink_monster_eyes", 0, -140, 150)],
+])]
 GOLD_TEXT = "#ffd34d"
 
 
 def dialogue_lists(lines):
-    """The Training fields of a dialogue: sentences and speaker names per index, in both languages."""
-    return {"textEng": [eng for _, eng, _ in lines], "textRu": [ru for _, _, ru in lines],
-            "NameEng": [texts.SPEAKERS[who][0] for who, _, _ in lines],
-            "NameRu": [texts.SPEAKERS[who][1] for who, _, _ in lines],
+    """The Training fields of a dialogue: the table keys of its sentences and of their speakers."""
+    return {"textKeys": [sentence for _, sentence in lines], "nameKeys": [who for who, _ in lines],
             "finalSent": len(lines) - 1}
 
 
@@ -995,7 +1036,7 @@ def training_scene_parts(cam, ui_root):
     talk = {"type": "Training", "textDialogue": "Canvas/Dialogue/Sentence", "textName": "Canvas/Dialogue/Name",
             "info": "Canvas/Dialogue", "spec": 1, "next": 2, "strelka": "Canvas/PauseArrow",
             "pause": "Canvas/PauseGlow", "complete": "Canvas/GoalHint"}
-    talk.update(dialogue_lists(texts.TRAINING))
+    talk.update(dialogue_lists(TRAINING_LINES))
     cam["components"].append(talk)
     for c in cam["components"]:
         if c["type"] == "TrainingRun":
@@ -1020,7 +1061,7 @@ def level_talk111():
     dialogue opens by itself on the level's first play ever."""
     talk = {"type": "Training", "textDialogue": "Dialogue111/Dialogue/Sentence",
             "textName": "Dialogue111/Dialogue/Name", "info": "Dialogue111/Dialogue", "next": 3, "player": "Player"}
-    talk.update(dialogue_lists(texts.LEVEL_111))
+    talk.update(dialogue_lists(LEVEL_111_LINES))
     root = canvas("Dialogue111", [dialogue_panel("Dialogue111")], order=15)
     tall_dialogue(root["children"][0])
     root["components"].append(talk)
@@ -1036,7 +1077,7 @@ def help_page_set(name, violet, pages, switch_icons):
     plus, minus = ("PlusFiol", "MinusFiol") if violet else ("Plus", "Minus")
     pictures = [ui("Page%d" % n, size=(480, 480), children=[
         ui("Picture%d" % i, pos=(x, y), size=(size, size), components=[image(sprite, takesTouches=False)])
-        for i, (sprite, x, y, size) in enumerate(page[4])]) for n, page in enumerate(pages)]
+        for i, (sprite, x, y, size) in enumerate(page[2])]) for n, page in enumerate(pages)]
     path = "Canvas/" + name
     return ui(name, pos=(0, -40), size=(1500, 780), components=[image("panel")], children=[
         label("Title", "", pos=(0, 310), size=(900, 100), font_size=56),
@@ -1056,13 +1097,11 @@ def help_page_set(name, violet, pages, switch_icons):
 
 
 def help_scene():
-    classic, violet = texts.HELP_CLASSIC, texts.HELP_VIOLET
+    classic, violet = HELP_CLASSIC, HELP_VIOLET
     info = {"type": "Info", "tx": "Canvas/InfoClassic/Body", "xt": "Canvas/InfoClassic/Title",
             "txFiol": "Canvas/InfoFiol/Body", "xtFiol": "Canvas/InfoFiol/Title",
-            "textEng": [p[2] for p in classic], "textRu": [p[3] for p in classic],
-            "NameEng": [p[0] for p in classic], "NameRu": [p[1] for p in classic],
-            "textEngFiol": [p[2] for p in violet], "textRuFiol": [p[3] for p in violet],
-            "NameEngFiol": [p[0] for p in violet], "NameRuFiol": [p[1] for p in violet],
+            "textKeys": [p[1] for p in classic], "nameKeys": [p[0] for p in classic],
+            "textKeysFiol": [p[1] for p in violet], "nameKeysFiol": [p[0] for p in violet],
             "InfoClassic": "Canvas/InfoClassic", "InfoFiol": "Canvas/InfoFiol",
             "FoneClassic": "Canvas/FoneClassic", "FoneFiol": "Canvas/FoneFiol"}
     fone_violet = ui("FoneFiol", size=(1920, 1080), components=[image("background_menu", "#c9a8ff")])
@@ -1102,8 +1141,8 @@ def tall_start(ui_root):
 
 def tall_classic_menu(ui_root):
     tall(find_path(ui_root, "Title"), pos=(0, -210), size=(700, 90), anchor=(0.5, 1), pivot=(0.5, 1))
-    tall(find_path(ui_root, "WornSkin"), pos=(-300, -320))
-    tall(find_path(ui_root, "Progress"), pos=(60, -320), size=(560, 100))
+    tall(find_path(ui_root, "WornSkin"), pos=(-300, -300))
+    tall(find_path(ui_root, "Progress"), pos=(60, -300), size=(560, 100))
     pages = find_path(ui_root, "Pages")
     tall(pages, pos=(0, -40), size=(640, 1200))
     for page in pages["children"]:
@@ -1133,7 +1172,7 @@ def tall_shop(ui_root):
         tall(page, size=(840, 1640))
         for i, card in enumerate(page["children"]):
             tall(card, pos=(-200 + 400 * (i % 2), 615 - 410 * (i // 2)))
-    tall(find_path(ui_root, "PageCounter"), pos=(0, 82))
+    tall(find_path(ui_root, "PageCounter"), pos=(0, 82), anchor=(0.5, 0))
     tall(find_path(ui_root, "Hint"), pos=(0, 8), size=(900, 40))
     tall(find_path(ui_root, "Previous"), pos=(-470, -30))
     tall(find_path(ui_root, "Next"), pos=(470, -30))

@@ -1052,12 +1052,13 @@ def badge():
 
 
 def goal_banner():
+    # Drawn for a ribbon about five times wider than high: edges are thin across and thick along.
     defs = lin("gb", [(0, "#FFD35C"), (1, "#F0A020")])
-    s = poly([(0, 44), (22, 44), (22, 100), (0, 100), (10, 72)], fill="#C97A12")
-    s += poly([(128, 44), (106, 44), (106, 100), (128, 100), (118, 72)], fill="#C97A12")
-    s += poly([(22, 92), (22, 100), (30, 92)], fill="#8A520A") + poly([(106, 92), (106, 100), (98, 92)], fill="#8A520A")
-    s += rect(14, 28, 100, 64, 6, fill="url(#gb)", stroke="#A8600A", sw=4)
-    s += rect(20, 34, 88, 10, 5, fill="#FFFFFF", op=0.35)
+    s = poly([(0, 24), (10, 24), (10, 124), (0, 124), (5, 74)], fill="#C97A12")
+    s += poly([(128, 24), (118, 24), (118, 124), (128, 124), (123, 74)], fill="#C97A12")
+    s += rect(6, 4, 116, 110, 2, fill="#A8600A")
+    s += rect(8, 14, 112, 90, 2, fill="url(#gb)")
+    s += rect(10, 22, 108, 16, 2, fill="#FFFFFF", op=0.35)
     return svg(s, defs)
 
 

@@ -3,7 +3,7 @@
 # languages, and keeps half-size PNGs in docs/screens/ (docs/screens.md lists them).
 # Panels are opened by an animation event added to a scratch copy of the generated scenes; the
 # game's progress comes from a scratch preference file (frontier 42, harder I at 4).
-#   tools/screenshots.sh [BUILD_DIR]      (default build/release; needs xvfb-run)
+#   tools/screenshots.sh [BUILD_DIR]      (default build/release; needs Xvfb and xauth)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/release}"
@@ -11,9 +11,8 @@ game="$build/tintmaze"
 shrink="$build/tint_shrink_png"
 out="$root/docs/screens"
 for tool in "$game" "$shrink"; do [ -x "$tool" ] || { echo "missing $tool: build first" >&2; exit 1; }; done
-command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed (apt-get install xvfb xauth)" >&2; exit 1; }
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+trap 'bash "$root/tests/window_x_server.sh" stop "$work/x"; rm -rf "$work"' EXIT
 mkdir -p "$out"
 
 # NAME SCENE [OBJECT COMPONENT OPERATION SCENE_FILE]
@@ -25,6 +24,11 @@ screens=(
     "mission 0 MissionsPanel MenuMissions Go start.json"
 )
 shapes=(1280x720 1024x768 2520x1080 720x1280)
+# One virtual X server with a screen per shape (SDL takes the default screen only without RandR).
+bash "$root/tests/window_x_server.sh" start "$work/x" "${shapes[@]}"
+screen_of() {  # SHAPE -> the DISPLAY of its screen
+    echo "$(cat "$work/x/display").$(awk -v shape="$1" '$2 == shape { print $1 }' "$work/x/screens")"
+}
 
 assets_with_trigger() {  # DIR [OBJECT COMPONENT OPERATION SCENE_FILE]
     local dir="$1"; shift
@@ -44,7 +48,7 @@ shoot() {  # SHAPE LANGUAGE NAME SCENE [TRIGGER...]
     echo "{\"first\": 1, \"reset\": 1, \"level\": 42, \"language\": $language, \"levelHarder1\": 4}" > "$dir/prefs.json"
     local lang; lang=$([ "$language" = 1 ] && echo en || echo ru)
     XDG_DATA_HOME="$dir/data" SDL_RENDER_DRIVER=software SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-        xvfb-run -a -s "-screen 0 ${shape}x24" "$game" --assets "$dir/assets" --prefs "$dir/prefs.json" \
+        DISPLAY="$(screen_of "$shape")" XAUTHORITY="$work/x/auth" SDL_VIDEO_X11_XRANDR=0 "$game" --assets "$dir/assets" --prefs "$dir/prefs.json" \
         --frames 50 --fullscreen --screenshot "$dir/shot.png" --scene "$scene" >/dev/null 2>&1
     local factor=0.5
     [ "$shape" = 2520x1080 ] && factor=0.4  # the widest shape would make the largest files

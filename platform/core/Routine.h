@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/core/RoutineFrames.h"
-#include "platform/core/StdCompat.h"
+#include "platform/compat/StdCompat.h"
 
 namespace tint {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "platform/core/StdCompat.h"
+#include "platform/compat/StdCompat.h"
 
 namespace tint {
 

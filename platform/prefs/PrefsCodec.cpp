@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "platform/core/StdCompat.h"
+#include "platform/compat/StdCompat.h"
 
 namespace tint {
 

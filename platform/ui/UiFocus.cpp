@@ -59,9 +59,14 @@ void UiFocus::beginFrame(World& world) {
     bool confirm = input.keyPressed(Key::Confirm);
     bool back = anyKey(input, {Key::Escape, Key::Back});
     // A panel takes a frame or two before its button can be reached and its level's joystick is
-    // covered: the offer stands until the focus has held on it for a whole frame.
+    // covered: the offer stands until the focus has held on it for a whole frame. While its canvas
+    // takes no touches (the first moment of a run) the button cannot be used yet, and the offer waits.
     if (Button* offered = offered_.get()) {
-        if (focused_.get() == offered && offerFrames_ < kOfferFrames) {
+        if (!offered->isRunning()) {
+            offered_ = nullptr;
+        } else if (!CanvasInput::accepts(offered->object())) {
+            offerFrames_ = kOfferFrames;
+        } else if (focused_.get() == offered && offerFrames_ < kOfferFrames) {
             offered_ = nullptr;
         } else {
             collect(world, screen);

@@ -1,7 +1,8 @@
 // Every screen and panel of the real scenes, in both languages and at four window shapes, laid out
 // headless: no text overflows its box or is drawn too small to read, nothing crosses the window's edge
-// or its panel's rim, and no two texts or buttons of one panel (or of a screen) overlap. Texts are
-// measured with the fonts the game draws with, so the check sees what the player would.
+// or its panel's rim, no two texts, buttons or pictures of one panel (or of a screen) overlap, and in a
+// level nothing but a modal panel lies on the maze. Texts are measured with the fonts the game draws
+// with, so the check sees what the player would.
 #include <gtest/gtest.h>
 
 #include <SDL_ttf.h>
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessGame.h"
+#include "platform/physics/BoxShape.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextFitter.h"
@@ -32,7 +35,9 @@
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
+#include "platform/view/Camera.h"
 #include "platform/view/ScreenSize.h"
+#include "settings/MazeFit.h"
 #include "settings/TextFont.h"
 
 using namespace tint;
@@ -43,10 +48,10 @@ namespace {
 constexpr int kSmallestReadable = 10, kSmallestReadableTall = 14;
 constexpr float kTolerance = 2;        // pixels an edge may cross before it counts
 
-struct Shape {
+struct WindowShape {
     int w, h;
 };
-const Shape kShapes[] = {{1280, 720}, {1024, 768}, {2520, 1080}, {720, 1280}};
+const WindowShape kShapes[] = {{1280, 720}, {1024, 768}, {2520, 1080}, {720, 1280}};
 
 std::string pathOf(const SceneObject& o) {
     return o.parent() ? pathOf(*o.parent()) + "/" + o.name() : o.name();
@@ -80,12 +85,31 @@ float overlapOf(const Rect& a, const Rect& b, float& dx, float& dy) {
     return dx > 0 && dy > 0 ? dx * dy : 0;
 }
 
-// One thing that must keep its room: a drawn text (its inked lines) or a control (its box).
+// One thing that must keep its room: a drawn text (its inked lines), a control or a picture (its box).
 struct Piece {
     const SceneObject* object;
     Rect rect;
     const SceneObject* group;  // the panel (or canvas) it belongs to
+    bool layer;                // one layer of a picture drawn from several images, which lie on each other
+    bool bar;                  // a filling bar, which its count is written on
+    bool text;
+    bool modal;                // on a panel over a dimmed window, which may lie on anything
 };
+
+// Images that are a layer of their own over what is behind: a panel, and the goal banner over the top
+// HUD strip for the moment it shows.
+bool isOverlay(const Image& image) {
+    return image.sprite.name == "panel" || image.sprite.name == "goal_banner";
+}
+
+bool isBar(const Image& image) {
+    return image.fill != Image::Fill::None || image.sprite.name == "bar_fill";
+}
+
+// A picture taking most of the window is a backdrop that everything else lies on.
+bool isBackdrop(const Rect& r, Vec2 screen) {
+    return r.width() * r.height() >= 0.6f * screen.x * screen.y;
+}
 
 class LayoutCheck : public ::testing::Test {
   protected:
@@ -100,7 +124,7 @@ class LayoutCheck : public ::testing::Test {
     World& world() { return game->world(); }
 
     // Loads a scene at a window shape and language, with mid-game progress.
-    void open(int scene, const Shape& shape, int language, int mode = 0) {
+    void open(int scene, const WindowShape& shape, int language, int mode = 0) {
         startGame();
         TextFont::language = language;
         Levels::level = 42;
@@ -132,13 +156,20 @@ class LayoutCheck : public ::testing::Test {
         std::vector<Piece> pieces;
         for (Canvas* canvas : UiLayout::canvases(world())) {
             std::vector<UiLayout::Element> elements = UiLayout::elements(*canvas, size);
+            dimmed = std::any_of(elements.begin(), elements.end(), [&](const UiLayout::Element& e) {
+                const Image* image = shown<Image>(*e.object);
+                return image && image->color.a > 0 && coversWindow(rectOf(e.box), size);
+            });
             for (const UiLayout::Element& e : elements) inspect(e, elements, size, where.str(), pieces);
         }
+        checkMazeClear(pieces, where.str());
         for (std::size_t i = 0; i < pieces.size(); ++i)
             for (std::size_t j = i + 1; j < pieces.size(); ++j) {
                 const Piece &a = pieces[i], &b = pieces[j];
                 if (a.group != b.group || isAncestor(a.object, b.object) || isAncestor(b.object, a.object))
                     continue;
+                if (a.layer && b.layer && a.object->parent() == b.object->parent()) continue;
+                if ((a.bar && b.text) || (a.text && b.bar)) continue;
                 float dx, dy;
                 if (overlapOf(a.rect, b.rect, dx, dy) > 0 && dx > kTolerance && dy > kTolerance)
                     problems.push_back(where.str() + pathOf(*a.object) + " and " + pathOf(*b.object) +
@@ -148,6 +179,50 @@ class LayoutCheck : public ::testing::Test {
 
     static std::string px(float v) { return std::to_string(static_cast<int>(std::lround(v))) + " px"; }
 
+    // The maze's walls on the screen, in a level whose camera fits the maze; none elsewhere.
+    std::optional<Rect> mazeRect() {
+        const Camera* camera = Camera::main(world());
+        if (!camera || !camera->object().find<MazeFit>()) return std::nullopt;
+        Rect maze{1e9f, 1e9f, -1e9f, -1e9f};
+        for (auto& o : world().objects()) {
+            auto* box = o->find<BoxShape>();
+            if (!box || box->trigger() || !box->enabled() || !o->activeInTree()) continue;
+            const Vec3 at = o->transform().position(), scale = o->transform().worldScale();
+            const float hw = std::abs(box->size->x * scale.x) / 2, hh = std::abs(box->size->y * scale.y) / 2;
+            const float cx = at.x + box->offset->x * scale.x, cy = at.y + box->offset->y * scale.y;
+            const Vec2 low = camera->worldToScreen({cx - hw, cy - hh, 0});
+            const Vec2 high = camera->worldToScreen({cx + hw, cy + hh, 0});
+            maze = {std::min(maze.x0, low.x), std::min(maze.y0, low.y), std::max(maze.x1, high.x),
+                    std::max(maze.y1, high.y)};
+        }
+        if (maze.x0 > maze.x1) return std::nullopt;
+        return maze;
+    }
+
+    // Only a modal panel, over a dimmed level, may lie on the maze: the HUD and the goal banner keep off it.
+    void checkMazeClear(const std::vector<Piece>& pieces, const std::string& where) {
+        std::optional<Rect> maze = mazeRect();
+        if (!maze) return;
+        for (const Piece& p : pieces) {
+            if (p.modal) continue;
+            float dx, dy;
+            if (overlapOf(*maze, p.rect, dx, dy) > 0 && dx > kTolerance && dy > kTolerance)
+                problems.push_back(where + pathOf(*p.object) + " covers the maze by " + px(dx) + " x " + px(dy));
+        }
+    }
+
+    static bool coversWindow(const Rect& r, Vec2 screen) {
+        return r.x0 <= 0 && r.y0 <= 0 && r.x1 >= screen.x && r.y1 >= screen.y;
+    }
+
+    // A panel over a dimmed canvas, or a layer covering the whole window.
+    bool isModal(const SceneObject* group) const {
+        if (!group || group->find<Canvas>()) return false;  // the screen itself: the HUD
+        const Image* image = shown<Image>(*group);
+        if (!image || image->sprite.name == "goal_banner") return false;
+        return image->sprite.name == "panel" ? dimmed : true;
+    }
+
     // The panel or full-window layer an element lies on: the nearest such parent, or its canvas.
     static const SceneObject* groupOf(const SceneObject& o, const std::vector<UiLayout::Element>& elements,
                                       Vec2 screen) {
@@ -155,7 +230,7 @@ class LayoutCheck : public ::testing::Test {
             if (p->find<Canvas>()) return p;
             const Image* image = shown<Image>(*p);
             if (!image) continue;
-            if (image->sprite.name == "panel") return p;
+            if (isOverlay(*image)) return p;
             auto e = std::find_if(elements.begin(), elements.end(),
                                   [&](const UiLayout::Element& x) { return x.object == p; });
             if (e != elements.end() && e->box.w >= screen.x && e->box.h >= screen.y) return p;
@@ -199,9 +274,14 @@ class LayoutCheck : public ::testing::Test {
                                                            : (box.x0 + box.x1 - fit.width) / 2;
             float y0 = (box.y0 + box.y1 - fit.height) / 2;
             drawn = {x0, y0, x0 + fit.width, y0 + fit.height};
-            pieces.push_back({&o, drawn, groupOf(o, elements, screen)});
+            const SceneObject* group = groupOf(o, elements, screen);
+            pieces.push_back({&o, drawn, group, false, false, true, isModal(group)});
         } else if (control) {
-            pieces.push_back({&o, box, groupOf(o, elements, screen)});
+            const SceneObject* group = groupOf(o, elements, screen);
+            pieces.push_back({&o, box, group, false, false, false, isModal(group)});
+        } else if (image && !isOverlay(*image) && !isBackdrop(box, screen)) {
+            const SceneObject* group = groupOf(o, elements, screen);
+            pieces.push_back({&o, box, group, !image->takesTouches, isBar(*image), false, isModal(group)});
         }
         bool coversWindow = box.x0 <= 0 && box.y0 <= 0 && box.x1 >= screen.x && box.y1 >= screen.y;
         bool offWindow = box.x1 <= 0 || box.y1 <= 0 || box.x0 >= screen.x || box.y0 >= screen.y;
@@ -220,8 +300,8 @@ class LayoutCheck : public ::testing::Test {
     }
 
     // Runs `visit` at every shape in both languages and expects no problem at all.
-    void everywhere(const std::function<void(const Shape&, int)>& visit) {
-        for (const Shape& shape : kShapes)
+    void everywhere(const std::function<void(const WindowShape&, int)>& visit) {
+        for (const WindowShape& shape : kShapes)
             for (int language : {1, 2}) visit(shape, language);
         std::string all;
         for (const std::string& p : problems) all += p + "\n";
@@ -233,6 +313,7 @@ class LayoutCheck : public ::testing::Test {
     TextFitter fitter{fonts};
     std::unique_ptr<HeadlessGame> game;
     std::vector<std::string> problems;
+    bool dimmed = false;  // the canvas being inspected shows a layer over the whole window
 };
 
 constexpr int kStart = 0, kClassicMenu = 1, kHarderMenu = 2, kTraining = 3, kShop = 4, kSettings = 5, kHelp = 6,
@@ -242,7 +323,7 @@ constexpr int kClassicLevel = 38, kHarderLevel = 172, kFirstMission = 222;
 }  // namespace
 
 TEST_F(LayoutCheck, StartMenuAndItsMissionsPanel) {
-    everywhere([&](const Shape& shape, int language) {
+    everywhere([&](const WindowShape& shape, int language) {
         open(kStart, shape, language);
         check("start menu");
         call("MissionsPanel", "MenuMissions", "Show");
@@ -255,7 +336,7 @@ TEST_F(LayoutCheck, StartMenuAndItsMissionsPanel) {
 }
 
 TEST_F(LayoutCheck, LevelMenus) {
-    everywhere([&](const Shape& shape, int language) {
+    everywhere([&](const WindowShape& shape, int language) {
         open(kClassicMenu, shape, language);
         check("level menu");
         open(kHarderMenu, shape, language);
@@ -266,7 +347,7 @@ TEST_F(LayoutCheck, LevelMenus) {
 }
 
 TEST_F(LayoutCheck, ShopPages) {
-    everywhere([&](const Shape& shape, int language) {
+    everywhere([&](const WindowShape& shape, int language) {
         open(kShop, shape, language);
         check("shop page 1");
         call("Canvas/Pages", "ShopPages", "Next");
@@ -275,7 +356,7 @@ TEST_F(LayoutCheck, ShopPages) {
 }
 
 TEST_F(LayoutCheck, SettingsAndTheResetQuestion) {
-    everywhere([&](const Shape& shape, int language) {
+    everywhere([&](const WindowShape& shape, int language) {
         open(kSettings, shape, language);
         check("settings");
         call("Main Camera", "ResetProgress", "Ask");
@@ -284,7 +365,7 @@ TEST_F(LayoutCheck, SettingsAndTheResetQuestion) {
 }
 
 TEST_F(LayoutCheck, EveryHelpPage) {
-    everywhere([&](const Shape& shape, int language) {
+    everywhere([&](const WindowShape& shape, int language) {
         open(kHelp, shape, language);
         for (const char* set : {"InfoClassic", "InfoFiol"}) {
             for (int page = 0; page < 8; ++page) {
@@ -298,7 +379,7 @@ TEST_F(LayoutCheck, EveryHelpPage) {
 }
 
 TEST_F(LayoutCheck, LevelPanels) {
-    everywhere([&](const Shape& shape, int language) {
+    everywhere([&](const WindowShape& shape, int language) {
         for (auto [scene, mode, name] : {std::tuple{kClassicLevel, 0, "classic level"}, {kHarderLevel, 1, "harder level"}}) {
             for (const char* op : {"", "PauseOn", "Win", "WinWin", "Lose"}) {
                 open(scene, shape, language, mode);
@@ -310,7 +391,7 @@ TEST_F(LayoutCheck, LevelPanels) {
 }
 
 TEST_F(LayoutCheck, MissionStageAndItsPanels) {
-    everywhere([&](const Shape& shape, int language) {
+    everywhere([&](const WindowShape& shape, int language) {
         open(kFirstMission, shape, language, 999);
         check("mission stage");
         activate("MissionCanvas/StageClear");
@@ -322,7 +403,7 @@ TEST_F(LayoutCheck, MissionStageAndItsPanels) {
 }
 
 TEST_F(LayoutCheck, Training) {
-    everywhere([&](const Shape& shape, int language) {
+    everywhere([&](const WindowShape& shape, int language) {
         open(kTraining, shape, language);
         check("training");
     });

@@ -1,4 +1,4 @@
-#include "settings/LanguageButton.h"
+#include "flow/LanguageButton.h"
 
 #include "flow/Pause_Menu.h"
 #include "platform/core/ComponentRegistry.h"

@@ -1,4 +1,4 @@
-#include "settings/XYJ.h"
+#include "flow/XYJ.h"
 
 #include "flow/LevelChooserHarder1.h"
 #include "flow/Levels.h"

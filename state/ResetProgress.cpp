@@ -1,4 +1,4 @@
-#include "settings/ResetProgress.h"
+#include "state/ResetProgress.h"
 
 #include <string>
 #include <vector>
