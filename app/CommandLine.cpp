@@ -4,7 +4,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "platform/scene/BuildList.h"
+#include "platform/core/BuildList.h"
 
 namespace tint {
 

@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include "app/CommandLine.h"
+#include "platform/core/BuildList.h"
+#include "platform/core/SceneError.h"
 #include "platform/headless/InputScript.h"
-#include "platform/scene/BuildList.h"
-#include "platform/scene/SceneError.h"
 
 namespace tint {
 

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/OperationCall.h"
 #include "platform/headless/HeadlessGame.h"
+#include "platform/scene/TemplateCache.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/view/Looks.h"

@@ -11,10 +11,10 @@
 
 #include "bench/HeapCalls.h"
 #include "flow/MenuMissions.h"
+#include "platform/core/BuildList.h"
 #include "platform/core/World.h"
 #include "platform/headless/HeadlessGame.h"
 #include "platform/prefs/PrefStore.h"
-#include "platform/scene/BuildList.h"
 #include "state/Save.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "flow/LevelChooserHarder2.h"
 #include "flow/LevelChooserHarder3.h"
 #include "flow/Levels.h"
+#include "platform/core/BuildList.h"
 #include "platform/core/World.h"
 #include "platform/core/WorldSetup.h"
-#include "platform/scene/BuildList.h"
 
 namespace SceneList {
 

@@ -1,7 +1,7 @@
 // The build list: numbered series, lanes and their bounds.
 #include "fuzz/FuzzFiles.h"
-#include "platform/scene/BuildList.h"
-#include "platform/scene/SceneError.h"
+#include "platform/core/BuildList.h"
+#include "platform/core/SceneError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::filesystem::path file = tint::fuzz::writeInput("list/scenes.json", data, size);

@@ -2,8 +2,8 @@
 // spawned as an object template.
 #include "fuzz/FuzzFiles.h"
 #include "platform/core/AssetRefs.h"
+#include "platform/core/SceneError.h"
 #include "platform/headless/HeadlessGame.h"
-#include "platform/scene/SceneError.h"
 #include "platform/scene/TemplateCache.h"
 
 namespace {

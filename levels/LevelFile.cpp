@@ -7,16 +7,15 @@
 #include <sstream>
 
 #include "levels/Tags.h"
+#include "platform/compat/StdCompat.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/DataFile.h"
 #include "platform/core/JsonReader.h"
-#include "platform/compat/StdCompat.h"
-#include "platform/scene/LoadContext.h"
-#include "platform/scene/SceneError.h"
+#include "platform/core/SceneError.h"
+#include "platform/scene/BuildContext.h"
 #include "platform/scene/SceneFormats.h"
-#include "platform/scene/SceneParser.h"
 #include "platform/scene/TemplateCache.h"
 
 using nlohmann::json;
@@ -418,7 +417,7 @@ void LevelFile::checkField(const std::string& key, const json& value, const Line
     // A scratch component takes the value the way the scene will; references are never resolved here.
     tint::TemplateCache templates(assets_);
     templates.silenceMissingAssets();
-    tint::LoadContext context(assets_, templates);
+    tint::BuildContext context(assets_, templates);
     std::unique_ptr<tint::Component> scratch = meta->create();
     try {
         fieldMeta->load(*scratch, value, context);
@@ -555,7 +554,7 @@ std::string LevelFile::templateTag(const std::string& name) const {
     if (known != templateTags_.end()) return known->second;
     std::string tag;
     if (auto file = assets_.templateFile(name)) {
-        json doc = tint::SceneParser::readJsonFile(*file);
+        json doc = tint::DataFile::readJson(*file);
         if (doc.is_object()) tag = doc.value("tag", "");
     }
     return templateTags_[name] = tag;
@@ -585,7 +584,7 @@ json LevelFile::baseObjects() {
     if (!std::filesystem::is_regular_file(scene, ec))
         fail(baseLine_ ? baseLine_ : 1, 0,
              "no level template scene " + inQuotes(base_) + " (scenes/" + shown(base_) + ".json)");
-    json doc = tint::SceneParser::readJsonFile(scene);
+    json doc = tint::DataFile::readJson(scene);
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
         throw tint::SceneError(scene.string() + ": 'objects' must be an array");
     json objects = doc["objects"];

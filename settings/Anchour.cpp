@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/LoadContext.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
-#include "platform/scene/LoadContext.h"
 #include "platform/ui/EnumField.h"
 #include "platform/view/ScreenAnchors.h"
 

@@ -15,11 +15,11 @@
 #include "levels/Tags.h"
 #include "monsters/FollowPath.h"
 #include "platform/core/Assets.h"
+#include "platform/core/BuildList.h"
+#include "platform/core/SceneError.h"
 #include "platform/core/World.h"
 #include "platform/physics/Shape.h"
 #include "platform/prefs/PrefStore.h"
-#include "platform/scene/BuildList.h"
-#include "platform/scene/SceneError.h"
 #include "player/Player.h"
 #include "settings/TextFont.h"
 

@@ -95,13 +95,14 @@ StoreKeeper keeper;
 
 void StoreKeeper::changed(tint::World& world, const void* variable) {
     tint::PrefStore& prefs = world.prefs();
+    // The floats first: the play clock writes them every frame.
+    for (const AtOnce& row : kAtOnceFloats)
+        if (row.variable == variable) return prefs.setFloat(row.key, *static_cast<const float*>(variable));
     for (const AtOnce& row : kAtOnce)
         if (row.variable == variable) {
             if (row.saver) return row.saver(prefs);
             return prefs.setInt(row.key, *static_cast<const int*>(variable));
         }
-    for (const AtOnce& row : kAtOnceFloats)
-        if (row.variable == variable) return prefs.setFloat(row.key, *static_cast<const float*>(variable));
     for (auto& [key, flag] : SkinShopChoose::flags())
         if (flag == variable) return prefs.setInt(key, *flag);
     throw std::invalid_argument("the store keeps no such class-level variable");

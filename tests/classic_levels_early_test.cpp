@@ -52,7 +52,7 @@ const LevelRun kRoutes[] = {
     {52, "1,3 6,3 6,5 5,5 6,5 6,1 10,1 10,3 12,3 12,1 17,1", Outcome::Win},
     {53, "j1,3 16,3 16,1 13,1 17,1", Outcome::Win},
     {54, "1,3 10,3 10,2 j11,2 17,1", Outcome::Win},
-    {55, "5,1 1,1 1,3 3,3", Outcome::Win},
+    {55, "11,1 11,3 1,3", Outcome::Win},
     {56, "1,3 1,1 10,1 14,1 14,3 5,3", Outcome::Win},
     {57, "13,1 j17,1 4,1 1,1", Outcome::Win},
     {58, "10,1 j14,1 8,3 13,3", Outcome::Win},
@@ -107,6 +107,7 @@ TEST(ClassicLevelsEarly, TheTwistsCatchTheObviousWay) {
         {47, "7,1 8,1 8,3", Outcome::Lose},       // green through the door, then the green book
         {52, "6,1 6,5 5,5", Outcome::Lose},       // red through the door, then the red book
         {49, "17,1", Outcome::Neither, {}, 400},  // past the half-wall without the key: locked out
+        {55, "11,1 1,1 1,3", Outcome::Neither, {}, 400},  // back the way it came: the half-wall has shut
         {54,
          "10,1 10,2 j11,2 w100",
          Outcome::Neither,

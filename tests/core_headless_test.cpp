@@ -116,7 +116,7 @@ TEST(HeadlessTest, AWatchedRouteWinsInTheWindow) {
     TempFolder folder("tint-watch");
     const auto& dir = folder.path();
     std::ofstream(dir / "prefs.json") << R"({"first": 1, "reset": 1, "language": 1, "level": 55})";
-    std::string args = "--watch " + std::string(TINT_REPLAYS) + "/classic/055.input --scene 63 --frames 275 --prefs " +
+    std::string args = "--watch " + std::string(TINT_REPLAYS) + "/classic/055.input --scene 63 --frames 400 --prefs " +
                        (dir / "prefs.json").string();
     std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software " +
                           std::string(TINT_BINARY) + " " + args + " >/dev/null 2>&1";

@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "core_probe.h"
+#include "platform/core/BuildList.h"
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessGame.h"
-#include "platform/scene/BuildList.h"
 #include "tests/TempFolder.h"
 
 using namespace tint;

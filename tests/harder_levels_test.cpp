@@ -19,6 +19,7 @@
 #include "platform/prefs/PrefStore.h"
 #include "player/Player.h"
 #include "tests/route_pilot.h"
+#include "tests/steering.h"
 
 using namespace tint;
 
@@ -72,9 +73,7 @@ int drive(HeadlessGame& game, const std::string& file, const char* route, Won wo
     for (; frame < frames && !won() && world.firstTagged("Player"); ++frame) {
         Vec2 deflection = driver.steer(world);
         recording.steer(game.framesRun(), deflection);
-        world.input().setAxes(deflection);
-        world.input().setAxesOverride(true);
-        game.run(1);
+        steerOneFrame(game, deflection);
         if (const char* debug = std::getenv("ROUTE_DEBUG"))
             if (frame % std::max(std::atoi(debug) > 1 ? std::atoi(debug) : 30, 1) == 0)
                 traceColours(world, frame, driver);
@@ -135,11 +134,8 @@ void loseHarder(int series, const Row& row, bool stuck = false) {
     ASSERT_TRUE(game.loadScene(SceneList::harderScene(series, row.number)));
     World& world = game.world();
     RouteDriver driver(gridOfFile(file), row.route);
-    for (int frame = 0; frame < 60 * 60 && world.firstTagged("Player"); ++frame) {
-        world.input().setAxes(driver.steer(world));
-        world.input().setAxesOverride(true);
-        game.run(1);
-    }
+    for (int frame = 0; frame < 60 * 60 && world.firstTagged("Player"); ++frame)
+        steerOneFrame(game, driver.steer(world));
     if (!stuck) {
         EXPECT_EQ(world.firstTagged("Player"), nullptr) << "not lost";
     }
@@ -248,9 +244,9 @@ const Row kHarder3[] = {
     {7, "3,3 w125 8,3 w130 10,3 10,1 10,3 12,3 w50 16,3"},
     {8, "3,3 w1 16,3"},
     {9, "2,3 2,4 2,3 6,3 w1 j9,3 17,3"},
-    {10, "15,4 w90 17,4 17,7 w295 1,7 w100 1,1 1,7 17,7 17,4 12,4 7,4"},
+    {10, "12,3 w54 15,3 15,4 17,4 17,1 1,1 1,7 1,1 17,1 17,7 17,4 7,4 7,5"},
     {11, "3,3 3,1 3,3 7,3 7,1 w90 7,3 11,3 11,1 11,3 17,3 17,2"},
-    {12, "3,3 w55 6,3 w125 9,3 w10 17,3"},
+    {12, "9,3 w37 12,3 w14 13,3 w26 17,3"},
     {13, "4,1 10,1 10,2 10,1 17,1 17,3 2,3"},
     {14, "1,4 2,4 2,3 2,4 5,4 w60 8,4 w50 17,4"},
     {15, "4,3 j5,3 w1 10,3 j11,3 15,3"},
@@ -258,14 +254,14 @@ const Row kHarder3[] = {
     {17, "3,4 3,1 w460 3,4 11,4 11,1 w280 11,4 15,4 15,3"},
     {18, "6,3 6,1 7,1 6,1 w260 6,3 13,3 13,1 14,1 13,1 13,3 16,3"},
     {19, "5,3 5,1 6,1 5,1 5,3 8,3 w1 14,3"},
-    {20, "7,3 7,5 7,3 12,3 w1 16,3"},
-    {21, "7,3 7,5 7,3 11,3 w145 15,3"},
-    {22, "3,3 3,5 3,3 j9,3 13,3 w210 16,3"},
-    {23, "2,3 2,5 2,3 12,3 w1 16,3"},
-    {24, "4,3 4,1 5,1 w500 6,1 6,3 12,3 12,1 13,1 14,1 14,3 16,3"},
+    {20, "2,4 w87 4,4 4,7 4,4 6,4 6,7 6,4 11,4 11,1 11,4 13,4 w27 13,7 15,7 15,4 13,4 13,1"},
+    {21, "2,4 w33 5,4 5,7 5,1 12,1 12,4 17,4 17,7 16,3"},
+    {22, "5,4 5,3 8,3 8,1 1,1 1,7 8,7 8,4 j10,4 17,4 w40 17,7 11,7 11,4 14,4"},
+    {23, "1,1 w15 17,1 17,7 w40 1,7 1,4 12,4"},
+    {24, "1,7 1,6 w87 1,1 5,1 5,3 7,3 7,1 13,1 13,3 15,3 15,1 13,1 13,3 15,3 15,1 17,1 w45 17,7 11,7 11,6"},
     {25, "3,1 3,3 3,1 j10,1 16,1 w1 15,3"},
-    {26, "5,3 5,1 6,1 5,1 5,3 j8,3 14,1 w115 14,3"},
-    {27, "5,3 w1 10,3 10,1 11,1 10,1 10,3 9,3 w1 3,3 3,1 4,1 3,1 3,3 5,3 w1 j12,3 16,1"},
+    {26, "1,1 2,1 1,1 1,6 3,6 3,4 5,4 j5,1 8,7 w40 9,7 9,3 9,4 11,4 j11,7 13,1 w35 13,7 15,7 15,4 16,4 16,3"},
+    {27, "9,4 9,1 1,1 1,4 4,4 1,4 1,1 17,1 17,7 17,4 13,4"},
 };
 // clang-format on
 

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <set>
 #include <regex>
 #include <string>
 #include <vector>
@@ -112,20 +111,6 @@ const std::vector<std::vector<std::string>> kLayers = {
     {"app"},
 };
 
-// Includes that still point up, each by the file and the header: a rule reading or changing a
-// variable whose class sits in a higher folder. Each is to be turned around (an event, a callback
-// or a state the lower folder owns) and then taken off this list; a new one fails the test.
-const std::set<std::pair<std::string, std::string>> kUpward = {
-    {"platform/core/ComponentRegistry.h", "platform/scene/FieldCodec.h"},
-    {"platform/core/World.cpp", "platform/scene/SceneBuilder.h"},
-    {"platform/core/World.cpp", "platform/scene/SceneError.h"},
-    {"platform/core/World.cpp", "platform/scene/SceneFormats.h"},
-    {"platform/core/World.cpp", "platform/scene/SceneParser.h"},
-    {"platform/core/World.h", "platform/scene/BuildList.h"},
-    {"platform/core/World.h", "platform/scene/SpareInstances.h"},
-    {"platform/core/World.h", "platform/scene/TemplateCache.h"},
-};
-
 // The folder a source path belongs to: "platform/core", "flow", ...; "" for tests, tools and the rest.
 std::string folderOf(const std::string& path) {
     auto slash = path.find('/');
@@ -153,7 +138,6 @@ TEST(Layering, EveryIncludeBetweenFoldersPointsDownTheLayers) {
     const auto rank = layerRanks();
     const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
     std::vector<std::string> upward, unknown;
-    std::set<std::pair<std::string, std::string>> seen;
     for (auto it = fs::recursive_directory_iterator(kSource); it != fs::recursive_directory_iterator(); ++it) {
         if (it->is_directory() && skipped(it->path())) {
             it.disable_recursion_pending();
@@ -179,17 +163,11 @@ TEST(Layering, EveryIncludeBetweenFoldersPointsDownTheLayers) {
                 unknown.push_back(rel.generic_string() + " includes " + header);
                 continue;
             }
-            const bool down = rank.at(to) < rank.at(from);
-            const std::pair<std::string, std::string> edge{rel.generic_string(), header};
-            if (!down && !kUpward.count(edge)) upward.push_back(edge.first + " includes " + edge.second);
-            if (!down) seen.insert(edge);
+            if (rank.at(to) >= rank.at(from)) upward.push_back(rel.generic_string() + " includes " + header);
         }
     }
     for (const auto& s : upward) ADD_FAILURE() << s << ": it points up the layers";
     for (const auto& s : unknown) ADD_FAILURE() << s << ": a folder missing from the layer table";
-    for (const auto& edge : kUpward)
-        if (!seen.count(edge))
-            ADD_FAILURE() << edge.first << " no longer includes " << edge.second << ": take it off kUpward";
 }
 
 // The compile commands of everything outside platform/ carry no SDL include folder, so an include

@@ -6,7 +6,7 @@
 
 #include "levels/LevelFile.h"
 #include "platform/core/Assets.h"
-#include "platform/scene/SceneError.h"
+#include "platform/core/SceneError.h"
 #include "tests/TempFolder.h"
 
 using nlohmann::json;

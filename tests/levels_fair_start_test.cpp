@@ -12,6 +12,7 @@
 #include "settings/TextFont.h"
 #include "shipped_levels.h"
 #include "solver/LevelRun.h"
+#include "steering.h"
 
 // A fair start: a player who holds any one direction from the first frame, or does not touch the
 // joystick, is not lost within the first two seconds of any shipped level.
@@ -20,17 +21,14 @@ constexpr int kFairFrames = 2 * 60;
 
 // Levels known to end a held or idle start early, waiting for their rework. A listed level that
 // starts fairly fails too, so the list only shrinks.
-const std::set<std::string> kAwaitingRework = {"harder1/11", "harder1/20", "harder1/26", "harder1/27",
-                                               "harder3/10", "harder3/12", "harder3/21"};
+const std::set<std::string> kAwaitingRework = {"harder1/11", "harder1/20", "harder1/26", "harder1/27"};
 
 // The frame the character's loss began, or -1 when it lives through `frames` with the stick held.
 int lostAt(const std::filesystem::path& level, tint::Vec2 held, int frames) {
     LevelRun run({level, std::nullopt}, {});
     tint::World& w = run.world();
     for (int frame = 0; frame < frames; ++frame) {
-        w.input().setAxes(held);
-        w.input().setAxesOverride(true);
-        run.game().run(1);
+        steerOneFrame(run.game(), held);
         tint::SceneObject* p = w.firstTagged("Player");
         auto* player = p ? p->find<Player>() : nullptr;
         if (player && player->deathAllowed() == 0) return frame;

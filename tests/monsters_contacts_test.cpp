@@ -2,6 +2,7 @@
 
 #include "monsters_world.h"
 #include "platform/physics/CircleShape.h"
+#include "platform/scene/TemplateCache.h"
 #include "player/Player.h"
 
 using namespace tint;

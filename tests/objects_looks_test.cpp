@@ -8,6 +8,7 @@
 #include "objects/Clone.h"
 #include "objects/Sweet.h"
 #include "platform/headless/HeadlessGame.h"
+#include "platform/scene/TemplateCache.h"
 #include "platform/view/Looks.h"
 #include "platform/view/SpriteDisplay.h"
 

@@ -7,6 +7,7 @@
 #include "objects/Sweet.h"
 #include "objects/Tabletka.h"
 #include "platform/physics/BoxShape.h"
+#include "platform/scene/TemplateCache.h"
 #include "platform/view/SpriteDisplay.h"
 
 using namespace tint;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/HeadlessGame.h"
+#include "platform/scene/TemplateCache.h"
 #include "platform/view/Looks.h"
 
 using namespace tint;

@@ -742,6 +742,7 @@ def level_panels(kind):
 # The goal banner lies over the top HUD strip for the moment it shows, and MazeFit keeps the maze below
 # its box: on a tall screen it has a band of its own under the caption.
 BANNER_SIZE = (760, 150)
+MISSION_BANNER_SCALE = 0.64
 BANNER_GOALS = (("exit", "exit_image_white", 19, "Get to the exit"),
                 ("sweets", "sweet_0", 20, "Collect all the candies"),
                 ("doors", "door_green", 21, "Cross all the colored doors"),
@@ -761,6 +762,12 @@ def goal_banner_picture(name, icon, key, english):
 def goal_banner(kind):
     w, h = BANNER_SIZE
     goals = ui("Goal", size=(w, h), children=[goal_banner_picture(*g) for g in BANNER_GOALS])
+    if kind == "missions":
+        # The clock and the goal box take the strip's ends: the ribbon fits between them, and is whole
+        # again in its own band on a tall screen.
+        goals["scale"] = MISSION_BANNER_SCALE
+        goals["components"][0]["position"] = [-52, 0]
+        tall(goals, pos=(0, 0), scale=1 / MISSION_BANNER_SCALE)
     banner = ui("GoalBanner", (0.5, 1), (0, -8), (w, h), [
         {"type": "Looks",
          "looks": [{"parameter": "can", "value": 1, "scale": 0, "duration": 0.3,

@@ -71,6 +71,7 @@ wait
     echo
     echo "Every screen and panel at four window shapes, in English and Russian, as tools/screenshots.sh"
     echo "shoots them (half size; the 21:9 shape at 0.4). Progress: classic frontier 42, harder I at 4."
+    echo "Levels and the training are shot as they start, with the goal banner up (a panel dims it)."
     for shape in "${shapes[@]}"; do
         echo
         echo "## $shape"

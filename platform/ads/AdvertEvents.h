@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ class AdvertEvents {
   private:
     std::mutex mutex_;
     std::vector<AdvertEvent> pending_;
+    std::atomic<bool> anyPending_ = false;  // read every frame without taking the lock
 };
 
 }  // namespace tint

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/scene/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 
 namespace tint {
 

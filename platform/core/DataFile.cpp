@@ -9,6 +9,11 @@
 #include <cmath>
 #include <cstring>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/JsonReader.h"
+#include "platform/core/SceneError.h"
+
 namespace tint {
 
 namespace {
@@ -77,6 +82,16 @@ std::optional<std::string> DataFile::read(const std::filesystem::path& file, std
 
 bool DataFile::saneNumber(double v) {
     return std::isfinite(v) && std::abs(v) <= kMaxMagnitude;
+}
+
+nlohmann::json DataFile::readJson(const std::filesystem::path& file) {
+    std::string problem;
+    std::optional<std::string> text = read(file, problem);
+    if (!text) throw SceneError(problem);
+    JsonReader::Problem bad;
+    std::optional<nlohmann::json> doc = JsonReader::parse(*text, bad, JsonReader::kMaxDepth);
+    if (!doc) throw SceneError(file.string() + ":" + bad.where() + ": not valid JSON: " + bad.what);
+    return std::move(*doc);
 }
 
 }  // namespace tint

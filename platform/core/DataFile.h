@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace tint {
 
 // Files named by the game's data or by the command line. Only regular files of a sane size are
@@ -21,6 +23,10 @@ class DataFile {
     // The whole file, or none with `problem` set to a reason naming the file.
     static std::optional<std::string> read(const std::filesystem::path& file, std::string& problem,
                                            std::uintmax_t maxBytes = kMaxBytes);
+
+    // A JSON file (scene, template, build list) whole; a SceneError naming the file, and the line and
+    // column of bad JSON, when it cannot be read.
+    static nlohmann::json readJson(const std::filesystem::path& file);
 
     static bool saneNumber(double v);
 };

@@ -97,8 +97,8 @@ Component& SceneObject::add(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
     if (!c.meta_) c.meta_ = ComponentRegistry::instance().find(std::type_index(typeid(c)));
-    if (!c.meta_ || c.meta_->stayHook) stayHooks_ = true;
     components_.push_back(std::move(component));
+    if (!c.meta_ || c.meta_->stayHook) stayHooks_.push_back(&c);
     if (live_) world_.componentAdded(c);
     return c;
 }

@@ -75,7 +75,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     T& add(Args&&... args);
     Component& add(std::unique_ptr<Component> component);
     // Whether some component here has a while-in-trigger hook: most trigger pairs go on without one.
-    bool hasStayHooks() const { return stayHooks_; }
+    bool hasStayHooks() const { return !stayHooks_.empty(); }
 
   private:
     friend class World;
@@ -99,11 +99,13 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     bool keep_ = false;
     bool live_ = false;     // false while a scene or template is still being built
     bool removed_ = false;  // its removal took effect; it is kept until its scene goes
-    bool stayHooks_ = false;
     Transform transform_{*this};
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // Those of components_ whose class has a while-in-trigger hook, in the same order: a step
+    // tells them of every trigger they are in.
+    std::vector<Component*> stayHooks_;
     ChangeWatcher* watcher_ = nullptr;
     // This object or one below it has (or had) a watcher: changes elsewhere walk no subtree.
     bool watchedBelow_ = false;

@@ -7,28 +7,23 @@
 
 #include "platform/core/ClassVariables.h"
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/DataFile.h"
-#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/RoutineFrames.h"
+#include "platform/core/SceneLoading.h"
 #include "platform/prefs/PrefStore.h"
-#include "platform/scene/SceneBuilder.h"
-#include "platform/scene/SceneError.h"
-#include "platform/scene/SceneFormats.h"
-#include "platform/scene/SceneParser.h"
 
 namespace tint {
 
 using nlohmann::json;
 
 World::World(Assets assets, PrefStore& prefs)
-    : assets_(std::move(assets)), prefs_(prefs), templates_(assets_) {
+    : assets_(std::move(assets)), prefs_(prefs), loading_(SceneLoading::make(*this)) {
     RoutineFrames::prepare();
 }
 
 World::~World() {
     scheduler_.clear();
-    spares_.clear();
+    loading_->clearSpares();
     retired_.clear();
     for (auto& o : objects_) o->live_ = false;
     components_.clear();
@@ -216,31 +211,22 @@ SceneObject& World::createObject(std::string name, SceneObject* parent) {
 
 SceneObject* World::spawn(const TemplateRef& templ, Vec3 position, Vec3 eulerDegrees, SceneObject* parent) {
     if (!templ) return nullptr;
-    if (auto* spare = spares_.take(*templ.desc)) {
-        SceneObject* root = spare->front().get();
-        if (parent) root->setParent(parent, false);
-        root->transform().setPosition(position);
-        root->transform().setAngles(eulerDegrees);
-        commit(*spare);
-        return root;
-    }
-    SceneBuilder builder(*this);
-    SceneObject* root = nullptr;
-    try {
-        root = builder.buildTemplate(*templ.desc, parent);
-        builder.finish();
-    } catch (const std::exception& e) {
-        Log::error(std::string("cannot spawn '") + templ.name + "': " + JsonReader::describe(e));
-        return nullptr;
-    }
+    SceneLoading::Objects built;
+    SceneLoading::Objects* instance = loading_->instance(templ, parent, built);
+    if (!instance) return nullptr;
+    SceneObject* root = instance->front().get();
     root->transform().setPosition(position);
     root->transform().setAngles(eulerDegrees);
-    commit(builder.staged());
+    commit(*instance);
     return root;
 }
 
 void World::expectSpawns(const TemplateRef& templ, std::size_t count) {
-    spares_.expect(templ.desc, count);
+    loading_->expectSpawns(templ, count);
+}
+
+TemplateCache& World::templates() {
+    return loading_->templates();
 }
 
 namespace {
@@ -370,10 +356,8 @@ void World::dispatchMeetStart(SceneObject& self, SceneObject& other) {
 }
 
 void World::dispatchMeeting(SceneObject& self, SceneObject& other) {
-    if (!self.hasStayHooks()) return;
-    for (std::size_t i = 0; i < self.components_.size(); ++i) {
-        Component& c = *self.components_[i];
-        if (c.meta_ && !c.meta_->stayHook) continue;
+    for (std::size_t i = 0; i < self.stayHooks_.size(); ++i) {
+        Component& c = *self.stayHooks_[i];
         if (c.enabled_ && c.created_) guard(c, "a while-in-trigger step", [&] { c.onMeeting(other); });
     }
 }
@@ -396,32 +380,12 @@ bool World::applyPendingLoad() {
 }
 
 bool World::loadScene(const BuildList::Entry& entry) {
-    std::filesystem::path file = entry.file.is_absolute() ? entry.file : assets_.file(entry.file.string());
-    SceneBuilder builder(*this);
-    try {
-        SceneParser parser(templates_);
-        SceneDesc scene;
-        // Level files are read by their own expander; a folder or a device never reaches it.
-        if (std::string problem = DataFile::problem(file); !problem.empty())
-            throw SceneError(file.string() + ": " + problem);
-        if (auto* expand = SceneFormats::instance().find(file.extension().string()))
-            scene = parser.parseScene((*expand)(file, assets_), file.string());
-        else
-            scene = parser.parseSceneFile(file);
-        for (auto& o : scene.objects) builder.build(o, nullptr);
-        builder.finish();
-    } catch (const SceneError& e) {
-        Log::error(std::string("cannot load scene '") + entry.name + "': " + e.what());
-        return false;
-    } catch (const std::exception& e) {  // whatever a broken file provokes, the game stays where it was
-        Log::error(std::string("cannot load scene '") + entry.name + "': " + file.string() + ": " +
-                   JsonReader::describe(e));
-        return false;
-    }
+    SceneLoading::Objects staged;
+    if (!loading_->build(entry, staged)) return false;
     unloadScene();
     scenes_.setActive(entry);
-    commit(builder.staged());
-    spares_.prepare(*this, builder.templatesNamed());
+    commit(staged);
+    loading_->prepareSpares();
     reserveForPlay();
     return true;
 }
@@ -435,7 +399,7 @@ void World::unloadScene() {
     freeRetired();  // while every dead object is still there to be forgotten
     std::erase_if(objects_, [](const std::shared_ptr<SceneObject>& o) { return !o->live_; });
     index_.invalidate();
-    spares_.clear();
+    loading_->clearSpares();
 }
 
 void World::freeRetired() {
@@ -446,17 +410,17 @@ void World::freeRetired() {
 // Room for what the scene can grow to in play, so that removals, spawns and hooks coming and
 // going do not grow these lists in a play frame.
 void World::reserveForPlay() {
-    std::size_t objects = objects_.size() + spares_.objectCount() + kPlayHeadroom;
+    std::size_t objects = objects_.size() + loading_->spareObjectCount() + kPlayHeadroom;
     objects_.reserve(objects);
     retired_.reserve(objects);
     removals_.reserve(objects);
     removing_.reserve(objects);
-    std::size_t components = components_.size() + spares_.componentCount() + kPlayHeadroom;
+    std::size_t components = components_.size() + loading_->spareComponentCount() + kPlayHeadroom;
     components_.reserve(components);
     frameHooks_.reserve(components);
     stepHooks_.reserve(components);
     scheduler_.reserve(components);
-    index_.prepare(objects_, spares_.objects());
+    index_.prepare(objects_, loading_->spareObjects());
 }
 
 // ---- the dump ----

@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/Assets.h"
+#include "platform/core/BuildList.h"
 #include "platform/core/GameTime.h"
 #include "platform/core/Input.h"
 #include "platform/core/ObjectIndex.h"
@@ -17,14 +18,12 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/Service.h"
-#include "platform/scene/BuildList.h"
-#include "platform/scene/SpareInstances.h"
-#include "platform/scene/TemplateCache.h"
 
 namespace tint {
 
 class PrefStore;
-class SceneBuilder;
+class SceneLoading;
+class TemplateCache;
 struct ObjectDesc;
 struct TemplateRef;
 
@@ -76,7 +75,7 @@ class World {
     PrefStore& prefs() { return prefs_; }
     Scheduler& scheduler() { return scheduler_; }
     const Assets& assets() const { return assets_; }
-    TemplateCache& templates() { return templates_; }
+    TemplateCache& templates();
 
     template <class S>
     S* service() const;
@@ -99,8 +98,6 @@ class World {
     bool isLive(const SceneObject& o) const { return o.live_; }
 
   private:
-    friend class SceneBuilder;
-    friend class SpareInstances;
     void deactivateTree(SceneObject& o, bool changedHere);
     void runFirstFrames();
     void runStart(Component& c);
@@ -122,7 +119,6 @@ class World {
 
     Assets assets_;
     PrefStore& prefs_;
-    TemplateCache templates_;
     GameTime time_;
     Random random_;
     Input input_;
@@ -139,7 +135,8 @@ class World {
     std::vector<std::shared_ptr<SceneObject>> retired_;
     static constexpr std::size_t kRetiredLimit = 4096;
     static constexpr std::size_t kPlayHeadroom = 256;
-    SpareInstances spares_;
+    // Scene and template files, spare instances: platform/scene, reached through core's interface.
+    std::unique_ptr<SceneLoading> loading_;
     bool componentsRemoved_ = false;
     std::vector<std::unique_ptr<Service>> services_;
     // Answers of service<S>() by type (null included) since the last service came.

@@ -3,11 +3,11 @@
 #include "platform/ads/Adverts.h"
 #include "platform/core/ClassVariables.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneError.h"
 #include "platform/core/StopSignal.h"
 #include "platform/core/SystemLanguage.h"
 #include "platform/core/WorldSetup.h"
 #include "platform/prefs/PrefStore.h"
-#include "platform/scene/SceneError.h"
 
 namespace tint {
 

@@ -460,6 +460,8 @@ void PhysicsSystem::writeBack() {
 // fixtures that both stood still holds as it was. Rebuilt fixtures make the whole search run again.
 void PhysicsSystem::findTriggerPairs() {
     markMovedFixtures();
+    // Nothing moved and no fixture came or went: the overlaps, and so the pairs, stand as they were.
+    if (!overlapsStale_ && movedFixtures_.empty()) return;
     nextOverlaps_.clear();
     if (overlapsStale_) {
         searchAll();

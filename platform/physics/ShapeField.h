@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 
 namespace tint {
 

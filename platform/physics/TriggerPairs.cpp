@@ -44,6 +44,14 @@ void deliverStay(World& world, const TriggerPairs::Pair& p) {
 }  // namespace
 
 void TriggerPairs::update(World& world, std::vector<Pair>& found) {
+    // Mostly nothing began or ended: every pair goes on, and current_ (sorted, each pair once)
+    // stands as it is.
+    if (found.size() == current_.size() && std::equal(found.begin(), found.end(), current_.begin(),
+                                                      [](auto& a, auto& b) { return a.sameAs(b); })) {
+        for (auto& p : current_)
+            if (p.low->hasStayHooks() || p.high->hasStayHooks()) deliverStay(world, p);
+        return;
+    }
     // A settled level hands in the same pairs in the same order step after step.
     if (!std::is_sorted(found.begin(), found.end())) std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end(), [](auto& a, auto& b) { return a.sameAs(b); }),
@@ -52,12 +60,6 @@ void TriggerPairs::update(World& world, std::vector<Pair>& found) {
     // Room for the round below is made while the pairs form, not when they first change later.
     for (auto* list : {&stays_, &next_})
         if (list->capacity() < found.size()) list->reserve(std::max(found.size(), 2 * list->capacity()));
-    // Mostly nothing began or ended: every pair goes on, and current_ stands as it is.
-    if (found.size() == current_.size() && std::equal(found.begin(), found.end(), current_.begin(),
-                                                      [](auto& a, auto& b) { return a.sameAs(b); })) {
-        for (auto& p : current_) deliverStay(world, p);
-        return;
-    }
 
     exits_.clear(), enters_.clear(), stays_.clear(), next_.clear();
     std::size_t i = 0, j = 0;

@@ -1,9 +1,9 @@
 #include "platform/scene/SceneBuilder.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/SceneError.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
-#include "platform/scene/SceneError.h"
 
 namespace tint {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/LoadContext.h"
+#include "platform/scene/BuildContext.h"
 #include "platform/scene/ObjectDesc.h"
 
 namespace tint {
@@ -45,7 +45,7 @@ class SceneBuilder {
 
     World& world_;
     Lookup lookup_;
-    LoadContext ctx_;
+    BuildContext ctx_;
     std::vector<std::shared_ptr<SceneObject>> staged_;
 };
 

@@ -5,9 +5,8 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/DataFile.h"
-#include "platform/core/JsonReader.h"
 #include "platform/core/JsonText.h"
-#include "platform/scene/SceneError.h"
+#include "platform/core/SceneError.h"
 #include "platform/scene/TemplateCache.h"
 
 namespace tint {
@@ -29,8 +28,6 @@ std::string describe(const json& v) {
     return JsonText::brief(v);
 }
 
-// Far deeper than any real scene; deeper files would only serve to exhaust the stack.
-constexpr int kMaxJsonDepth = 64;
 constexpr int kMaxObjectDepth = 24;
 
 double readNumber(const json& n, const std::string& file, const std::string& path, const char* key) {
@@ -64,18 +61,8 @@ Vec3 readVector(const json& v, float thirdDefault, bool numberMeansUniform, cons
 }
 }  // namespace
 
-json SceneParser::readJsonFile(const std::filesystem::path& file) {
-    std::string problem;
-    std::optional<std::string> text = DataFile::read(file, problem);
-    if (!text) throw SceneError(problem);
-    JsonReader::Problem bad;
-    std::optional<json> doc = JsonReader::parse(*text, bad, kMaxJsonDepth);
-    if (!doc) throw SceneError(file.string() + ":" + bad.where() + ": not valid JSON: " + bad.what);
-    return std::move(*doc);
-}
-
 SceneDesc SceneParser::parseSceneFile(const std::filesystem::path& file) {
-    return parseScene(readJsonFile(file), file.string());
+    return parseScene(DataFile::readJson(file), file.string());
 }
 
 SceneDesc SceneParser::parseScene(const json& doc, const std::string& file) {

@@ -21,8 +21,6 @@ class SceneParser {
     SceneDesc parseScene(const nlohmann::json& doc, const std::string& file);
     ObjectDesc parseObject(const nlohmann::json& v, const std::string& file, const std::string& parentPath);
 
-    static nlohmann::json readJsonFile(const std::filesystem::path& file);
-
   private:
     void parseTransform(ObjectDesc& d, const nlohmann::json& v);
     void parseComponents(ObjectDesc& d, const nlohmann::json& list);

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "platform/core/Assets.h"
+#include "platform/core/DataFile.h"
 #include "platform/core/Log.h"
-#include "platform/scene/SceneError.h"
+#include "platform/core/SceneError.h"
 #include "platform/scene/SceneParser.h"
 
 namespace tint {
@@ -29,7 +30,7 @@ std::shared_ptr<const ObjectDesc> TemplateCache::get(const std::string& name, co
     } done{loading_};
     SceneParser parser(*this);
     auto desc = std::make_shared<ObjectDesc>(
-        parser.parseObject(SceneParser::readJsonFile(*file), file->string(), ""));
+        parser.parseObject(DataFile::readJson(*file), file->string(), ""));
     cache_[name] = desc;
     return desc;
 }

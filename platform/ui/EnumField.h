@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/scene/LoadContext.h"
+#include "platform/core/LoadContext.h"
 
 namespace tint {
 

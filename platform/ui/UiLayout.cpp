@@ -56,7 +56,9 @@ float UiLayout::canvasScale(const Canvas& canvas, Vec2 screen) {
 }
 
 Vec2 UiLayout::screenOf(const World& world) {
-    return {static_cast<float>(ScreenSize::widthOf(world)), static_cast<float>(ScreenSize::heightOf(world))};
+    const auto* s = world.service<ScreenSize>();  // asked a few times a frame: once each
+    return s ? Vec2{static_cast<float>(s->width()), static_cast<float>(s->height())}
+             : Vec2{ScreenSize::kDefaultWidth, ScreenSize::kDefaultHeight};
 }
 
 std::vector<Canvas*> UiLayout::canvases(const World& world) {

@@ -6,11 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/core/OperationCall.h"
 #include "platform/core/World.h"
-#include "platform/scene/FieldCodec.h"
 #include "platform/view/Picture.h"
 #include "platform/view/SpriteDisplay.h"
 
@@ -304,6 +304,7 @@ void Looks::onFirstFrame() {
 }
 
 void Looks::onFrame() {
+    if (tweens_.empty() && events_.empty()) return;  // most frames: nothing under way
     const GameTime& time = world().time();
     double dt = onRealClock ? time.realFrameSeconds() : time.frameSeconds();
     stepTweens(dt);

@@ -6,9 +6,9 @@
 
 #include "platform/core/AssetRefs.h"
 #include "platform/core/Component.h"
+#include "platform/core/LoadContext.h"
 #include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
-#include "platform/scene/LoadContext.h"
 
 namespace tint {
 

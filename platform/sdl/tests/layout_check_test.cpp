@@ -408,3 +408,20 @@ TEST_F(LayoutCheck, Training) {
         check("training");
     });
 }
+
+// Every shipped level, its maze as the fit makes it at each shape: the HUD, the banner and the joystick
+// stay off the widest and the tallest mazes too.
+TEST_F(LayoutCheck, EveryLevelLeavesItsMazeClear) {
+    struct Series {
+        int first, count, mode;
+    };
+    for (const WindowShape& shape : kShapes)
+        for (Series series : {Series{9, 160, 0}, Series{169, 81, 1}, Series{kFirstMission, 30, 999}})
+            for (int scene = series.first; scene < series.first + series.count; ++scene) {
+                open(scene, shape, 1, series.mode);
+                check("scene " + std::to_string(scene));
+            }
+    std::string all;
+    for (const std::string& p : problems) all += p + "\n";
+    EXPECT_TRUE(problems.empty()) << problems.size() << " layout problems:\n" << all;
+}

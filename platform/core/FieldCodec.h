@@ -6,11 +6,11 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/AssetRefs.h"
+#include "platform/core/LoadContext.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SceneError.h"
 #include "platform/core/SceneObject.h"
-#include "platform/scene/LoadContext.h"
-#include "platform/scene/SceneError.h"
 
 namespace tint {
 

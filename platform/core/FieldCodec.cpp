@@ -1,4 +1,4 @@
-#include "platform/scene/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 
 #include <limits>
 

@@ -1,11 +1,13 @@
-#include "platform/scene/BuildList.h"
+#include "platform/core/BuildList.h"
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/DataFile.h"
 #include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
-#include "platform/scene/SceneError.h"
-#include "platform/scene/SceneParser.h"
+#include "platform/core/SceneError.h"
 
 namespace tint {
 
@@ -71,7 +73,7 @@ void BuildList::addSeries(const json& s, const std::filesystem::path& root, cons
 }
 
 void BuildList::loadBuildList(const std::filesystem::path& path) {
-    json doc = SceneParser::readJsonFile(path);
+    json doc = DataFile::readJson(path);
     std::string file = path.string();
     if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array())
         throw SceneError(file + ": the build list needs a \"scenes\" array");

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/AssetRefs.h"
+#include "platform/core/LoadContext.h"
 
 namespace tint {
 
@@ -13,26 +13,24 @@ class SceneObject;
 class Assets;
 class TemplateCache;
 
-// What a field being loaded may ask of the file it comes from: where it is (for errors), asset
-// checks, templates, and references to other objects resolved once every object exists.
-class LoadContext {
+// The load context of one build (a scene, a template's instance, a scratch field check): the file,
+// object, component and field being read, the templates their fields name, and the references
+// waiting for every object to exist.
+class BuildContext final : public LoadContext {
   public:
-    LoadContext(const Assets& assets, TemplateCache& templates) : assets_(assets), templates_(templates) {}
+    BuildContext(const Assets& assets, TemplateCache& templates) : assets_(assets), templates_(templates) {}
 
     const std::string& file() const { return file_; }
     void setWhere(std::string file, std::string objectPath, std::string component, std::string field);
-    [[noreturn]] void fail(const std::string& problem) const;
-    std::string where() const;
+    std::string where() const override;
 
-    SpriteRef sprite(const std::string& name) const;
-    SoundRef sound(const std::string& name) const;
-    TemplateRef templateRef(const std::string& name);
+    SpriteRef sprite(const std::string& name) const override;
+    SoundRef sound(const std::string& name) const override;
+    TemplateRef templateRef(const std::string& name) override;
     // Every template a loaded field named, once per naming: what the scene may spawn.
     const std::vector<std::shared_ptr<const ObjectDesc>>& templatesNamed() const { return named_; }
 
-    using Resolver = std::function<void(SceneObject*)>;
-    // Runs `resolve` with the object at `path` (or none for an empty path) after all objects exist.
-    void deferObject(const std::string& path, Resolver resolve);
+    void deferObject(const std::string& path, Resolver resolve) override;
 
     // The scene-building side: finds objects for the deferred references, then runs them.
     // `self` is the object whose field names the path; `scope` the template instance it belongs to.

@@ -1,12 +1,12 @@
-#include "platform/scene/LoadContext.h"
+#include "platform/scene/BuildContext.h"
 
 #include "platform/core/Assets.h"
-#include "platform/scene/SceneError.h"
+#include "platform/core/SceneError.h"
 #include "platform/scene/TemplateCache.h"
 
 namespace tint {
 
-void LoadContext::setWhere(std::string file, std::string objectPath, std::string component,
+void BuildContext::setWhere(std::string file, std::string objectPath, std::string component,
                            std::string field) {
     file_ = std::move(file);
     objectPath_ = std::move(objectPath);
@@ -14,7 +14,7 @@ void LoadContext::setWhere(std::string file, std::string objectPath, std::string
     field_ = std::move(field);
 }
 
-std::string LoadContext::where() const {
+std::string BuildContext::where() const {
     std::string w = file_;
     if (!objectPath_.empty()) w += ": object '" + objectPath_ + "'";
     if (!component_.empty()) w += ", component " + component_;
@@ -22,36 +22,32 @@ std::string LoadContext::where() const {
     return w;
 }
 
-void LoadContext::fail(const std::string& problem) const {
-    throw SceneError(where() + ": " + problem);
-}
-
-SpriteRef LoadContext::sprite(const std::string& name) const {
+SpriteRef BuildContext::sprite(const std::string& name) const {
     if (name.empty()) return {};
     if (!templates_.assetFound("sprites", name, [&] { return assets_.sprite(name).has_value(); }))
         templates_.missingAsset("sprites", name, where() + ": no sprite named '" + name + "' in sprites/; it is drawn as a placeholder");
     return {name};
 }
 
-SoundRef LoadContext::sound(const std::string& name) const {
+SoundRef BuildContext::sound(const std::string& name) const {
     if (name.empty()) return {};
     if (!templates_.assetFound("sounds", name, [&] { return assets_.sound(name).has_value(); }))
         templates_.missingAsset("sounds", name, where() + ": no sound named '" + name + "' in sounds/; it stays silent");
     return {name};
 }
 
-TemplateRef LoadContext::templateRef(const std::string& name) {
+TemplateRef BuildContext::templateRef(const std::string& name) {
     if (name.empty()) return {};
     TemplateRef ref{name, templates_.get(name, where())};
     named_.push_back(ref.desc);
     return ref;
 }
 
-void LoadContext::deferObject(const std::string& path, Resolver resolve) {
+void BuildContext::deferObject(const std::string& path, Resolver resolve) {
     pending_.push_back({path, std::move(resolve), self_, scope_, where()});
 }
 
-void LoadContext::resolveAll(const Finder& find) {
+void BuildContext::resolveAll(const Finder& find) {
     // Resolvers may defer more (none do today), so walk by index.
     for (std::size_t i = 0; i < pending_.size(); ++i) {
         Pending& p = pending_[i];
