@@ -29,15 +29,12 @@ AWAITING = {
     "won by": set(),
     "distinct": set(),
     "harder": {
-        "harder1", "harder2",
+        "harder2",
     },
     "rising": set(),
     "waiting": {
-        "classic/095", "classic/100", "classic/110", "classic/132",
-        "classic/157", "harder1/07", "harder1/08", "harder1/09", "harder1/20", "harder1/21", "harder1/22",
-        "harder1/24", "harder1/26", "harder2/07", "harder3/06",
-        "harder3/07", "harder3/11", "harder3/13", "harder3/17", "harder3/18",
-        "missions/08", "missions/14", "missions/27",
+        "classic/095", "classic/100", "classic/110", "classic/132", "classic/157", "harder2/07",
+        "harder3/06", "harder3/07", "harder3/11", "harder3/13", "harder3/17", "harder3/18",
     },
 }
 

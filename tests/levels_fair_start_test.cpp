@@ -21,7 +21,7 @@ constexpr int kFairFrames = 2 * 60;
 
 // Levels known to end a held or idle start early, waiting for their rework. A listed level that
 // starts fairly fails too, so the list only shrinks.
-const std::set<std::string> kAwaitingRework = {"harder1/11", "harder1/20", "harder1/26", "harder1/27"};
+const std::set<std::string> kAwaitingRework = {};
 
 // The frame the character's loss began, or -1 when it lives through `frames` with the stick held.
 int lostAt(const std::filesystem::path& level, tint::Vec2 held, int frames) {

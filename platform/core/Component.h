@@ -12,6 +12,7 @@ class SceneObject;
 class Transform;
 class World;
 struct ComponentMeta;
+class CastMemo;
 
 // Base of every game and platform component. A class overrides only the hooks it uses.
 class Component {
@@ -67,6 +68,7 @@ class Component {
     friend class SceneBuilder;
     SceneObject* object_ = nullptr;
     const ComponentMeta* meta_ = nullptr;
+    CastMemo* casts_ = nullptr;  // the memo of meta_, once the component is on an object
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

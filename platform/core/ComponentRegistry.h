@@ -10,6 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/core/CastMemo.h"
 #include "platform/core/FieldCodec.h"
 
 namespace tint {
@@ -39,6 +40,8 @@ struct ComponentMeta {
     bool frameHook = true;
     bool stepHook = true;
     bool stayHook = true;
+    // Which types the class's components are, as lookups by type find out.
+    mutable CastMemo casts;
 
     const FieldMeta* field(const std::string& fieldName) const;
     const OperationMeta* operation(const std::string& opName) const;

@@ -97,6 +97,8 @@ Component& SceneObject::add(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
     if (!c.meta_) c.meta_ = ComponentRegistry::instance().find(std::type_index(typeid(c)));
+    // A class's registry entry answers for its exact type only.
+    if (c.meta_ && c.meta_->type == std::type_index(typeid(c))) c.casts_ = &c.meta_->casts;
     components_.push_back(std::move(component));
     if (!c.meta_ || c.meta_->stayHook) stayHooks_.push_back(&c);
     if (live_) world_.componentAdded(c);

@@ -3,8 +3,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
+#include "platform/core/CastMemo.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
@@ -80,6 +83,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   private:
     friend class World;
     friend class SceneBuilder;
+    template <class T>
+    static T* cast(Component& c);
     template <class>
     friend class Ref;
     void applyActivation(bool becameActive);
@@ -111,10 +116,31 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     bool watchedBelow_ = false;
 };
 
+// dynamic_cast, asked once per component class and type.
+template <class T>
+T* SceneObject::cast(Component& c) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        if (CastMemo* memo = c.casts_) {
+            switch (memo->known(typeid(T))) {
+                case CastMemo::Answer::Is:
+                    return static_cast<T*>(&c);
+                case CastMemo::Answer::IsNot:
+                    return nullptr;
+                case CastMemo::Answer::Unknown:
+                    break;
+            }
+            T* t = dynamic_cast<T*>(&c);
+            memo->remember(typeid(T), t != nullptr);
+            return t;
+        }
+    }
+    return dynamic_cast<T*>(&c);
+}
+
 template <class T>
 T* SceneObject::find() const {
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = cast<T>(*c)) return t;
     return nullptr;
 }
 
@@ -136,7 +162,7 @@ template <class T>
 std::vector<T*> SceneObject::findAll() const {
     std::vector<T*> found;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        if (auto* t = cast<T>(*c)) found.push_back(t);
     return found;
 }
 
