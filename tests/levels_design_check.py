@@ -33,7 +33,7 @@ AWAITING = {
     },
     "rising": set(),
     "waiting": {
-        "harder2/07", "harder3/07",
+        "harder2/07",
     },
 }
 
