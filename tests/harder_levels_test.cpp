@@ -228,7 +228,7 @@ const Row kHarder2[] = {
     {24, "3,1 3,2 6,2 6,5 9,5 9,6 11,6 11,5 13,5 13,6 15,6 15,7 16,7 j16,6 15,2 6,2 6,5 5,5 5,6 3,6 3,5 2,5 2,3 3,3 3,2 6,2 6,5 7,5 7,6 11,6"},
     {25, "2,1 2,5 4,5 4,6 14,6 14,1 11,1 11,3 11,2 7,2 8,2 8,5 12,5 12,6 14,6 14,3 15,3"},
     {26, "3,1 3,2 6,2 6,3 8,3 8,5 14,5 14,2 7,2 8,2 8,5 10,5 10,8 3,8 3,7 2,7 2,5 10,5 10,7 14,7"},
-    {27, "10,3 10,1 11,1 10,1 10,3 3,3 3,1 4,1 3,1 3,3 j12,3 16,1"},
+    {27, "3,1 3,2 5,2 5,3 6,3 6,5 7,5 7,6 11,6 j12,6 15,2 15,3 15,2 10,2 10,3 10,2 2,2 2,5 3,5 3,6 12,6 12,7 15,7"},
 };
 // clang-format on
 
@@ -303,14 +303,14 @@ TEST(HarderSeries2, EveryLevelIsWonByDefeatingThePinkMonster) {
 
 // The obvious moves of a few puzzles lose: the first way to the green eyes, the pill on the short
 // way, the pill before both red doors, the left rooms before the pill (the half-wall closes behind
-// and every way on ends in a door of the character's own colour), the pockets in the wrong order
-// (in the last level the green portal then refuses the character).
+// and every way on ends in a door of the character's own colour), and in the last level the green
+// book's room entered green by the half-wall (the book kills).
 TEST(HarderSeries2, TheTrapsLose) {
     loseHarder(2, {3, "3,1 13,1"});
     loseHarder(2, {6, "13,1 14,1"});
     loseHarder(2, {11, "2,1 2,3 2,1 13,1"});
     loseHarder(2, {17, "2,3 2,5 3,5 3,6 5,6 7,6 9,6 10,6 10,5 10,3 11,3 11,2 13,2 14,2 14,3 14,5 14,6 15,6 15,7 15,6 17,6 17,3"});
-    loseHarder(2, {27, "3,3 3,1 4,1 3,1 3,3 10,3 10,1 11,1 10,1 10,3 j12,3 16,1"}, true);
+    loseHarder(2, {27, "3,1 3,2 6,2 9,2 10,3 10,2 13,2 15,2 15,3"});
 }
 
 TEST(HarderSeries3, EveryLevelIsWonByItsRoute) {

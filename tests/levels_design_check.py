@@ -28,9 +28,7 @@ AWAITING = {
     "taught": set(),
     "won by": set(),
     "distinct": set(),
-    "harder": {
-        "harder2",
-    },
+    "harder": set(),
     "rising": set(),
     "waiting": {
         "classic/095", "classic/100", "classic/110", "classic/132", "classic/157", "harder2/07",
