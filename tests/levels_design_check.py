@@ -33,7 +33,7 @@ AWAITING = {
     },
     "rising": set(),
     "waiting": {
-        "classic/095", "classic/132", "classic/157", "harder2/07",
+        "harder2/07",
     },
 }
 
