@@ -31,8 +31,7 @@ AWAITING = {
     "harder": set(),
     "rising": set(),
     "waiting": {
-        "classic/095", "classic/100", "classic/110", "classic/132", "classic/157", "harder2/07",
-        "harder3/07", "harder3/11", "harder3/17",
+        "harder2/07",
     },
 }
 
