@@ -33,9 +33,7 @@ AWAITING = {
     },
     "rising": set(),
     "waiting": {
-        "classic/095", "classic/100", "classic/110", "classic/132", "classic/157", "harder2/07",
-        "harder2/14", "harder2/19", "harder2/21", "harder3/06", "harder3/07", "harder3/11", "harder3/13",
-        "harder3/17", "harder3/18",
+        "harder2/07",
     },
 }
 

@@ -94,6 +94,7 @@ struct Piece {
     bool bar;                  // a filling bar, which its count is written on
     bool text;
     bool modal;                // on a panel over a dimmed window, which may lie on anything
+    bool overlay = false;      // the goal banner's ribbon: a layer over the HUD, kept off the maze only
 };
 
 // Images that are a layer of their own over what is behind: a panel, and the goal banner over the top
@@ -166,6 +167,7 @@ class LayoutCheck : public ::testing::Test {
         for (std::size_t i = 0; i < pieces.size(); ++i)
             for (std::size_t j = i + 1; j < pieces.size(); ++j) {
                 const Piece &a = pieces[i], &b = pieces[j];
+                if (a.overlay || b.overlay) continue;
                 if (a.group != b.group || isAncestor(a.object, b.object) || isAncestor(b.object, a.object))
                     continue;
                 if (a.layer && b.layer && a.object->parent() == b.object->parent()) continue;
@@ -279,6 +281,8 @@ class LayoutCheck : public ::testing::Test {
         } else if (control) {
             const SceneObject* group = groupOf(o, elements, screen);
             pieces.push_back({&o, box, group, false, false, false, isModal(group)});
+        } else if (image && image->sprite.name == "goal_banner") {
+            pieces.push_back({&o, box, groupOf(o, elements, screen), false, false, false, false, true});
         } else if (image && !isOverlay(*image) && !isBackdrop(box, screen)) {
             const SceneObject* group = groupOf(o, elements, screen);
             pieces.push_back({&o, box, group, !image->takesTouches, isBar(*image), false, isModal(group)});
