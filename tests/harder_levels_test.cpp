@@ -300,7 +300,7 @@ TEST(HarderSeries1, EveryLevelIsWonByItsRoute) {
 // comes first), and going back through the door just taken (it now gives the colour the
 // character has).
 TEST(HarderSeries1, TheTrapsLose) {
-    loseHarder(1, {8, "9,5 11,5 11,3 w600"});
+    loseHarder(1, {8, "9,5 11,5 11,3 w115 12,3 w600"});
     loseHarder(1, {21, "10,6 10,4"});
 }
 
