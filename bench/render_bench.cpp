@@ -47,9 +47,11 @@ void BM_DrawLevel(benchmark::State& state) {
             ++frames;
         }
     }
+    // Read before the counters are written: their map allocates.
+    long heapCalls = bench::allocations.load() - before;
     double n = static_cast<double>(frames);
     state.counters["cpu_us/frame"] = (bench::processCpuSeconds() - cpuBefore) * 1e6 / n;
-    state.counters["heap/frame"] = static_cast<double>(bench::allocations.load() - before) / n;
+    state.counters["heap/frame"] = static_cast<double>(heapCalls) / n;
     state.counters["calls/frame"] = static_cast<double>(target.geometryCalls() - callsBefore) / n;
     state.counters["goal_us"] = 500;
 }
@@ -102,10 +104,11 @@ void drawInWindow(benchmark::State& state, const std::string& rendererName) {
             ++frames;
         }
     }
+    long heapCalls = bench::allocations.load() - before;  // before the counters' map allocates
     double n = static_cast<double>(frames);
     state.counters["cpu_ms/frame"] = (bench::processCpuSeconds() - cpuBefore) * 1e3 / n;
     state.counters["goal_cpu_ms"] = 1.5;
-    state.counters["heap/frame"] = static_cast<double>(bench::allocations.load() - before) / n;
+    state.counters["heap/frame"] = static_cast<double>(heapCalls) / n;
     // The game's frame with its drawing into the batch; the rest is the renderer and the driver.
     state.counters["heap/frame_game"] = static_cast<double>(inGame) / n;
     state.counters["calls/frame"] = static_cast<double>(target.geometryCalls() - callsBefore) / n;

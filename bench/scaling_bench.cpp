@@ -67,11 +67,11 @@ void BM_FieldFrame(benchmark::State& state) {
             ++frames;
         }
     }
+    long heapCalls = bench::allocations.load() - before;  // before the counters' map allocates
     state.counters["us/object"] =
         benchmark::Counter(static_cast<double>(frames) * things * 1e-6,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["heap/frame"] =
-        static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames);
+    state.counters["heap/frame"] = static_cast<double>(heapCalls) / static_cast<double>(frames);
 }
 BENCHMARK(BM_FieldFrame)->Arg(100)->Arg(500)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 

@@ -85,17 +85,16 @@ SDL_Texture* SpriteCache::load(const std::string& name, int bucket, bool& vector
     }
     vector = file->extension() == ".svg";
     std::string problem;
-    SDL_Surface* surface = nullptr;
+    SpriteDecoder::Surface surface;
     if (std::optional<std::string> bytes = DataFile::read(*file, problem))
-        surface = (vector ? SpriteDecoder::svg(*bytes, *file, bucket, disk_.get(), problem)
-                          : SpriteDecoder::png(*bytes, *file, problem))
-                      .release();
+        surface = vector ? SpriteDecoder::svg(*bytes, *file, bucket, disk_.get(), problem)
+                         : SpriteDecoder::png(*bytes, *file, problem);
     if (!surface) {
         reportOnce(name, problem);
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
+    surface.reset();
     if (!texture) {
         reportOnce(name, std::string("cannot make a texture: ") + SDL_GetError());
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cctype>
@@ -189,6 +190,7 @@ bool svgAllowed(const std::string& svg, const std::filesystem::path& file, std::
 
 void SpriteDecoder::FreeSurface::operator()(SDL_Surface* surface) const {
     SDL_FreeSurface(surface);
+    if (mapped) ::munmap(mapped, mappedBytes);
 }
 
 SpriteDecoder::Surface SpriteDecoder::png(const std::string& bytes, const std::filesystem::path& file,
@@ -204,7 +206,7 @@ SpriteDecoder::Surface SpriteDecoder::png(const std::string& bytes, const std::f
 SpriteDecoder::Surface SpriteDecoder::svg(const std::string& bytes, const std::filesystem::path& file, int width,
                                           const SpriteDiskCache* disk, std::string& problem) {
     if (!svgAllowed(bytes, file, problem)) return nullptr;
-    if (SDL_Surface* cached = disk ? disk->load(bytes, width) : nullptr) return Surface(cached);
+    if (Surface cached = disk ? disk->load(bytes, width) : nullptr) return cached;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, width * kMaxSvgAspect) : nullptr;
     if (rw) SDL_RWclose(rw);

@@ -17,7 +17,10 @@ class SpriteDiskCache;
 // cut short would be drawn half).
 class SpriteDecoder {
   public:
+    // Frees the surface, and the file pages its pixels lie in when it was read from the disk cache.
     struct FreeSurface {
+        void* mapped = nullptr;
+        std::size_t mappedBytes = 0;
         void operator()(SDL_Surface* surface) const;
     };
     using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;

@@ -2,13 +2,14 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -51,33 +52,35 @@ fs::path SpriteDiskCache::fileFor(const std::string& svg, int width) const {
 // One read for the whole file: the header and the pixels straight into the surface (an ARGB
 // surface's rows are packed, so its pixels are one run). A byte more is asked for, so a file longer
 // than its header says shows as one that does not match.
-SDL_Surface* SpriteDiskCache::load(const std::string& svg, int width) const {
+SpriteDecoder::Surface SpriteDiskCache::load(const std::string& svg, int width) const {
     if (folder_.empty() || width <= 0 || width > kLargestSide) return nullptr;
     int fd = ::open(fileFor(svg, width).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return nullptr;
     struct stat st {};
     std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     bool sane = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > static_cast<off_t>(sizeof(Header));
-    std::size_t pixelBytes = sane ? static_cast<std::size_t>(st.st_size) - sizeof(Header) : 0;
+    std::size_t fileBytes = sane ? static_cast<std::size_t>(st.st_size) : 0;
+    std::size_t pixelBytes = sane ? fileBytes - sizeof(Header) : 0;
     int height = pixelBytes % rowBytes == 0 ? static_cast<int>(pixelBytes / rowBytes) : 0;
-    SDL_Surface* s = height > 0 && height <= kLargestSide
-                         ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
-                         : nullptr;
-    bool ok = s && static_cast<std::size_t>(s->pitch) == rowBytes;
-    if (ok) {
-        Header h;
-        char extra = 0;
-        iovec parts[3] = {{&h, sizeof h}, {s->pixels, pixelBytes}, {&extra, 1}};
-        ssize_t n = ::readv(fd, parts, 3);
-        ok = n == static_cast<ssize_t>(sizeof h + pixelBytes) && h.magic == kMagic && h.sourceBytes == svg.size() &&
-             h.width == static_cast<std::uint32_t>(width) && h.height == static_cast<std::uint32_t>(height);
-    }
+    void* mapped = height > 0 && height <= kLargestSide
+                       ? ::mmap(nullptr, fileBytes, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0)
+                       : MAP_FAILED;
     ::close(fd);
-    if (!ok && s) {
-        SDL_FreeSurface(s);
-        s = nullptr;
+    if (mapped == MAP_FAILED) return nullptr;
+    Header h;
+    std::memcpy(&h, mapped, sizeof h);
+    bool ok = h.magic == kMagic && h.sourceBytes == svg.size() && h.width == static_cast<std::uint32_t>(width) &&
+              h.height == static_cast<std::uint32_t>(height);
+    // Read only (a texture is made from it), so the pages stay the file's own.
+    SDL_Surface* s = ok ? SDL_CreateRGBSurfaceWithFormatFrom(static_cast<char*>(mapped) + sizeof(Header), width,
+                                                              height, 32, static_cast<int>(rowBytes),
+                                                              SDL_PIXELFORMAT_ARGB8888)
+                        : nullptr;
+    if (!s) {
+        ::munmap(mapped, fileBytes);
+        return nullptr;
     }
-    return s;
+    return SpriteDecoder::Surface(s, SpriteDecoder::FreeSurface{mapped, fileBytes});
 }
 
 void SpriteDiskCache::store(const std::string& svg, int width, SDL_Surface* surface) const {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/sdl/SpriteDecoder.h"
+
 struct SDL_Surface;
 
 namespace tint {
@@ -16,8 +18,9 @@ class SpriteDiskCache {
     // $XDG_CACHE_HOME/tintmaze/sprites, or ~/.cache/tintmaze/sprites; empty without either.
     static std::filesystem::path defaultFolder();
 
-    // A new surface the caller frees, or null when there is no usable entry.
-    SDL_Surface* load(const std::string& svg, int width) const;
+    // The cached picture, or null when there is no usable entry. Its pixels are the file's pages,
+    // mapped: made into a texture at once, a picture costs no zeroed buffer and no copy into one.
+    SpriteDecoder::Surface load(const std::string& svg, int width) const;
     // Best effort: a cache that cannot be written only costs the next start some time.
     void store(const std::string& svg, int width, SDL_Surface* surface) const;
 

@@ -41,7 +41,7 @@ TEST_F(SpriteDiskCacheTest, AStoredPictureComesBackForTheSameFileAndWidthOnly) {
     EXPECT_EQ(cache.load(kSvg, 4), nullptr);
     SDL_Surface* stored = picture(4, 2);
     cache.store(kSvg, 4, stored);
-    SDL_Surface* loaded = SpriteDiskCache(folder / "sprites").load(kSvg, 4);
+    auto loaded = SpriteDiskCache(folder / "sprites").load(kSvg, 4);
     ASSERT_NE(loaded, nullptr);
     ASSERT_EQ(loaded->w, 4);
     ASSERT_EQ(loaded->h, 2);
@@ -49,7 +49,7 @@ TEST_F(SpriteDiskCacheTest, AStoredPictureComesBackForTheSameFileAndWidthOnly) {
         for (int x = 0; x < 4; ++x)
             EXPECT_EQ(static_cast<Uint32*>(loaded->pixels)[y * loaded->pitch / 4 + x],
                       static_cast<Uint32*>(stored->pixels)[y * stored->pitch / 4 + x]);
-    SDL_FreeSurface(loaded);
+    loaded.reset();
     SDL_FreeSurface(stored);
     EXPECT_EQ(cache.load(kSvg, 8), nullptr);
     EXPECT_EQ(cache.load(kSvg + " ", 4), nullptr);
@@ -70,9 +70,7 @@ TEST_F(SpriteDiskCacheTest, ADamagedEntryIsAMissAndIsWrittenAgain) {
     std::ofstream(entry, std::ios::app) << "x";
     EXPECT_EQ(cache.load(kSvg, 4), nullptr);
     cache.store(kSvg, 4, stored);
-    SDL_Surface* loaded = cache.load(kSvg, 4);
-    EXPECT_NE(loaded, nullptr);
-    SDL_FreeSurface(loaded);
+    EXPECT_NE(cache.load(kSvg, 4), nullptr);
     SDL_FreeSurface(stored);
 }
 
