@@ -34,9 +34,7 @@ AWAITING = {
     "distinct": set(),
     "harder": set(),
     "rising": set(),
-    "waiting": {
-        "harder2/07",
-    },
+    "waiting": set(),
 }
 
 
