@@ -8,6 +8,9 @@
 // class-level variables, so a rule here reads `Player.hasClone` without including the rule book.
 class Character : public tint::Component {
   public:
+    // What a scene names where it means the character.
+    static constexpr const char* kSceneName = "Player";
+
     // The lose sequence.
     virtual void Death() = 0;
 

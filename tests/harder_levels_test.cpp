@@ -224,11 +224,11 @@ const Row kHarder2[] = {
     {20, "3,1 3,2 5,2 5,3 6,3 6,5 7,5 7,6 9,6 11,6 13,6 14,6 14,5 14,3 14,2 10,2 10,3 10,5 9,5 9,6 7,6 7,5 6,5 6,3 6,2 6,3 6,5 7,5 7,6 9,6 11,6 13,6 15,6 17,6 17,3"},
     {21, "2,1 2,5 3,5 3,6 15,6 15,2 10,2 10,4 j10,5 10,2 2,2 2,5 3,5 3,6 10,6 10,7 11,7 11,6 17,6"},
     {22, "5,1 5,2 9,2 9,3 9,5 5,5 5,7 8,7 8,6 11,6 w40 13,6 13,5 15,5 15,3 16,3 16,2 15,2 11,2 9,2 9,3 9,5 11,5 11,6 13,6 15,6"},
-    {23, "5,3 5,1 6,1 w500 7,1 7,3 13,3 13,1 11,1 11,3"},
-    {24, "2,1 2,3 2,1 15,1"},
-    {25, "3,3 3,5 4,5 3,5 3,3 15,3 15,5 14,5 15,5 15,3"},
-    {26, "5,3 5,1 6,1 5,1 5,3 j8,3 15,1 15,2 15,3"},
-    {27, "10,3 10,1 11,1 10,1 10,3 3,3 3,1 4,1 3,1 3,3 j12,3 16,1"},
+    {23, "3,1 3,5 8,5 8,8 w104 16,8 16,4 15,4 16,4 16,1 7,1 7,2 8,2 8,8 15,8 15,7"},
+    {24, "3,1 3,2 6,2 6,5 9,5 9,6 11,6 11,5 13,5 13,6 15,6 15,7 16,7 j16,6 15,2 6,2 6,5 5,5 5,6 3,6 3,5 2,5 2,3 3,3 3,2 6,2 6,5 7,5 7,6 11,6"},
+    {25, "2,1 2,5 4,5 4,6 14,6 14,1 11,1 11,3 11,2 7,2 8,2 8,5 12,5 12,6 14,6 14,3 15,3"},
+    {26, "3,1 3,2 6,2 6,3 8,3 8,5 14,5 14,2 7,2 8,2 8,5 10,5 10,8 3,8 3,7 2,7 2,5 10,5 10,7 14,7"},
+    {27, "3,1 3,2 5,2 5,3 6,3 6,5 7,5 7,6 11,6 j12,6 15,2 15,3 15,2 10,2 10,3 10,2 2,2 2,5 3,5 3,6 12,6 12,7 15,7"},
 };
 // clang-format on
 
@@ -311,14 +311,14 @@ TEST(HarderSeries2, EveryLevelIsWonByDefeatingThePinkMonster) {
 
 // The obvious moves of a few puzzles lose: the first way to the green eyes, the pill on the short
 // way, the pill before both red doors, the left rooms before the pill (the half-wall closes behind
-// and every way on ends in a door of the character's own colour), the pockets in the wrong order
-// (in the last level the green portal then refuses the character).
+// and every way on ends in a door of the character's own colour), and in the last level the green
+// book's room entered green by the half-wall (the book kills).
 TEST(HarderSeries2, TheTrapsLose) {
     loseHarder(2, {3, "3,1 13,1"});
     loseHarder(2, {6, "13,1 14,1"});
     loseHarder(2, {11, "2,1 2,3 2,1 13,1"});
     loseHarder(2, {17, "2,3 2,5 3,5 3,6 5,6 7,6 9,6 10,6 10,5 10,3 11,3 11,2 13,2 14,2 14,3 14,5 14,6 15,6 15,7 15,6 17,6 17,3"});
-    loseHarder(2, {27, "3,3 3,1 4,1 3,1 3,3 10,3 10,1 11,1 10,1 10,3 j12,3 16,1"}, true);
+    loseHarder(2, {27, "3,1 3,2 6,2 9,2 10,3 10,2 13,2 15,2 15,3"});
 }
 
 TEST(HarderSeries3, EveryLevelIsWonByItsRoute) {

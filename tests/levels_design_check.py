@@ -28,9 +28,7 @@ AWAITING = {
     "taught": set(),
     "won by": set(),
     "distinct": set(),
-    "harder": {
-        "harder2",
-    },
+    "harder": set(),
     "rising": set(),
     "waiting": {
         "harder2/07",

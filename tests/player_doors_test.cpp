@@ -1,9 +1,11 @@
+#include "TempFolder.h"
 #include "ads/AdsManager.h"
 #include "flow/Aim.h"
 #include "flow/LevelChooser.h"
 #include "flow/Levels.h"
 #include "objects/GreenDoor.h"
 #include "objects/RedDoor.h"
+#include "platform/core/Log.h"
 #include "platform/view/SpriteDisplay.h"
 #include "player_fixture.h"
 #include "skins/ShopQuest.h"
@@ -183,4 +185,19 @@ TEST_F(Doors, CrossingCountersAreStoredAtOnceAndLeavingEndsThePush) {
     enter("GreenDoorB");
     EXPECT_EQ(stored("greenCollision"), 2);
     EXPECT_EQ(player->deathAllowed(), 0);
+}
+
+// A door whose character field names an object without one says which component it wanted.
+TEST(DoorScene, ACharacterFieldNamingAnObjectWithoutOneNamesThePlayer) {
+    TempFolder folder;
+    auto file = folder.write("door.json", R"({"objects": [
+        {"name": "Door", "components": [{"type": "Force", "player": "Wall"}]},
+        {"name": "Wall", "components": []}]})");
+    tint::HeadlessGame game{{}};
+    std::vector<std::string> lines;
+    auto previous = tint::Log::setSink([&](tint::LogLevel, const std::string& l) { lines.push_back(l); });
+    EXPECT_FALSE(game.loadSceneFile(file));
+    tint::Log::setSink(previous);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("object 'Wall' has no Player"), std::string::npos) << lines[0];
 }

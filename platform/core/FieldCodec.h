@@ -42,6 +42,16 @@ std::size_t arraySize(const nlohmann::json& v, LoadContext& ctx);
 const nlohmann::json& arrayItem(const nlohmann::json& v, std::size_t i);
 const std::string& componentNameFor(const std::type_info& type);
 
+// The component a reference field asks for, as a scene author knows it: an interface names the
+// component that stands for it in scenes (its kSceneName), a registered class its own name.
+template <class T>
+std::string componentNameOf() {
+    if constexpr (requires { T::kSceneName; })
+        return T::kSceneName;
+    else
+        return componentNameFor(typeid(T));
+}
+
 // A reference to a component: the field names the object that carries it ("." is the field's own).
 template <class T>
 void loadField(Ref<T>& out, const nlohmann::json& v, LoadContext& ctx) {
@@ -54,7 +64,7 @@ void loadField(Ref<T>& out, const nlohmann::json& v, LoadContext& ctx) {
         }
         T* c = o->find<T>();
         if (!c)
-            throw SceneError(where + ": object '" + o->name() + "' has no " + componentNameFor(typeid(T)));
+            throw SceneError(where + ": object '" + o->name() + "' has no " + componentNameOf<T>());
         out = c;
     });
 }
