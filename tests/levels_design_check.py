@@ -10,6 +10,8 @@
   rising       classic's median of states searched rising from each 40-level block to the next
   waiting      no winning replay stands still for more than a third of its time, unless the level's
                opening comment says waiting is its idea
+  own path     no two followers of a level name one path (they would share its next point and
+               cut across the walls)
   table        docs/levels.md holds the mechanics table these files make
 
 Levels listed in AWAITING are known to break a rule and wait for their rework; a listed level that
@@ -17,7 +19,9 @@ passes is an error too, so the list only shrinks.
 
     levels_design_check.py SOURCE_DIR
 """
+import collections
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
@@ -124,6 +128,31 @@ def waiting(levels, figures, replays):
     return out
 
 
+def followers_paths(level):
+    """The path each follower of the level names, once per follower (a legend entry once per cell)."""
+    named, section = collections.Counter(), None
+    with open(level.path, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("["):
+                section = line.strip()
+                continue
+            paths = re.findall(r'FollowPath\.MyPath="?(\w+)', rules.strip_comment(line))
+            legend = section == "[legend]" and re.match(r"(\S)\s*=", line)
+            cells = sum(row.count(legend.group(1)) for row in level.grid) if legend else 1
+            for path in paths:
+                named[path] += cells
+    return named
+
+
+def own_path(levels, _):
+    out = {}
+    for level in levels:
+        shared = sorted(path for path, n in followers_paths(level).items() if n > 1)
+        if shared:
+            out[level.name] = "followers share the path %s" % ", ".join(shared)
+    return out
+
+
 def table_current(source, levels):
     with open(os.path.join(source, "docs", "levels.md"), encoding="utf-8") as f:
         doc = f.read()
@@ -145,6 +174,7 @@ def main():
         "harder": lambda: harder(levels, figures),
         "rising": lambda: rising(levels, figures),
         "waiting": lambda: waiting(levels, figures, replays),
+        "own path": lambda: own_path(levels, figures),
         "table": lambda: table_current(source, levels),
     }
     only = sys.argv[2:] or list(checks)
