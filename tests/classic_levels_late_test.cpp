@@ -72,6 +72,7 @@ const LevelRun kRuns[] = {
      [](World&) { EXPECT_EQ(Force::color, 1); }},
     {148, "13,1 13,3 4,3 4,5 13,5 13,7 4,7", Outcome::Win},
     {148, "13,1 13,3 4,3 4,5 4,3", Outcome::Lose},
+    {148, "13,1 13,3 14,3 13,3 4,3 4,4", Outcome::Lose},
     {149, "5,3 5,5 7,5 5,5 5,3 12,3 13,3 13,1 6,1 12,1", Outcome::Win},
     {149, "12,3 13,3 13,1 6,1 13,1 13,3 5,3 5,5 7,5", Outcome::Lose},
     {150, "5,1 5,6 5,1 10,1 10,6 10,1 15,1 15,6", Outcome::Win, [](World&) { EXPECT_EQ(Force::color, 2); }},

@@ -310,13 +310,15 @@ TEST(HarderSeries2, EveryLevelIsWonByDefeatingThePinkMonster) {
 }
 
 // The obvious moves of a few puzzles lose: the first way to the green eyes, the pill on the short
-// way, the pill before both red doors, the left rooms before the pill (the half-wall closes behind
+// way, the pill before both red doors, the key below the start first (from there no round reaches
+// the monster in the right colour), the left rooms before the pill (the half-wall closes behind
 // and every way on ends in a door of the character's own colour), and in the last level the green
 // book's room entered green by the half-wall (the book kills).
 TEST(HarderSeries2, TheTrapsLose) {
     loseHarder(2, {3, "3,1 13,1"});
     loseHarder(2, {6, "13,1 14,1"});
     loseHarder(2, {11, "2,1 2,3 2,1 13,1"});
+    loseHarder(2, {14, "2,3 2,5 3,5 3,6 6,6 6,5 6,2 3,2"});
     loseHarder(2, {17, "2,3 2,5 3,5 3,6 5,6 7,6 9,6 10,6 10,5 10,3 11,3 11,2 13,2 14,2 14,3 14,5 14,6 15,6 15,7 15,6 17,6 17,3"});
     loseHarder(2, {27, "3,1 3,2 6,2 9,2 10,3 10,2 13,2 15,2 15,3"});
 }
