@@ -53,8 +53,7 @@ SdlSession::SdlSession() {
     // SIGINT and SIGTERM belong to the game's own stop signal, which saves before quitting.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0 &&
-        SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error_ = std::string("cannot start SDL: ") + SDL_GetError();
         return;
     }
@@ -71,6 +70,10 @@ SdlSession::SdlSession() {
     ttf_ = true;
     IMG_Init(IMG_INIT_PNG);
     ok_ = true;
+}
+
+void SdlSession::startControllers() {
+    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // none is no loss
 }
 
 // Without a display SDL quietly falls back to its off-screen driver and the game would run where

@@ -23,6 +23,9 @@ class SdlSession {
     SdlSession& operator=(const SdlSession&) = delete;
     bool ok() const { return ok_; }
     const std::string& error() const { return error_; }
+    // Game controllers (finding them scans the input devices) start once the first picture is up;
+    // those already plugged in then arrive as newly added ones.
+    static void startControllers();
 
   private:
     static bool hasDisplay();

@@ -121,8 +121,9 @@ class WindowLoop {
     }
 
   private:
-    // Opening the sound device probes the sound servers, which can take a tenth of a second: it
-    // waits until the player sees the first picture.
+    // Opening the sound device probes the sound servers, which can take a tenth of a second, and
+    // finding game controllers scans the input devices: both wait until the player sees the first
+    // picture.
     void firstFramePresented() {
         if (options_.reportFirstFrame) {
             auto since = std::chrono::steady_clock::now().time_since_epoch();
@@ -130,6 +131,7 @@ class WindowLoop {
             std::printf("first frame presented at %lld ns\n", ns);
             std::fflush(stdout);
         }
+        SdlSession::startControllers();
         if (auto* audio = world_.service<AudioSystem>(); audio && audio->openDevice()) {
             audio->startPlaying(world_);
             silence();
