@@ -154,7 +154,11 @@ class Level:
         return ["".join("#" if ch == "#" else "." for ch in row) for row in self.shape()]
 
     def says_waiting(self):
-        return re.search(r"\bwait", " ".join(self.comment), re.IGNORECASE) is not None
+        """Whether the opening comment says waiting is the level's idea: one sentence names both
+        (a key that "waits in a pocket" says nothing of the kind)."""
+        sentences = re.split(r"[.:;]\s", " ".join(self.comment))
+        return any(re.search(r"\bwait", s, re.IGNORECASE) and re.search(r"\bidea\b", s, re.IGNORECASE)
+                   for s in sentences)
 
 
 def load_levels(assets):
