@@ -176,7 +176,7 @@ const Row kHarder1[] = {
     {5, "1,3 1,5 6,5 w70 9,5 17,5 17,3 17,1 9,1"},
     {6, "3,3 3,1 w470 3,3 7,3 7,1 w30 7,3 11,3 11,1 w248 11,3 15,3 15,1"},
     {7, "8,1 8,3 8,1 17,1 17,6 14,6 14,3 14,6 9,6 9,5"},
-    {8, "9,7 w116 9,5 7,5 7,1 11,1 11,3 w30 13,3 11,3 11,5 7,5 7,3 5,3 5,5 4,5 5,5 w93 1,5 1,1 5,1 5,3 7,3"},
+    {8, "9,2 3,2 3,6 8,6"},
     {9, "13,1 13,2 13,1 16,1 16,5 11,5 11,4 11,5 4,5 4,1 8,1 8,2 8,1 16,1 16,5 11,5 11,4"},
     {10, "1,1 w47 4,1 w14 2,1 w35 1,1 w12 1,4 w40 7,4 7,3 5,3 5,1 17,1 13,1 13,3 11,3 11,4"},
     {11, "1,1 w10 1,4 w12 11,4 w5 11,7 11,4 12,4 w83 7,4 7,1 7,4 9,4 w14 17,4"},
@@ -209,7 +209,7 @@ const Row kHarder2[] = {
     {5, "3,3 3,1 5,1 5,3 9,3 9,1 11,1 11,3 15,3"},
     {6, "3,1 5,1 5,3 7,3 7,1 14,1"},
     {7, "5,1 j6,1 13,1"},
-    {8, "7,1 7,3 7,1 15,1"},
+    {8, "9,2 3,2 3,6 8,6"},
     {9, "1,3 1,1 j10,1 16,1 15,3"},
     {10, "4,1 j5,1 10,1 j11,1 15,1"},
     {11, "9,1 9,3 9,1 15,1"},
@@ -242,7 +242,7 @@ const Row kHarder3[] = {
     {5, "9,1 9,5 15,5"},
     {6, "10,3 w12 17,3"},
     {7, "10,3 w18 10,1 10,3 17,3"},
-    {8, "3,3 w1 16,3"},
+    {8, "9,2 3,2 3,6 8,6"},
     {9, "2,3 2,4 2,3 6,3 w1 j9,3 17,3"},
     {10, "12,3 w54 15,3 15,4 17,4 17,1 1,1 1,7 1,1 17,1 17,7 17,4 7,4 7,5"},
     {11, "1,3 w15 7,3 7,1 7,3 3,3 3,1 3,3 2,3 2,5 14,5 14,3 11,3 11,1 11,3 17,3 17,1"},
@@ -310,13 +310,15 @@ TEST(HarderSeries2, EveryLevelIsWonByDefeatingThePinkMonster) {
 }
 
 // The obvious moves of a few puzzles lose: the first way to the green eyes, the pill on the short
-// way, the pill before both red doors, the key below the start first (from there no round reaches
-// the monster in the right colour), the left rooms before the pill (the half-wall closes behind
-// and every way on ends in a door of the character's own colour), and in the last level the green
-// book's room entered green by the half-wall (the book kills).
+// way, the short way round the ring of four rooms (down for the key, it meets the green eyes
+// green), the pill before both red doors, the key below the start first (from there no round
+// reaches the monster in the right colour), the left rooms before the pill (the half-wall closes
+// behind and every way on ends in a door of the character's own colour), and in the last level the
+// green book's room entered green by the half-wall (the book kills).
 TEST(HarderSeries2, TheTrapsLose) {
     loseHarder(2, {3, "3,1 13,1"});
     loseHarder(2, {6, "13,1 14,1"});
+    loseHarder(2, {8, "3,6 8,6"});
     loseHarder(2, {11, "2,1 2,3 2,1 13,1"});
     loseHarder(2, {14, "2,3 2,5 3,5 3,6 6,6 6,5 6,2 3,2"});
     loseHarder(2, {17, "2,3 2,5 3,5 3,6 5,6 7,6 9,6 10,6 10,5 10,3 11,3 11,2 13,2 14,2 14,3 14,5 14,6 15,6 15,7 15,6 17,6 17,3"});
