@@ -204,7 +204,7 @@ const Row kHarder1[] = {
 const Row kHarder2[] = {
     {1, "8,1 8,3 8,1 10,1 10,3 10,1 17,1 17,4 1,4"},
     {2, "1,6 11,6 11,4 8,4"},
-    {3, "3,1 1,1 1,3 13,3"},
+    {3, "1,3 1,1 9,1 9,4 6,4"},
     {4, "1,3 1,1 12,1"},
     {5, "3,3 3,1 5,1 5,3 9,3 9,1 11,1 11,3 15,3"},
     {6, "3,1 5,1 5,3 7,3 7,1 14,1"},
@@ -317,7 +317,7 @@ TEST(HarderSeries2, EveryLevelIsWonByDefeatingThePinkMonster) {
 // green book's room entered green by the half-wall (the book kills).
 TEST(HarderSeries2, TheTrapsLose) {
     loseHarder(2, {2, "6,1 11,1 11,4"});
-    loseHarder(2, {3, "3,1 13,1"});
+    loseHarder(2, {3, "1,3 1,1 5,1 5,4 4,4"});
     loseHarder(2, {6, "13,1 14,1"});
     loseHarder(2, {8, "3,6 8,6"});
     loseHarder(2, {11, "2,1 2,3 2,1 13,1"});
