@@ -195,7 +195,7 @@ const Row kHarder1[] = {
     {24, "8,3 8,5 6,5 6,4 6,5 3,5 3,1 8,1 8,3 10,3 10,1 15,1 15,5 12,5 12,4 12,5 10,5 10,3 8,3 8,1 5,1 5,2 5,1 8,1 8,3 10,3 10,1 13,1 13,3"},
     {25, "9,3 w84 17,3 w3 17,5 w32 1,5 1,1 14,1"},
     {26, "1,1 w19 2,1 w69 4,1 w39 11,1 w42 9,1 9,4 w8 13,4 13,7 w6 7,7 13,7 13,4"},
-    {27, "1,1 w66 15,1 w31 17,1 14,1 14,4 10,4 10,6 10,5 10,7 8,7 10,7 7,7 w11 14,7 14,4"},
+    {27, "9,3 5,3 5,5 1,5 1,3 1,1 5,1 5,3 13,3 13,1 17,1 17,3 17,5 13,5 13,3 9,3 9,7 17,7"},
 };
 // clang-format on
 
@@ -296,12 +296,13 @@ TEST(HarderSeries1, EveryLevelIsWonByItsRoute) {
         if (wanted(row)) playHarder(1, row);
 }
 
-// The obvious moves of two timing puzzles lose: meeting a pair of minions head on (the red one
-// comes first), and going back through the door just taken (it now gives the colour the
-// character has).
+// The obvious moves of three timing puzzles lose: meeting a pair of minions head on (the red one
+// comes first), going back through the door just taken (it now gives the colour the character
+// has), and going straight for the racer of the last level while it still holds the keys.
 TEST(HarderSeries1, TheTrapsLose) {
     loseHarder(1, {8, "9,5 11,5 11,3 w115 12,3 w600"});
     loseHarder(1, {21, "10,6 10,4"});
+    loseHarder(1, {27, "9,3 9,7 4,7"});
 }
 
 TEST(HarderSeries2, EveryLevelIsWonByDefeatingThePinkMonster) {
