@@ -195,7 +195,7 @@ const Row kHarder1[] = {
     {24, "8,3 8,5 6,5 6,4 6,5 3,5 3,1 8,1 8,3 10,3 10,1 15,1 15,5 12,5 12,4 12,5 10,5 10,3 8,3 8,1 5,1 5,2 5,1 8,1 8,3 10,3 10,1 13,1 13,3"},
     {25, "9,3 w84 17,3 w3 17,5 w32 1,5 1,1 14,1"},
     {26, "1,1 w19 2,1 w69 4,1 w39 11,1 w42 9,1 9,4 w8 13,4 13,7 w6 7,7 13,7 13,4"},
-    {27, "1,1 w66 15,1 w31 17,1 14,1 14,4 10,4 10,6 10,5 10,7 8,7 10,7 7,7 w11 14,7 14,4"},
+    {27, "9,3 5,3 5,5 1,5 1,3 1,1 5,1 5,3 13,3 13,1 17,1 17,3 17,5 13,5 13,3 9,3 9,7 17,7"},
 };
 // clang-format on
 
@@ -203,13 +203,13 @@ const Row kHarder1[] = {
 // clang-format off
 const Row kHarder2[] = {
     {1, "8,1 8,3 8,1 10,1 10,3 10,1 17,1 17,4 1,4"},
-    {2, "4,1 9,1 9,3 17,3"},
-    {3, "3,1 1,1 1,3 13,3"},
-    {4, "1,3 1,1 12,1"},
+    {2, "1,6 11,6 11,4 8,4"},
+    {3, "1,3 1,1 9,1 9,4 6,4"},
+    {4, "9,2 5,2 5,5 7,5"},
     {5, "3,3 3,1 5,1 5,3 9,3 9,1 11,1 11,3 15,3"},
     {6, "3,1 5,1 5,3 7,3 7,1 14,1"},
     {7, "5,1 j6,1 13,1"},
-    {8, "7,1 7,3 7,1 15,1"},
+    {8, "9,2 3,2 3,6 8,6"},
     {9, "1,3 1,1 j10,1 16,1 15,3"},
     {10, "4,1 j5,1 10,1 j11,1 15,1"},
     {11, "9,1 9,3 9,1 15,1"},
@@ -296,12 +296,13 @@ TEST(HarderSeries1, EveryLevelIsWonByItsRoute) {
         if (wanted(row)) playHarder(1, row);
 }
 
-// The obvious moves of two timing puzzles lose: meeting a pair of minions head on (the red one
-// comes first), and going back through the door just taken (it now gives the colour the
-// character has).
+// The obvious moves of three timing puzzles lose: meeting a pair of minions head on (the red one
+// comes first), going back through the door just taken (it now gives the colour the character
+// has), and going straight for the racer of the last level while it still holds the keys.
 TEST(HarderSeries1, TheTrapsLose) {
     loseHarder(1, {8, "9,5 11,5 11,3 w115 12,3 w600"});
     loseHarder(1, {21, "10,6 10,4"});
+    loseHarder(1, {27, "9,3 9,7 4,7"});
 }
 
 TEST(HarderSeries2, EveryLevelIsWonByDefeatingThePinkMonster) {
@@ -309,14 +310,19 @@ TEST(HarderSeries2, EveryLevelIsWonByDefeatingThePinkMonster) {
         if (wanted(row)) playHarder(2, row);
 }
 
-// The obvious moves of a few puzzles lose: the first way to the green eyes, the pill on the short
-// way, the pill before both red doors, the key below the start first (from there no round reaches
-// the monster in the right colour), the left rooms before the pill (the half-wall closes behind
-// and every way on ends in a door of the character's own colour), and in the last level the green
-// book's room entered green by the half-wall (the book kills).
+// The obvious moves of a few puzzles lose: the short way round the ring (a second green door while
+// green), the near door to the green eyes (the green one), the red door straight down to the red
+// eyes, the pill on the short way, the short way round the ring of four rooms (down for the key, it
+// meets the green eyes green), the pill before both red doors, the key below the start first (from
+// there no round reaches the monster in the right colour), the left rooms before the pill (the
+// half-wall closes behind and every way on ends in a door of the character's own colour), and in
+// the last level the green book's room entered green by the half-wall (the book kills).
 TEST(HarderSeries2, TheTrapsLose) {
-    loseHarder(2, {3, "3,1 13,1"});
+    loseHarder(2, {2, "6,1 11,1 11,4"});
+    loseHarder(2, {3, "1,3 1,1 5,1 5,4 4,4"});
+    loseHarder(2, {4, "5,2 5,5 7,5"});
     loseHarder(2, {6, "13,1 14,1"});
+    loseHarder(2, {8, "3,6 8,6"});
     loseHarder(2, {11, "2,1 2,3 2,1 13,1"});
     loseHarder(2, {14, "2,3 2,5 3,5 3,6 6,6 6,5 6,2 3,2"});
     loseHarder(2, {17, "2,3 2,5 3,5 3,6 5,6 7,6 9,6 10,6 10,5 10,3 11,3 11,2 13,2 14,2 14,3 14,5 14,6 15,6 15,7 15,6 17,6 17,3"});
