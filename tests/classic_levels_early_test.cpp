@@ -55,7 +55,7 @@ const LevelRun kRoutes[] = {
     {55, "11,1 11,3 1,3", Outcome::Win},
     {56, "1,3 1,1 10,1 14,1 14,3 5,3", Outcome::Win},
     {57, "13,1 j17,1 4,1 1,1", Outcome::Win},
-    {58, "10,1 j14,1 8,3 13,3", Outcome::Win},
+    {58, "1,2 5,2 j6,3 11,2 16,2 j17,2 1,3", Outcome::Win, [](tint::World&) { EXPECT_EQ(Force::color, 1); }},
     {59, "5,1 5,3 7,3 7,1 7,3 9,3 w300", Outcome::Win},
     {61, "7,1 10,1 12,1 w400", Outcome::Win},
     {65, "1,3 1,1 j4,1 8,1 j11,1 w300", Outcome::Win},
@@ -113,6 +113,11 @@ TEST(ClassicLevelsEarly, TheTwistsCatchTheObviousWay) {
          Outcome::Neither,
          {},
          600},  // green from the green door: the green portal refuses
+        {58,
+         "j3,1 13,2 11,2 9,1 j8,1 w100",
+         Outcome::Neither,
+         [](tint::World&) { EXPECT_EQ(Force::color, 1); },
+         600},  // in by the blue portal: green after the door, and the green portal refuses it
         {56, "14,3 14,2 w30 13,3 4,3",
          Outcome::Lose},  // the bottom first: the blue wall stands, and green goes back through green
         {61, "7,1 8,1 8,3 12,3 w400", Outcome::Lose},  // the short way down: red meets the red-eyed monster

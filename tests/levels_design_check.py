@@ -12,6 +12,11 @@
                opening comment says waiting is its idea
   own path     no two followers of a level name one path (they would share its next point and
                cut across the walls)
+  paths on floor  every cell a follower's path crosses (its points and the straight runs between them,
+               a loop's closing run too) is floor, not a wall, blue wall or book wall: followers
+               walk straight through anything, so such a path shows them inside a wall. Half-walls
+               close behind the player only, so a follower may cross them; doors, portals and
+               pickups are floor; a ghost portal's jump is no walk and is not followed
   table        docs/levels.md holds the mechanics table these files make
 
 Levels listed in AWAITING are known to break a rule and wait for their rework; a listed level that
@@ -35,6 +40,9 @@ AWAITING = {
     "harder": set(),
     "rising": set(),
     "waiting": set(),
+    "own path": set(),
+    "paths on floor": {"classic/012", "classic/134", "classic/159", "harder1/01", "harder1/10",
+                       "harder3/21", "missions/24"},
 }
 
 
@@ -153,6 +161,25 @@ def own_path(levels, _):
     return out
 
 
+def paths_on_floor(levels, _):
+    out = {}
+    for level in levels:
+        bad = []
+        for path in sorted({p for _, p in level.followers() if p in level.paths}):
+            for (c, r), a, b in level.walked_cells(path):
+                solid = sorted(level.templates_at(c, r) & rules.BLOCKING)
+                if solid and not any(path == p and (c, r) == at for p, at, _ in bad):
+                    bad.append((path, (c, r), "path %s crosses %s at cell %d,%d (run %s to %s)" % (
+                        path, solid[0], c, r, cell_text(a), cell_text(b))))
+        if bad:
+            out[level.name] = "; ".join(why for _, _, why in bad)
+    return out
+
+
+def cell_text(point):
+    return "(%s)" % ",".join("%g" % v for v in point)
+
+
 def table_current(source, levels):
     with open(os.path.join(source, "docs", "levels.md"), encoding="utf-8") as f:
         doc = f.read()
@@ -175,6 +202,7 @@ def main():
         "rising": lambda: rising(levels, figures),
         "waiting": lambda: waiting(levels, figures, replays),
         "own path": lambda: own_path(levels, figures),
+        "paths on floor": lambda: paths_on_floor(levels, figures),
         "table": lambda: table_current(source, levels),
     }
     only = sys.argv[2:] or list(checks)

@@ -75,6 +75,7 @@ class Level:
         self.series, self.number = name.split("/")[0], name.split("/")[-1]
         self.grid, self.legend, self.placed, self.keys = [], {}, [], {}
         self.comment, self.settings = [], []
+        self.paths = {}  # name -> (kind, points as written, whether they are cells)
         self._read()
         self.height = len(self.grid)
         self.width = max((len(r) for r in self.grid), default=0)
@@ -111,6 +112,8 @@ class Level:
                     self.keys[key.strip()] = value.strip()
                 elif section == "objects":
                     self._place(text)
+                elif section == "paths":
+                    self._path(text)
 
     def _place(self, text):
         m = re.match(r"(\S+)\s+at\s+(cell\s+)?(-?[\d.]+)\s*,\s*(-?[\d.]+)", text)
@@ -119,6 +122,15 @@ class Level:
         template, cell, a, b = m.group(1), m.group(2), float(m.group(3)), float(m.group(4))
         self.placed.append((template, (a, b) if cell else None, None if cell else (a, b)))
         self.settings.append((template, text))
+
+    def _path(self, text):
+        m = re.match(r"(\w+)\s*=\s*(.*)", text)
+        if not m:
+            return
+        words = m.group(2).split("(")[0].split()
+        kind = "loop" if "loop" in words else "linear"
+        points = [(float(a), float(b)) for a, b in re.findall(r"\(\s*(-?[\d.]+)\s*,\s*(-?[\d.]+)\s*\)", m.group(2))]
+        self.paths[m.group(1)] = (kind, points, "cells" in words)
 
     @property
     def goal(self):
@@ -141,6 +153,49 @@ class Level:
     def cell_of_world(self, x, y):
         return round(x + (self.width - 1) / 2), round((self.height - 1) / 2 - y)
 
+    def path_points(self, name):
+        """A path's points as (column, row), fractional for world points between cell centres."""
+        kind, points, cells = self.paths[name]
+        if cells:
+            return list(points)
+        return [(x + (self.width - 1) / 2, (self.height - 1) / 2 - y) for x, y in points]
+
+    def templates_at(self, c, r):
+        """The templates on a cell: its grid character's and those placed on it."""
+        found = set()
+        if 0 <= r < self.height and 0 <= c < self.width and self.grid[r][c] in self.legend:
+            found.add(self.legend[self.grid[r][c]])
+        for template, cell, world in self.placed:
+            at = (int(cell[0]), int(cell[1])) if cell else self.cell_of_world(*world)
+            if at == (c, r):
+                found.add(template)
+        return found
+
+    def followers(self):
+        """(template, path name) for each follower placement or legend entry that names a path."""
+        out = []
+        for template, text in self.settings:
+            for path in re.findall(r'FollowPath\.MyPath="?(\w+)', text):
+                out.append((template, path))
+        return out
+
+    def walked_cells(self, name):
+        """The cells a follower of the path crosses, in order, with the points they lie between: each
+        straight run from one point to the next, and for a loop the last back to the first (a linear
+        path walks the same runs back)."""
+        kind, _, _ = self.paths[name]
+        points = self.path_points(name)
+        runs = list(zip(points, points[1:]))
+        if kind == "loop" and len(points) > 2:
+            runs.append((points[-1], points[0]))
+        if len(points) == 1:
+            runs = [(points[0], points[0])]
+        out = []
+        for a, b in runs:
+            for cell in segment_cells(a, b):
+                out.append((cell, a, b))
+        return out
+
     def shape(self):
         """The grid with every object placed, colours ignored: rows of shape letters."""
         rows = [[shape_of(self.legend[ch]) if ch in self.legend else "." for ch in row] for row in self.grid]
@@ -159,6 +214,35 @@ class Level:
         sentences = re.split(r"[.:;]\s", " ".join(self.comment))
         return any(re.search(r"\bwait", s, re.IGNORECASE) and re.search(r"\bidea\b", s, re.IGNORECASE)
                    for s in sentences)
+
+
+# What a follower may not stand on or cross: walls, blue walls (solid to a player without a clone)
+# and book walls (standing until their book is taken). Half-walls close behind the player only, so
+# a follower may pass them on its way after the player; doors, portals, keys, candies and the like
+# are floor, and a ghost portal's jump is no walk.
+BLOCKING = {"wall", "blue_wall", "stena_book_white", "stena_book_green", "stena_book_red"}
+
+
+def segment_cells(a, b, eps=1e-9):
+    """The cells whose square the straight segment a-b meets, touching a corner included (the
+    follower's body would clip it)."""
+    (x0, y0), (x1, y1) = a, b
+    out = []
+    for r in range(int(min(y0, y1) - 1), int(max(y0, y1) + 2)):
+        for c in range(int(min(x0, x1) - 1), int(max(x0, x1) + 2)):
+            lo, hi = 0.0, 1.0
+            for p0, d, low, high in ((x0, x1 - x0, c - 0.5, c + 0.5), (y0, y1 - y0, r - 0.5, r + 0.5)):
+                if abs(d) < eps:
+                    if p0 < low - eps or p0 > high + eps:
+                        lo, hi = 1.0, 0.0
+                    continue
+                t0, t1 = sorted(((low - p0) / d, (high - p0) / d))
+                lo, hi = max(lo, t0 - eps), min(hi, t1 + eps)
+            if lo <= hi:
+                out.append((c, r))
+    ax, ay = a
+    out.sort(key=lambda cell: (cell[0] - ax) ** 2 + (cell[1] - ay) ** 2)
+    return out
 
 
 def load_levels(assets):

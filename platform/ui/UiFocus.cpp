@@ -81,6 +81,12 @@ void UiFocus::beginFrame(World& world) {
         focused_ = nullptr;  // the keys steer
         return;
     }
+    // A focus shown and no key: what else could take it changes only as panels come and go, and
+    // each of those offers its main button above, so only the focused one is looked at.
+    if (direction == Vec2{} && !confirm && !back) {
+        if (Button* f = focused_.get(); !f || !stillFocusable(*f)) focused_ = nullptr;
+        return;
+    }
     collect(world, screen);
     if (Button* f = focused_.get()) {
         bool still = false;
@@ -115,6 +121,10 @@ void UiFocus::collect(World& world, Vec2 screen) {
             candidates_.push_back({b, centre});
         }
     }
+}
+
+bool UiFocus::stillFocusable(const Button& b) {
+    return b.isRunning() && b.pressable && CanvasInput::accepts(b.object());
 }
 
 void UiFocus::layOutTouchable(World& world, Vec2 screen) {

@@ -40,6 +40,7 @@ class UiFocus : public Service {
         Vec2 centre;
     };
     void collect(World& world, Vec2 screen);
+    static bool stillFocusable(const Button& b);
     void layOutTouchable(World& world, Vec2 screen);
     SceneObject* laidOutControlAt(Vec2 at) const;
     bool joystickReachable(World& world, UiSystem& ui, Vec2 screen);
