@@ -41,8 +41,7 @@ AWAITING = {
     "rising": set(),
     "waiting": set(),
     "own path": set(),
-    "paths on floor": {"classic/012", "classic/134", "classic/159", "harder1/01", "harder1/10",
-                       "harder3/21", "missions/24"},
+    "paths on floor": set(),
 }
 
 
