@@ -195,9 +195,10 @@ bool Planner::onAWinningWay(const LevelModel& model, const Plan& partial) {
 }
 
 // The step of a partial plan that makes its progress: the last one, or on a way to a haven the
-// first that takes a goal item, a key, a book or a clone.
+// first that takes a key, a book, a clone or, where the goal counts them, a goal item.
 const Planner::Step& Planner::progressStep(const LevelModel& model, const Plan& partial) {
-    std::vector<std::string> progress = {"key", "candy", "book", "clone", "hole", "minion"};
+    std::vector<std::string> progress = {"key", "book", "clone"};
+    if (model.goalMode != 0) progress.insert(progress.end(), {"candy", "hole", "minion"});
     if (model.goalMode == 2) progress.push_back("door");
     for (const Step& step : partial.steps) {
         std::string names = ", " + step.mechanic + ",";
@@ -207,10 +208,15 @@ const Planner::Step& Planner::progressStep(const LevelModel& model, const Plan& 
     return partial.steps.back();
 }
 
+// Where the goal is the exit, a caught minion only lowers a count that does not win.
 bool Planner::catchable(const LevelModel& model) {
-    return std::any_of(model.items().begin(), model.items().end(), [](const LevelModel::Item& item) {
-        return item.kind == LevelModel::Kind::Minion || item.kind == LevelModel::Kind::PinkMonster;
+    return std::any_of(model.items().begin(), model.items().end(), [&](const LevelModel::Item& item) {
+        return item.kind == LevelModel::Kind::PinkMonster || countsAMinion(model, item);
     });
+}
+
+bool Planner::countsAMinion(const LevelModel& model, const LevelModel::Item& item) {
+    return item.kind == LevelModel::Kind::Minion && model.goalMode != 0;
 }
 
 bool Planner::racing(const LevelModel& model) {
@@ -537,7 +543,7 @@ bool Planner::ambush(Plan& plan) const {
     tint::Vec2 centre = model_.centre(s.cell);
     for (std::size_t i = 0; i < model_.items().size(); ++i) {
         const LevelModel::Item& item = model_.items()[i];
-        bool target = item.kind == LevelModel::Kind::Minion ||
+        bool target = countsAMinion(model_, item) ||
                       (item.kind == LevelModel::Kind::PinkMonster && item.keys == 0);
         if (!target || item.future.empty() || deadly(s, static_cast<int>(i))) continue;
         int t = passesBy(item, centre, 0);
@@ -631,7 +637,9 @@ bool Planner::havenAt(int cell) const {
     return haven(s, cell);
 }
 
+// As in the game: a goal item lowers the count, which wins only where the goal is not the exit.
 bool Planner::goalStep(State& s) const {
+    if (model_.goalMode == 0) return false;
     ++s.goalSteps;
     return model_.collect - s.goalSteps <= 0;
 }

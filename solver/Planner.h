@@ -67,7 +67,8 @@ class Planner {
   private:
     struct State;
     struct Entry;
-    static bool catchable(const LevelModel& model);  // a minion or the pink monster is about
+    static bool catchable(const LevelModel& model);  // a creature whose catch may win is about
+    static bool countsAMinion(const LevelModel& model, const LevelModel::Item& item);
     static bool racing(const LevelModel& model);
     static Plan race(const LevelModel& model, bool stepwise, Plan safe);
     static Plan waitForAGap(const LevelModel& model, Planner& planner, Plan first);

@@ -249,6 +249,27 @@ TEST_F(SolverLevels, WinsWhatTimingAndTheRulesAsPlayedDecide) {
     }
 }
 
+// Where the goal is the exit, a goal item only lowers a count that does not win: the plan does not
+// go for one beyond a green door (the way back, green, is fatal) and leave the key behind.
+TEST_F(SolverLevels, AGoalItemDoesNotWinAnExitLevel) {
+    struct Case {
+        const char* what;
+        const char* level;
+    } cases[] = {
+        {"minion",
+         "[grid]\n##############\n#E....k..P.g.#\n##############\n[paths]\nstay = cells (12,1)\n"
+         "[objects]\nminion_blue at cell 12,1 FollowPath.MyPath=\"stay\"\n"},
+        {"candy", "[grid]\n##############\n#E....k..P.gs#\n##############\n"},
+        {"clone in a hole", "[grid]\n##############\n#E....k..Pcgh#\n##############\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Solver::Report r = solve(c.level);
+        EXPECT_TRUE(r.won) << r.reason;
+        EXPECT_TRUE(r.mechanics.count("key") && r.mechanics.count("exit"));
+    }
+}
+
 // A key taken takes a key from the first pink monster listed only: with the key, the plan meets that
 // one, however near the other stands.
 TEST_F(SolverLevels, AKeyTakesAKeyFromTheFirstPinkMonsterOnly) {
