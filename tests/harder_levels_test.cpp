@@ -211,7 +211,7 @@ const Row kHarder2[] = {
     {7, "5,1 j6,1 13,1"},
     {8, "9,2 3,2 3,6 8,6"},
     {9, "2,5 2,2 j6,2 10,3 10,4"},
-    {10, "4,1 j5,1 10,1 j11,1 15,1"},
+    {10, "3,4 3,2 7,2 10,2"},
     {11, "9,1 9,3 9,1 15,1"},
     {12, "5,3 5,1 3,1 3,3 j11,3 15,5 15,4"},
     {13, "5,3 5,1 6,1 5,1 5,3 14,3"},
@@ -315,10 +315,11 @@ TEST(HarderSeries2, EveryLevelIsWonByDefeatingThePinkMonster) {
 // eyes, the green door straight to the green eyes that still hold the key, both pills on the short
 // way over the top (they undo each other), the short way round the ring of four rooms (down for the
 // key, it meets the green eyes green), the red door before the red portal without the pill (the
-// portal refuses red, and the door back kills), the pill before both red doors, the key below the
-// start first (from there no round reaches the monster in the right colour), the left rooms before
-// the pill (the half-wall closes behind and every way on ends in a door of the character's own
-// colour), and in the last level the green book's room entered green by the half-wall (the book
+// portal refuses red, and the door back kills), the half-wall crossed before the pill (the key
+// room's only door then leaves the character green), the pill before both red doors, the key below
+// the start first (from there no round reaches the monster in the right colour), the left rooms
+// before the pill (the half-wall closes behind and every way on ends in a door of the character's
+// own colour), and in the last level the green book's room entered green by the half-wall (the book
 // kills).
 TEST(HarderSeries2, TheTrapsLose) {
     loseHarder(2, {2, "6,1 11,1 11,4"});
@@ -328,6 +329,7 @@ TEST(HarderSeries2, TheTrapsLose) {
     loseHarder(2, {6, "7,1 7,3 9,3"});
     loseHarder(2, {8, "3,6 8,6"});
     loseHarder(2, {9, "2,2 6,2 3,2"});
+    loseHarder(2, {10, "4,2 7,2 10,2"});
     loseHarder(2, {11, "2,1 2,3 2,1 13,1"});
     loseHarder(2, {14, "2,3 2,5 3,5 3,6 6,6 6,5 6,2 3,2"});
     loseHarder(2, {17, "2,3 2,5 3,5 3,6 5,6 7,6 9,6 10,6 10,5 10,3 11,3 11,2 13,2 14,2 14,3 14,5 14,6 15,6 15,7 15,6 17,6 17,3"});
