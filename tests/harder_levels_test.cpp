@@ -214,7 +214,7 @@ const Row kHarder2[] = {
     {10, "3,4 3,2 7,2 10,2"},
     {11, "3,2 3,6 4,5 6,5"},
     {12, "5,3 5,1 3,1 3,3 j11,3 15,5 15,4"},
-    {13, "5,3 5,1 6,1 5,1 5,3 14,3"},
+    {13, "6,5 6,2 6,6 9,7 11,7"},
     {14, "3,1 3,2 5,2 7,2 9,2 10,2 10,3 10,5 10,6 9,6 7,6 7,5 6,5 6,3 6,2 5,2 3,2 2,2 2,3 2,5 3,5 3,6 5,6 6,6 6,5 6,3 7,3 7,2 9,2 11,2 13,2 14,2 14,1 14,3 14,5 14,7"},
     {15, "3,1 3,2 5,2 6,2 5,2 3,2 2,2 2,4 3,4 3,5 5,5 5,4 7,4 7,5 9,5 10,5 10,7 10,8 9,8 7,8 7,7 6,7 w25 6,5 7,5 9,5 10,5 10,4 10,2 10,1 9,1 9,2 7,2 5,2 3,2 2,2 2,4 2,5 3,5 5,5"},
     {16, "3,1 3,2 5,2 5,3 6,3 6,5 5,5 5,6 3,6 3,5 2,5 2,3 3,3 3,2 5,2 5,3 6,3 6,5 7,5 7,6 9,6 12,6 12,5 14,5 14,3 14,2 16,2 17,2 17,3 17,5 17,6 16,6 14,6"},
@@ -316,11 +316,12 @@ TEST(HarderSeries2, EveryLevelIsWonByDefeatingThePinkMonster) {
 // way over the top (they undo each other), the short way round the ring of four rooms (down for the
 // key, it meets the green eyes green), the red door before the red portal without the pill (the
 // portal refuses red, and the door back kills), the half-wall crossed before the pill (the key
-// room's only door then leaves the character green), the pill before both red doors, the key below
-// the start first (from there no round reaches the monster in the right colour), the left rooms
-// before the pill (the half-wall closes behind and every way on ends in a door of the character's
-// own colour), and in the last level the green book's room entered green by the half-wall (the book
-// kills).
+// room's only door then leaves the character green), the pill before both red doors, the near green
+// door to the red eyes after the key room's pill (it now gives red to a red character), the key
+// below the start first (from there no round reaches the monster in the right colour), the left
+// rooms before the pill (the half-wall closes behind and every way on ends in a door of the
+// character's own colour), and in the last level the green book's room entered green by the half-
+// wall (the book kills).
 TEST(HarderSeries2, TheTrapsLose) {
     loseHarder(2, {2, "6,1 11,1 11,4"});
     loseHarder(2, {3, "1,3 1,1 5,1 5,4 4,4"});
@@ -331,6 +332,7 @@ TEST(HarderSeries2, TheTrapsLose) {
     loseHarder(2, {9, "2,2 6,2 3,2"});
     loseHarder(2, {10, "4,2 7,2 10,2"});
     loseHarder(2, {11, "4,2 3,2 3,5 6,5"});
+    loseHarder(2, {13, "6,5 6,2 6,5 9,5 11,5"});
     loseHarder(2, {14, "2,3 2,5 3,5 3,6 6,6 6,5 6,2 3,2"});
     loseHarder(2, {17, "2,3 2,5 3,5 3,6 5,6 7,6 9,6 10,6 10,5 10,3 11,3 11,2 13,2 14,2 14,3 14,5 14,6 15,6 15,7 15,6 17,6 17,3"});
     loseHarder(2, {27, "3,1 3,2 6,2 9,2 10,3 10,2 13,2 15,2 15,3"});
