@@ -208,7 +208,7 @@ const Row kHarder2[] = {
     {4, "9,2 5,2 5,5 7,5"},
     {5, "8,2 j10,3 8,5"},
     {6, "1,4 7,4 7,3 9,3"},
-    {7, "5,1 j6,1 13,1"},
+    {7, "2,2 j6,3 9,3 9,5"},
     {8, "9,2 3,2 3,6 8,6"},
     {9, "2,5 2,2 j6,2 10,3 10,4"},
     {10, "3,4 3,2 7,2 10,2"},
@@ -313,21 +313,22 @@ TEST(HarderSeries2, EveryLevelIsWonByDefeatingThePinkMonster) {
 // The obvious moves of a few puzzles lose: the short way round the ring (a second green door while
 // green), the near door to the green eyes (the green one), the red door straight down to the red
 // eyes, the green door straight to the green eyes that still hold the key, both pills on the short
-// way over the top (they undo each other), the short way round the ring of four rooms (down for the
-// key, it meets the green eyes green), the red door before the red portal without the pill (the
-// portal refuses red, and the door back kills), the half-wall crossed before the pill (the key
-// room's only door then leaves the character green), the pill before both red doors, the near green
-// door to the red eyes after the key room's pill (it now gives red to a red character), the key
-// below the start first (from there no round reaches the monster in the right colour), the left
-// rooms before the pill (the half-wall closes behind and every way on ends in a door of the
-// character's own colour), and in the last level the green book's room entered green by the half-
-// wall (the book kills).
+// way over the top (they undo each other), the green door down from the red portal's room (the
+// character is green already), the short way round the ring of four rooms (down for the key, it
+// meets the green eyes green), the red door before the red portal without the pill (the portal
+// refuses red, and the door back kills), the half-wall crossed before the pill (the key room's only
+// door then leaves the character green), the pill before both red doors, the near green door to the
+// red eyes after the key room's pill (it now gives red to a red character), the key below the start
+// first (from there no round reaches the monster in the right colour), the left rooms before the
+// pill (the half-wall closes behind and every way on ends in a door of the character's own colour),
+// and in the last level the green book's room entered green by the half-wall (the book kills).
 TEST(HarderSeries2, TheTrapsLose) {
     loseHarder(2, {2, "6,1 11,1 11,4"});
     loseHarder(2, {3, "1,3 1,1 5,1 5,4 4,4"});
     loseHarder(2, {4, "5,2 5,5 7,5"});
     loseHarder(2, {5, "4,6 8,6"});
     loseHarder(2, {6, "7,1 7,3 9,3"});
+    loseHarder(2, {7, "2,2 j6,3 11,3 11,5"});
     loseHarder(2, {8, "3,6 8,6"});
     loseHarder(2, {9, "2,2 6,2 3,2"});
     loseHarder(2, {10, "4,2 7,2 10,2"});
