@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -101,9 +102,40 @@ std::size_t rootElement(const std::string& svg) {
     }
 }
 
-// Whether every tag is well formed: a name, then name="value" attributes apart by white space,
-// quoted values without '<'. SDL_image's reader walks off its buffer on some mangled attributes,
-// so a sprite it would misread stops here.
+// The shapes, paints and attributes the game's art is drawn with. SDL_image's reader is safe on
+// these and has been seen to read off its tables on others (mangled names, paints that are no
+// colour), so a sprite stays within them.
+constexpr std::string_view kElements[] = {"svg",  "defs",    "g",        "rect",           "circle",
+                                          "ellipse", "path", "polygon",  "polyline",       "line",
+                                          "stop", "linearGradient", "radialGradient"};
+constexpr std::string_view kAttributes[] = {
+    "xmlns",          "version",         "viewBox",      "width",          "height",          "x",
+    "y",              "rx",              "ry",           "cx",             "cy",              "r",
+    "fx",             "fy",              "d",            "points",         "transform",       "id",
+    "x1",             "y1",              "x2",           "y2",             "fill",            "stroke",
+    "stroke-width",   "stroke-linecap",  "stroke-linejoin", "stroke-dasharray", "stroke-miterlimit", "opacity",
+    "fill-opacity",   "stroke-opacity",  "fill-rule",    "stop-color",     "stop-opacity",    "offset",
+    "gradientUnits",  "gradientTransform"};
+
+bool listed(std::string_view name, std::span<const std::string_view> names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// A paint: none, a hex colour, a colour name, or a gradient by id.
+bool paintAllowed(std::string_view v) {
+    auto all = [&](std::size_t from, auto ok) {
+        return std::all_of(v.begin() + static_cast<long>(from), v.end(), [&](char c) { return ok(static_cast<unsigned char>(c)); });
+    };
+    if (v.starts_with('#')) return (v.size() == 4 || v.size() == 7) && all(1, [](unsigned char c) { return std::isxdigit(c); });
+    if (v.starts_with("url(#") && v.ends_with(')'))
+        return v.size() > 6 && std::all_of(v.begin() + 5, v.end() - 1, [](char c) {
+                   return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+               });
+    return !v.empty() && all(0, [](unsigned char c) { return std::isalpha(c); });
+}
+
+// Whether every tag is well formed: a name the art uses, then name="value" attributes it uses,
+// apart by white space, quoted values without '<', paints that are colours.
 bool tagsWellFormed(const std::string& svg) {
     auto isNameChar = [](char c) {
         return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == ':' || c == '.';
@@ -123,7 +155,7 @@ bool tagsWellFormed(const std::string& svg) {
         if (i < svg.size() && svg[i] == '/') ++i;
         std::size_t nameStart = i;
         while (i < svg.size() && isNameChar(svg[i])) ++i;
-        if (i == nameStart) return false;
+        if (i == nameStart || !listed(std::string_view(svg).substr(nameStart, i - nameStart), kElements)) return false;
         for (;;) {
             bool spaced = false;
             while (i < svg.size() && isSpace(svg[i])) ++i, spaced = true;
@@ -137,7 +169,8 @@ bool tagsWellFormed(const std::string& svg) {
             if (!spaced) return false;
             std::size_t attrStart = i;
             while (i < svg.size() && isNameChar(svg[i])) ++i;
-            if (i == attrStart) return false;
+            std::string_view attribute = std::string_view(svg).substr(attrStart, i - attrStart);
+            if (i == attrStart || !listed(attribute, kAttributes)) return false;
             while (i < svg.size() && isSpace(svg[i])) ++i;
             if (i >= svg.size() || svg[i] != '=') return false;
             ++i;
@@ -145,9 +178,32 @@ bool tagsWellFormed(const std::string& svg) {
             if (i >= svg.size() || (svg[i] != '"' && svg[i] != '\'')) return false;
             std::size_t close = svg.find(svg[i], i + 1);
             if (close == std::string::npos || svg.find('<', i + 1) < close) return false;
+            std::string_view value = std::string_view(svg).substr(i + 1, close - i - 1);
+            bool paint = attribute == "fill" || attribute == "stroke" || attribute == "stop-color";
+            if (paint && !paintAllowed(value)) return false;
             i = close + 1;
         }
         at = svg.find('<', i + 1);
+    }
+    return true;
+}
+
+// Whether every number in the text is plain and within a million: SDL_image's reader turns a
+// gradient at -1e300 % into a read far off its tables. A number is a run of digits not glued to a
+// name or a colour (#3E4656, id="b2"), with its sign, point and exponent.
+bool numbersPlain(const std::string& svg) {
+    auto isWordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '#'; };
+    for (std::size_t i = 0; i < svg.size(); ++i) {
+        bool digitStart = std::isdigit(static_cast<unsigned char>(svg[i])) ||
+                          (svg[i] == '.' && i + 1 < svg.size() && std::isdigit(static_cast<unsigned char>(svg[i + 1])));
+        if (!digitStart || (i > 0 && (isWordChar(svg[i - 1]) || svg[i - 1] == '.'))) continue;
+        std::size_t end = i;
+        while (end < svg.size() && (std::isdigit(static_cast<unsigned char>(svg[end])) || svg[end] == '.')) ++end;
+        if (end < svg.size() && (svg[end] == 'e' || svg[end] == 'E') && end + 1 < svg.size() &&
+            (std::isdigit(static_cast<unsigned char>(svg[end + 1])) || svg[end + 1] == '-' || svg[end + 1] == '+'))
+            return false;  // an exponent
+        if (end - i > 12 || std::strtod(svg.c_str() + i, nullptr) > 1e6) return false;
+        i = end;
     }
     return true;
 }
@@ -166,6 +222,14 @@ bool svgAllowed(const std::string& svg, const std::filesystem::path& file, std::
                   std::to_string(SpriteDecoder::kMaxSvgBytes / 1024) + " KB";
         return false;
     }
+    std::size_t text = svg.starts_with("\xEF\xBB\xBF") ? 3 : 0;  // a byte-order mark may lead
+    if (std::any_of(svg.begin() + static_cast<long>(text), svg.end(), [](char c) {
+            auto u = static_cast<unsigned char>(c);
+            return u >= 0x7f || (u < 0x20 && u != '\t' && u != '\n' && u != '\r' && u != 0);
+        })) {
+        problem = file.string() + " holds a byte that is not plain text (the art is ASCII)";
+        return false;
+    }
     if (svg.find('\0') != std::string::npos) {  // the decoder would read only up to it
         problem = file.string() + " holds a zero byte, which no SVG text has";
         return false;
@@ -181,7 +245,13 @@ bool svgAllowed(const std::string& svg, const std::filesystem::path& file, std::
         return false;
     }
     if (!tagsWellFormed(svg)) {
-        problem = file.string() + " has a tag that is not well formed (attributes are name=\"value\", apart by spaces)";
+        problem = file.string() +
+                  " has a tag that is not well formed, or a shape, attribute or paint the game's art does not use "
+                  "(attributes are name=\"value\", apart by spaces; paints are colours or url(#id))";
+        return false;
+    }
+    if (!numbersPlain(svg)) {
+        problem = file.string() + " has a number with an exponent or beyond 1000000";
         return false;
     }
     return true;

@@ -3,13 +3,16 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/SpriteDecoder.h"
 #include "tests/TempFolder.h"
 
 using namespace tint;
@@ -63,6 +66,9 @@ TEST(SpriteCache, MissingAndBrokenSpritesAreDrawnAsAPlaceholderAndToldOnce) {
     folder.write("sprites/buried.svg", "<p>" + whole + "</p>");  // an <svg> that is not the root
     folder.write("sprites/mangled.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
                                         "<rect width='10' fill='#5r='red'/></svg>");
+    folder.write("sprites/huge.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><defs>"
+                                     "<linearGradient id='g' y1='-1e300%'><stop offset='0'/></linearGradient></defs>"
+                                     "<rect width='10' height='10' fill='url(#g)'/></svg>");
     folder.write("sprites/prolog.svg", "\xEF\xBB\xBF<?xml version='1.0'?>\n<!-- a note -->\n" + whole);
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
@@ -79,7 +85,8 @@ TEST(SpriteCache, MissingAndBrokenSpritesAreDrawnAsAPlaceholderAndToldOnce) {
         EXPECT_EQ(w, 16);
         const std::pair<const char*, const char*> broken[] = {
             {"cut", "cut short"}, {"long", "at most 256 KB"}, {"text", "not an SVG picture"},
-            {"buried", "first element must be <svg>"}, {"mangled", "not well formed"}};
+            {"buried", "first element must be <svg>"}, {"mangled", "not well formed"},
+            {"huge", "exponent or beyond 1000000"}};
         for (auto [name, why] : broken) {
             SCOPED_TRACE(name);
             log.clear();
@@ -109,4 +116,20 @@ TEST(SpriteCache, RasterSizeCoversTheDrawnSizeClosely) {
         EXPECT_LE(raster, drawn < 256 ? std::max(32.f, drawn * 2) : drawn * 1.15f) << drawn;
     }
     EXPECT_EQ(SpriteCache::bucketFor(5000), 2048);
+}
+
+// The checks in front of SDL_image's reader pass every picture the game ships.
+TEST(SpriteDecoder, EveryShippedSvgPassesTheChecks) {
+    std::filesystem::path sprites = std::filesystem::path(TINT_FIXTURES) / ".." / ".." / "assets" / "sprites";
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(sprites)) {
+        if (entry.path().extension() != ".svg") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string problem;
+        tint::SpriteDecoder::Surface surface = tint::SpriteDecoder::svg(bytes, entry.path(), 32, nullptr, problem);
+        EXPECT_NE(surface, nullptr) << problem;
+        ++checked;
+    }
+    EXPECT_GT(checked, 100);
 }
