@@ -3,21 +3,11 @@
 // or click on its close control, or Escape, closes it and play goes on.
 //   node browser_advert.mjs URL SHOTS_DIR   (CHROMIUM: the browser; PUPPETEER: its module)
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
+import {check, finish, launchChromium, sleep} from './browser_common.mjs';
 
 const [url, shots] = process.argv.slice(2);
 fs.mkdirSync(shots, {recursive: true});
-const puppeteer = (await import(process.env.PUPPETEER)).default;
-const sleep = ms => new Promise(r => setTimeout(r, ms));
-let failures = 0;
-
-function check(ok, what) {
-  console.log((ok ? 'ok   ' : 'FAIL ') + what);
-  if (!ok) failures++;
-  return ok;
-}
-
 // Five levels since the last interstitial: the next level start shows one.
 const due = JSON.stringify({generation: 1, text: JSON.stringify({first: 1, language: 1, level: 3, levelAd: 5})});
 const frames = page => page.evaluate(() => window.tintmaze.dump().frames);
@@ -47,11 +37,7 @@ const cases = [
 
 for (const c of cases) {
   console.log('== ' + c.name);
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tintmaze-chromium-'));
-  const args = ['--headless', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-                '--disable-sync', '--disable-quic'];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM, userDataDir: dir, args});
+  const {browser, dir} = await launchChromium();
   const errors = [];
   try {
     const page = await browser.newPage();
@@ -82,5 +68,4 @@ for (const c of cases) {
   }
 }
 
-console.log(failures ? failures + ' checks failed' : 'every check passed');
-process.exit(failures ? 1 : 0);
+finish();

@@ -4,11 +4,10 @@
 // script), the page is reloaded and the frontier is 2. Any console error fails the run.
 //   node browser_journey.mjs URL LEVEL_FILE SHOTS_FOLDER   (CHROMIUM: the browser; PUPPETEER: its module)
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
+import {check, finish, launchChromium, sleep} from './browser_common.mjs';
 
 const [url, levelFile, shots] = process.argv.slice(2);
-const puppeteer = (await import(process.env.PUPPETEER)).default;
 fs.mkdirSync(shots, {recursive: true});
 
 const journeys = [
@@ -19,15 +18,6 @@ const journeys = [
 
 // A returning player (not the first run, English) at classic level 1.
 const returningPlayer = JSON.stringify({generation: 1, text: JSON.stringify({first: 1, language: 1, level: 1})});
-
-const sleep = ms => new Promise(r => setTimeout(r, ms));
-let failures = 0;
-
-function check(ok, what) {
-  console.log((ok ? 'ok   ' : 'FAIL ') + what);
-  if (!ok) failures++;
-  return ok;
-}
 
 // The way from P to E through the level's grid, as the corners to steer to (cells, y down).
 function routeOf(file) {
@@ -56,14 +46,7 @@ function routeOf(file) {
   return {start, corners};
 }
 
-async function launch() {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tintmaze-chromium-'));
-  const args = ['--headless', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-                '--disable-sync', '--disable-quic', '--autoplay-policy=user-gesture-required'];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM, userDataDir: dir, args});
-  return {browser, dir};
-}
+const launch = () => launchChromium(['--autoplay-policy=user-gesture-required']);
 
 async function openPage(browser, journey, errors) {
   const page = await browser.newPage();
@@ -203,5 +186,4 @@ async function journey(j, route) {
 
 const route = routeOf(levelFile);
 for (const j of journeys) await journey(j, route);
-console.log(failures ? failures + ' checks failed' : 'every check passed');
-process.exit(failures ? 1 : 0);
+finish();

@@ -8,9 +8,9 @@ import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import {check, finish, launchChromium, sleep} from './browser_common.mjs';
 
 const [url, sourceDir, pageDir] = process.argv.slice(2);
-const puppeteer = (await import(process.env.PUPPETEER)).default;
 const levels = [1, 40, 80, 120, 160];
 const desktop = [process.env.TINT_DESKTOP_GAME, path.join(sourceDir, 'build', 'release', 'tintmaze')]
   .find(f => f && fs.existsSync(f));
@@ -23,13 +23,6 @@ function desktopDump(scene, script) {
   fs.rmSync(out, {force: true});
   return text;
 }
-let failures = 0;
-
-function check(ok, what) {
-  console.log((ok ? 'ok   ' : 'FAIL ') + what);
-  if (!ok) failures++;
-}
-
 // The scripts are served by the page's own site, as ?input= requires.
 const served = path.join(pageDir, 'test-input');
 fs.mkdirSync(served, {recursive: true});
@@ -38,11 +31,7 @@ for (const n of levels) {
   fs.copyFileSync(path.join(sourceDir, 'tests', 'replays', 'classic', name), path.join(served, name));
 }
 
-const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tintmaze-chromium-'));
-const args = ['--headless', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-              '--disable-sync', '--disable-quic'];
-if (process.getuid?.() === 0) args.push('--no-sandbox');
-const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM, userDataDir: dir, args});
+const {browser, dir} = await launchChromium();
 const counters = d => d.globals['Levels.level'] + d.globals['LevelChooserHarder1.LevelHarder1'] +
   d.globals['LevelChooserHarder2.LevelHarder2'] + d.globals['LevelChooserHarder3.LevelHarder3'] + d.globals['MissionsPlay.etap'];
 if (!desktop) console.log('note: no desktop program (TINT_DESKTOP_GAME): the dumps are not compared');
@@ -77,5 +66,4 @@ try {
   fs.rmSync(dir, {recursive: true, force: true});
   fs.rmSync(served, {recursive: true, force: true});
 }
-console.log(failures ? failures + ' checks failed' : 'every check passed');
-process.exit(failures ? 1 : 0);
+finish();

@@ -3,27 +3,13 @@
 // storage that is full, or refused outright, is reported once and play goes on.
 //   node browser_store.mjs URL   (CHROMIUM: the browser; PUPPETEER: its module)
 import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
+import {check, finish, launchChromium, sleep} from './browser_common.mjs';
 
 const [url] = process.argv.slice(2);
-const puppeteer = (await import(process.env.PUPPETEER)).default;
-const sleep = ms => new Promise(r => setTimeout(r, ms));
-let failures = 0;
-
-function check(ok, what) {
-  console.log((ok ? 'ok   ' : 'FAIL ') + what);
-  if (!ok) failures++;
-}
-
 const slot = (generation, store) => JSON.stringify({generation, text: JSON.stringify(store)});
 
 async function withPage(prepare, body) {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tintmaze-chromium-'));
-  const args = ['--headless', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-                '--disable-sync', '--disable-quic'];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM, userDataDir: dir, args});
+  const {browser, dir} = await launchChromium();
   const log = {errors: [], warnings: []};
   try {
     const page = await browser.newPage();
@@ -111,11 +97,7 @@ await withPage(() => {
 
 // Two tabs: the first keeps the progress, the second plays without saving and says so once.
 {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tintmaze-chromium-'));
-  const args = ['--headless', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-                '--disable-sync', '--disable-quic'];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM, userDataDir: dir, args});
+  const {browser, dir} = await launchChromium();
   try {
     const open = async () => {
       const page = await browser.newPage();
@@ -147,5 +129,4 @@ await withPage(() => {
   }
 }
 
-console.log(failures ? failures + ' checks failed' : 'every check passed');
-process.exit(failures ? 1 : 0);
+finish();
