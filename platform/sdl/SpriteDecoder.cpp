@@ -121,17 +121,21 @@ bool listed(std::string_view name, std::span<const std::string_view> names) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// Whether every character of `text` passes `ok`.
+template <class Ok>
+bool every(std::string_view text, Ok ok) {
+    return std::all_of(text.begin(), text.end(), [&](char c) { return ok(static_cast<unsigned char>(c)); });
+}
+
 // A paint: none, a hex colour, a colour name, or a gradient by id.
 bool paintAllowed(std::string_view v) {
-    auto all = [&](std::size_t from, auto ok) {
-        return std::all_of(v.begin() + static_cast<long>(from), v.end(), [&](char c) { return ok(static_cast<unsigned char>(c)); });
-    };
-    if (v.starts_with('#')) return (v.size() == 4 || v.size() == 7) && all(1, [](unsigned char c) { return std::isxdigit(c); });
+    if (v.starts_with('#'))
+        return (v.size() == 4 || v.size() == 7) && every(v.substr(1), [](unsigned char c) { return std::isxdigit(c); });
     if (v.starts_with("url(#") && v.ends_with(')'))
-        return v.size() > 6 && std::all_of(v.begin() + 5, v.end() - 1, [](char c) {
-                   return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+        return v.size() > 6 && every(v.substr(5, v.size() - 6), [](unsigned char c) {
+                   return std::isalnum(c) || c == '_' || c == '-';
                });
-    return !v.empty() && all(0, [](unsigned char c) { return std::isalpha(c); });
+    return !v.empty() && every(v, [](unsigned char c) { return std::isalpha(c); });
 }
 
 // Whether every tag is well formed: a name the art uses, then name="value" attributes it uses,
